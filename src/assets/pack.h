@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// One directory record of the asset pack, exactly as stored (264 bytes).
+struct PackEntry {
+    char name[256];     // NUL-terminated
+    uint8_t unused[4];  // not interpreted
+    uint8_t size[4];    // little-endian length of the entry's data
+};
+static_assert(sizeof(PackEntry) == 264, "pack records are 264 bytes");
+
+constexpr int32_t packEntryNotFound = -1;
+
+uint32_t packEntrySize(const PackEntry& entry);
+
+// Reads the directory from the end of the pack into directory, resizing the previous array
+// (or a null one). A trailer or directory that does not fit the file, a name without its
+// NUL, or entry sizes that run into the directory are refused: the result is false, the
+// directory is freed and the count is 0.
+bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& entryCount);
+
+// Index of the first entry with this name (A-Z compared without case), the file positioned
+// at its data; or packEntryNotFound.
+int32_t findPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);
+
+// The whole data of the named entry; false when it is not in the pack or cannot be read.
+bool readPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                   std::vector<uint8_t>& data);
+
+// Pack names compare equal when they match byte for byte, folding only A-Z.
+bool packNamesEqual(const char* a, const char* b);

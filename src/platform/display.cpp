@@ -1,0 +1,132 @@
+#include "platform/display.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/clock.h"
+
+namespace {
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+uint32_t framePeriodMs = 16;
+uint64_t lastSwapUs = 0;
+
+uint64_t nowMicroseconds() { return steadyCounterNow() / (steadyCounterFrequency() / 1000000); }
+
+// Finds a display mode of exactly width x height; the refresh rate is matched as closely
+// as the display allows, because many panels do not offer the rate asked for.
+bool findFullScreenMode(int display, int width, int height, int refreshRate, SDL_DisplayMode& chosen) {
+    int count = SDL_GetNumDisplayModes(display);
+    bool found = false;
+    int bestDistance = 0;
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+        if (mode.w != width || mode.h != height) continue;
+        int distance = refreshRate == 0 ? 0 : std::abs(mode.refresh_rate - refreshRate);
+        if (!found || distance < bestDistance) {
+            chosen = mode;
+            bestDistance = distance;
+            found = true;
+        }
+    }
+    return found;
+}
+}  // namespace
+
+bool initVideo() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+DisplayResult openDisplay(const DisplayRequest& request) {
+    if (!initVideo()) return DisplayResult::PlatformFailed;
+
+    SDL_DisplayMode mode{};
+    if (request.fullScreen) {
+        if (!findFullScreenMode(0, request.width, request.height, request.refreshRate, mode))
+            return DisplayResult::ModeRefused;
+    }
+
+    bool lowColour = request.colorBits <= 16;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, lowColour ? 5 : 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, lowColour ? 6 : 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, lowColour ? 5 : 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (request.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
+    window = SDL_CreateWindow(request.title, 0, 0, request.width, request.height, flags);
+    if (!window) return DisplayResult::WindowFailed;
+    if (request.fullScreen && SDL_SetWindowDisplayMode(window, &mode) != 0) {
+        closeDisplay();
+        return DisplayResult::ModeRefused;
+    }
+
+    context = SDL_GL_CreateContext(window);
+    if (!context || SDL_GL_MakeCurrent(window, context) != 0) {
+        closeDisplay();
+        return DisplayResult::ContextFailed;
+    }
+    SDL_GL_SetSwapInterval(1);
+
+    int refresh = request.fullScreen ? mode.refresh_rate : 0;
+    if (refresh <= 0) {
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) refresh = desktop.refresh_rate;
+    }
+    framePeriodMs = refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 16;
+    lastSwapUs = nowMicroseconds();
+
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    SDL_DisableScreenSaver();
+    return DisplayResult::Ok;
+}
+
+void closeDisplay() {
+    if (context) {
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+        context = nullptr;
+    }
+    if (window) {
+        // Leaving full screen restores the desktop mode.
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+}
+
+bool displayIsOpen() { return window != nullptr; }
+
+void swapDisplay() {
+    if (!window) return;
+    SDL_GL_SwapWindow(window);
+    // Where the swap waits for vertical sync this sleeps little or not at all.
+    uint64_t now = nowMicroseconds();
+    uint64_t periodUs = framePeriodMs * 1000ull;
+    if (now - lastSwapUs < periodUs) {
+        SDL_Delay(static_cast<Uint32>((periodUs - (now - lastSwapUs)) / 1000));
+        now = nowMicroseconds();
+    }
+    lastSwapUs = now;
+}
+
+void displayClientSize(int& width, int& height) {
+    width = height = 0;
+    if (window) SDL_GetWindowSize(window, &width, &height);
+}
+
+void displayClientOrigin(int& x, int& y) {
+    x = y = 0;
+    if (window) SDL_GetWindowPosition(window, &x, &y);
+}
+
+uint32_t displayWindowId() { return window ? SDL_GetWindowID(window) : 0; }

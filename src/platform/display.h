@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+// The single game window with its OpenGL context, on SDL.
+struct DisplayRequest {
+    const char* title = "";
+    int width = 0;            // client area
+    int height = 0;
+    int colorBits = 32;       // 16 -> 5/6/5 colour channels, otherwise 8/8/8
+    int refreshRate = 0;      // 0: no preference
+    bool fullScreen = false;
+};
+
+enum class DisplayResult { Ok, PlatformFailed, ModeRefused, WindowFailed, ContextFailed };
+
+bool initVideo();
+DisplayResult openDisplay(const DisplayRequest& request);
+// Releases the context and the window, restoring the desktop mode. Safe to call at any time.
+void closeDisplay();
+bool displayIsOpen();
+// Swaps buffers, then paces the loop to the refresh rate where the swap itself does not wait.
+void swapDisplay();
+// The client area's size as the window system reports it, and its screen position.
+void displayClientSize(int& width, int& height);
+void displayClientOrigin(int& x, int& y);
+uint32_t displayWindowId();

@@ -1,0 +1,129 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/cursor.h"
+#include "platform/display.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/random.h"
+#include "shell/app_state.h"
+#include "shell/main_loop.h"
+#include "shell/settings_file.h"
+#include "shell/window.h"
+
+#include <GL/gl.h>
+
+AppState appState;
+
+namespace {
+constexpr const char* shutdownCaption = "SHUTDOWN ERROR";
+constexpr const char* configCaption = "WAIT FOR CONFIG ERROR";
+
+void clearBuffersTwice() {
+    for (int pass = 0; pass < 2; ++pass) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glFlush();
+    }
+}
+
+// Opens the pack and reads its directory; a missing or damaged pack ends the program here,
+// before any window exists.
+bool openPack() {
+    appState.packFile = std::fopen(packFileName, "rb");
+    if (!appState.packFile) {
+        showMessageBox("The asset pack \"Orvane.ZKT\" could not be opened. It must lie in the folder the game "
+                       "is started from.",
+                       shutdownCaption);
+        return false;
+    }
+    if (!readPackDirectory(appState.packDirectory, appState.packFile, appState.packEntryCount)) {
+        showMessageBox("The asset pack \"Orvane.ZKT\" is damaged and cannot be read.", shutdownCaption);
+        std::fclose(appState.packFile);
+        appState.packFile = nullptr;
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool startDisplay(const char* title) {
+    DisplayValues values;  // the defaults
+    values.fullScreen = appState.fullScreen != 0;
+
+    DisplaySettings settings;
+    int fieldsRead = readDisplaySettings(settingsFileName, settings);
+    if (fieldsRead < 0) {
+        ProgramRun run = runProgramAndWait(executableDirectory() + "config");
+        if (run == ProgramRun::StartFailed) {
+            showMessageBox("Error executing config program", configCaption);
+        } else if (run == ProgramRun::WaitFailed) {
+            showMessageBox("Error waiting for program to start", configCaption);
+            return false;
+        } else {
+            fieldsRead = readDisplaySettings(settingsFileName, settings);
+        }
+    }
+    if (fieldsRead > 0) mapDisplaySettings(settings, fieldsRead, values);
+
+    appState.screenWidth = values.screenWidth;
+    appState.screenHeight = values.screenHeight;
+    appState.colorBits = values.colorBits;
+    appState.refreshRate = values.refreshRate;
+    appState.soundEnabled = values.soundEnabled ? 1 : 0;
+    appState.fullScreen = values.fullScreen ? 1 : 0;
+
+    if (!createWindow(title, appState.screenWidth, appState.screenHeight, appState.colorBits, appState.refreshRate,
+                      appState.fullScreen != 0, appState.packFile, appState.packDirectory, appState.packEntryCount))
+        return false;
+    clearBuffersTwice();
+    return true;
+}
+
+int runGame() {
+    // 1. Flags, the tick's time base and the cursor anchor.
+    appState.quitRequested = 0;
+    appState.ready = 0;
+    initVideo();
+
+    // 2. The asset pack.
+    if (!openPack()) return 1;
+
+    // 3. Settings, window and context.
+    if (!startDisplay("Orvane")) {
+        showMessageBox("Video mode not supported, try running CONFIG.EXE first", shutdownCaption);
+        // A start that failed is reported to the caller as a failure.
+        return 1;
+    }
+
+    // 6. Random choices differ from run to run.
+    seedRandom(static_cast<uint32_t>(std::time(nullptr)));
+
+    // 10. The game record.
+    appState.timerPeriodMs = 4;
+    appState.recordFile = std::fopen(recordFileName, "a");
+
+    // 11. The periodic tick.
+    startTicks(gameTicks, static_cast<uint32_t>(appState.timerPeriodMs), schedulerClockMs());
+    appState.timerId = 1;
+
+    // 12. Running.
+    appState.ready = 1;
+    runMainLoop();
+
+    // Shutdown: the tick stops before the window goes.
+    stopTicks(gameTicks);
+    appState.timerId = 0;
+    destroyWindow();
+    if (appState.recordFile) {
+        std::fputs("\n\n\n", appState.recordFile);
+        std::fclose(appState.recordFile);
+        appState.recordFile = nullptr;
+    }
+    std::fclose(appState.packFile);
+    appState.packFile = nullptr;
+    return 0;
+}

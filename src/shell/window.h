@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "assets/pack.h"
+#include "platform/events.h"
+
+// Opens the window (or switches to the full-screen mode) with its OpenGL context, sets the
+// fixed projection and the initial render state, and loads the font sheets from the pack.
+bool createWindow(const char* title, int width, int height, int colorBits, int refreshRate, bool fullScreen,
+                  std::FILE* packFile, const PackEntry* packDirectory, uint32_t packEntryCount);
+// Tears down everything createWindow made; safe with any part of it missing.
+void destroyWindow();
+bool initRenderState();
+void resizeView(int width, int height);
+void presentFrame();
+// Turns one window-system message into InputState and the active flag.
+void windowProc(const PlatformEvent& event);

@@ -1,0 +1,57 @@
+#include "shell/app_state.h"
+#include "shell/input_state.h"
+#include "shell/window.h"
+
+namespace {
+void pressButton(uint8_t& down, uint8_t& clicked) {
+    // A second press without a release in between (a lost release) is not a new click.
+    if (!down) clicked = 1;
+    down = 1;
+}
+
+uint8_t* heldFlag(int button) {
+    switch (button) {
+        case 0: return &inputState.leftDown;
+        case 1: return &inputState.rightDown;
+        default: return &inputState.middleDown;
+    }
+}
+
+uint8_t* clickedFlag(int button) {
+    switch (button) {
+        case 0: return &inputState.leftClicked;
+        case 1: return &inputState.rightClicked;
+        default: return &inputState.middleClicked;
+    }
+}
+}  // namespace
+
+void windowProc(const PlatformEvent& event) {
+    switch (event.kind) {
+        case PlatformEventKind::Activate:
+            appState.active = event.minimised ? 0 : 1;
+            break;
+        case PlatformEventKind::CloseWindow:
+            postQuitMessage();
+            break;
+        case PlatformEventKind::KeyDown:
+            inputState.keyDown[event.virtualKey & 0xFF] = 1;
+            break;
+        case PlatformEventKind::KeyUp:
+            inputState.keyDown[event.virtualKey & 0xFF] = 0;
+            break;
+        case PlatformEventKind::ButtonDown:
+            pressButton(*heldFlag(event.button), *clickedFlag(event.button));
+            break;
+        case PlatformEventKind::ButtonUp:
+            *heldFlag(event.button) = 0;
+            break;
+        case PlatformEventKind::Wheel:
+            inputState.wheelMoved = 1;
+            inputState.wheelDelta = static_cast<int16_t>(static_cast<uint16_t>(inputState.wheelDelta) +
+                                                         static_cast<uint16_t>(event.wheelAmount));
+            break;
+        default:
+            break;
+    }
+}

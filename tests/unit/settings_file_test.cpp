@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "shell/settings_file.h"
+
+namespace {
+std::vector<uint8_t> fileBytes(uint8_t sound, uint8_t full, uint32_t resolution, uint32_t depth, uint32_t refresh) {
+    DisplaySettings s;
+    s.soundEnabled = sound;
+    s.fullScreen = full;
+    s.resolutionIndex = resolution;
+    s.colorDepthIndex = depth;
+    s.refreshIndex = refresh;
+    std::vector<uint8_t> bytes(settingsFileSize);
+    encodeDisplaySettings(s, bytes.data());
+    return bytes;
+}
+
+DisplayValues mapped(const std::vector<uint8_t>& bytes) {
+    DisplaySettings settings;
+    int fields = decodeDisplaySettings(bytes.data(), static_cast<int>(bytes.size()), settings);
+    DisplayValues values;
+    mapDisplaySettings(settings, fields, values);
+    return values;
+}
+
+struct MappingCase {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    DisplayValues expected;
+};
+
+DisplayValues values(int w, int h, int bits, int hz, bool sound, bool full) {
+    DisplayValues v;
+    v.screenWidth = w;
+    v.screenHeight = h;
+    v.colorBits = bits;
+    v.refreshRate = hz;
+    v.soundEnabled = sound;
+    v.fullScreen = full;
+    return v;
+}
+}  // namespace
+
+TEST(SettingsFile, MapsEveryFieldAndKeepsDefaultsOutsideTheTables) {
+    std::vector<uint8_t> twelveBytes = fileBytes(1, 0, 4, 0, 5);
+    twelveBytes.resize(12);
+    std::vector<uint8_t> fiveBytes = fileBytes(0, 0, 0, 0, 0);
+    fiveBytes.resize(5);
+    const MappingCase cases[] = {
+        {"windowed 640x480 driver refresh", fileBytes(1, 0, 0, 1, 7), values(640, 480, 32, 0, true, false)},
+        {"every resolution index 5", fileBytes(1, 1, 5, 0, 6), values(1600, 1200, 16, 120, true, true)},
+        {"1152x864 at 85", fileBytes(1, 1, 3, 1, 4), values(1152, 864, 32, 85, true, true)},
+        {"byte value 2 is off", fileBytes(2, 2, 1, 1, 0), values(800, 600, 32, 60, false, false)},
+        {"byte value 255 is off", fileBytes(255, 255, 2, 1, 2), values(1024, 768, 32, 72, false, false)},
+        {"indices past the tables", fileBytes(1, 1, 6, 2, 8), values(1024, 768, 32, 75, true, true)},
+        {"huge indices", fileBytes(0, 1, 0xFFFFFFFF, 0x80000000, 0xFFFFFFFF), values(1024, 768, 32, 75, false, true)},
+        {"short file keeps refresh default", twelveBytes, values(1280, 1024, 16, 75, true, false)},
+        {"five bytes set only the flags", fiveBytes, values(1024, 768, 32, 75, false, false)},
+        {"empty file changes nothing", {}, values(1024, 768, 32, 75, true, true)},
+    };
+    for (const MappingCase& c : cases) {
+        DisplayValues v = mapped(c.bytes);
+        EXPECT_EQ(v.screenWidth, c.expected.screenWidth) << c.what;
+        EXPECT_EQ(v.screenHeight, c.expected.screenHeight) << c.what;
+        EXPECT_EQ(v.colorBits, c.expected.colorBits) << c.what;
+        EXPECT_EQ(v.refreshRate, c.expected.refreshRate) << c.what;
+        EXPECT_EQ(v.soundEnabled, c.expected.soundEnabled) << c.what;
+        EXPECT_EQ(v.fullScreen, c.expected.fullScreen) << c.what;
+    }
+}
+
+TEST(SettingsFile, WritesFourteenLittleEndianBytesInFieldOrderAndReadsThemBack) {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "orvane_settings_test.cfg";
+    DisplaySettings written;
+    written.soundEnabled = 1;
+    written.fullScreen = 0;
+    written.resolutionIndex = 0x01020304;
+    written.colorDepthIndex = 1;
+    written.refreshIndex = 7;
+    ASSERT_TRUE(writeDisplaySettings(path.c_str(), written));
+    ASSERT_EQ(std::filesystem::file_size(path), 14u);
+
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    uint8_t bytes[14];
+    ASSERT_EQ(std::fread(bytes, 1, 14, file), 14u);
+    std::fclose(file);
+    const uint8_t expected[14] = {1, 0, 4, 3, 2, 1, 1, 0, 0, 0, 7, 0, 0, 0};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(bytes[i], expected[i]) << "byte " << i;
+
+    DisplaySettings read;
+    EXPECT_EQ(readDisplaySettings(path.c_str(), read), 5);
+    EXPECT_EQ(read.resolutionIndex, 0x01020304u);
+    EXPECT_EQ(read.refreshIndex, 7u);
+    std::filesystem::remove(path);
+    DisplaySettings untouched;
+    EXPECT_EQ(readDisplaySettings(path.c_str(), untouched), -1);
+}
