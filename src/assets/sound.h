@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+#include "assets/pack.h"
+
+// Sound ids: indices into soundTable, fixed by the load order. Where three variants exist
+// the caller adds a random 0..2 to the base id.
+enum SoundId : int16_t {
+    soundMovePiece = 0,       // 0..2
+    soundCapturedPiece = 3,   // 3..5
+    soundCheck = 6,           // 6..8
+    soundStillCheck = 9,      // 9..11
+    soundPutsYouInCheck = 12, // 12..14
+    soundWhiteWins = 15,
+    soundBlackWins = 16,
+    soundDrawGame = 17,
+    soundNewGame = 18,        // 18..20
+};
+constexpr int soundIdCount = 21;
+
+// The pack entries of the 21 sounds, in id order.
+extern const char* const soundFileNames[soundIdCount];
+
+void initAudio();
+// Adds one record to soundTable for the named WAV; returns 1 when a sample was created.
+int loadSample(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);
+// Plays sample id; the game passes start 0, rate -1, volume -1, loop -1 and a pan of -100..100.
+void playSample(int16_t id, uint32_t start, int16_t rate, int16_t volume, int16_t pan, int32_t loop);
