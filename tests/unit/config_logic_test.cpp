@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "config/config_logic.h"
+
+namespace {
+
+struct DetectionCase {
+    const char* what;
+    DesktopMode desktop;
+    int32_t resolutionIndex;
+    int32_t colorDepthIndex;
+    int32_t refreshIndex;
+};
+
+TEST(ConfigDetection, MapsTheDesktopModeOntoTheTables) {
+    const DetectionCase cases[] = {
+        {"1280x1024, 32 bits, 85 Hz", {1280, 1024, 32, 85}, 4, 1, 4},
+        {"every listed size is found", {640, 480, 32, 60}, 0, 1, 0},
+        {"800x600", {800, 600, 32, 70}, 1, 1, 1},
+        {"1152x864", {1152, 864, 32, 72}, 3, 1, 2},
+        {"1600x1200 at 120 Hz", {1600, 1200, 32, 120}, 5, 1, 6},
+        {"1366x768 is not listed", {1366, 768, 32, 75}, 2, 1, 3},
+        {"width matches but height does not", {1280, 800, 32, 100}, 2, 1, 5},
+        {"size swapped (portrait)", {768, 1024, 32, 60}, 2, 1, 0},
+        {"16 bits", {1024, 768, 16, 60}, 2, 0, 0},
+        {"24 bits count as 32", {1024, 768, 24, 60}, 2, 1, 0},
+        {"8 bits count as 32", {1024, 768, 8, 60}, 2, 1, 0},
+        {"59 Hz is not listed", {1024, 768, 32, 59}, 2, 1, 7},
+        {"0 Hz, the hardware default", {1024, 768, 32, 0}, 2, 1, 7},
+        {"1 Hz, the hardware default", {1024, 768, 32, 1}, 2, 1, 7},
+        {"nothing known", {0, 0, 0, 0}, 2, 1, 7},
+    };
+    for (const DetectionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Start from values that differ from every answer, so each field must be set.
+        ConfigValues values{.soundEnabled = 0, .fullScreen = 0, .colorDepthIndex = -1, .refreshIndex = -1,
+                            .resolutionIndex = -1};
+        detectDesktopMode(c.desktop, values);
+        EXPECT_EQ(values.soundEnabled, 1);
+        EXPECT_EQ(values.fullScreen, 1);
+        EXPECT_EQ(values.resolutionIndex, c.resolutionIndex);
+        EXPECT_EQ(values.colorDepthIndex, c.colorDepthIndex);
+        EXPECT_EQ(values.refreshIndex, c.refreshIndex);
+    }
+}
+
+TEST(ConfigDetection, RoundsMillihertzToWholeHertz) {
+    EXPECT_EQ(refreshHzFromMillihertz(0), 0);
+    EXPECT_EQ(refreshHzFromMillihertz(-5), 0);
+    EXPECT_EQ(refreshHzFromMillihertz(60000), 60);
+    EXPECT_EQ(refreshHzFromMillihertz(59940), 60);
+    EXPECT_EQ(refreshHzFromMillihertz(74973), 75);
+    EXPECT_EQ(refreshHzFromMillihertz(59400), 59);
+    EXPECT_EQ(refreshHzFromMillihertz(1000), 1);
+}
+
+TEST(ConfigPresets, SetAllFiveFields) {
+    const DesktopMode desktop{1152, 864, 16, 70};
+    struct Case {
+        Preset preset;
+        ConfigValues expected;
+    } cases[] = {
+        {Preset::Compatibility,
+         {.soundEnabled = 1, .fullScreen = 1, .colorDepthIndex = 0, .refreshIndex = 7, .resolutionIndex = 0}},
+        {Preset::Preferred,
+         {.soundEnabled = 1, .fullScreen = 1, .colorDepthIndex = 1, .refreshIndex = 5, .resolutionIndex = 2}},
+        {Preset::Desktop,
+         {.soundEnabled = 1, .fullScreen = 1, .colorDepthIndex = 0, .refreshIndex = 1, .resolutionIndex = 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.preset));
+        ConfigValues values{.soundEnabled = 0, .fullScreen = 0, .colorDepthIndex = 9, .refreshIndex = 9,
+                            .resolutionIndex = 9};
+        applyPreset(c.preset, desktop, values);
+        EXPECT_EQ(values.soundEnabled, c.expected.soundEnabled);
+        EXPECT_EQ(values.fullScreen, c.expected.fullScreen);
+        EXPECT_EQ(values.resolutionIndex, c.expected.resolutionIndex);
+        EXPECT_EQ(values.colorDepthIndex, c.expected.colorDepthIndex);
+        EXPECT_EQ(values.refreshIndex, c.expected.refreshIndex);
+    }
+}
+
+// Each test works in a fresh directory of its own.
+class ConfigFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("config_logic_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        path = (dir / "ZKT.cfg").string();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    void store(const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<uint8_t> stored() {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path dir;
+    std::string path;
+};
+
+TEST_F(ConfigFile, WritesFourteenBytesInFileOrder) {
+    ConfigValues values{.soundEnabled = 0, .fullScreen = 1, .colorDepthIndex = 0, .refreshIndex = 7,
+                        .resolutionIndex = 5};
+    ASSERT_TRUE(writeStoredValues(path.c_str(), values));
+    EXPECT_EQ(stored(), (std::vector<uint8_t>{0, 1, 5, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}));
+
+    // Only the low byte of a flag is stored; an index is stored whole, little-endian.
+    values = {.soundEnabled = 0x101, .fullScreen = 0x200, .colorDepthIndex = 0x01020304, .refreshIndex = -1,
+              .resolutionIndex = 0x7f};
+    ASSERT_TRUE(writeStoredValues(path.c_str(), values));
+    EXPECT_EQ(stored(), (std::vector<uint8_t>{1, 0, 0x7f, 0, 0, 0, 4, 3, 2, 1, 0xff, 0xff, 0xff, 0xff}));
+}
+
+TEST_F(ConfigFile, WritingTruncatesALongerFile) {
+    store(std::vector<uint8_t>(40, 0xAA));
+    ConfigValues values{.soundEnabled = 1, .fullScreen = 0, .colorDepthIndex = 1, .refreshIndex = 3,
+                        .resolutionIndex = 1};
+    ASSERT_TRUE(writeStoredValues(path.c_str(), values));
+    EXPECT_EQ(stored(), (std::vector<uint8_t>{1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}));
+}
+
+TEST_F(ConfigFile, AnUnwritablePlaceReportsFailureAndCreatesNothing) {
+    std::string inMissingFolder = (dir / "missing" / "ZKT.cfg").string();
+    EXPECT_FALSE(writeStoredValues(inMissingFolder.c_str(), ConfigValues{}));
+    EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
+}
+
+TEST_F(ConfigFile, StoredValuesOverrideDetectedOnes) {
+    ConfigValues values;
+    detectDesktopMode({1280, 1024, 32, 85}, values);
+    store({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0});
+    EXPECT_EQ(readStoredValues(path.c_str(), values), 5);
+    EXPECT_EQ(values.soundEnabled, 0);
+    EXPECT_EQ(values.fullScreen, 0);
+    EXPECT_EQ(values.resolutionIndex, 1);
+    EXPECT_EQ(values.colorDepthIndex, 0);
+    EXPECT_EQ(values.refreshIndex, 6);
+}
+
+TEST_F(ConfigFile, ReadingWhatWasWrittenGivesTheSameValues) {
+    const ConfigValues written{.soundEnabled = 1, .fullScreen = 0, .colorDepthIndex = 0, .refreshIndex = 4,
+                               .resolutionIndex = 3};
+    ASSERT_TRUE(writeStoredValues(path.c_str(), written));
+    ConfigValues read;
+    detectDesktopMode({640, 480, 32, 120}, read);
+    ASSERT_EQ(readStoredValues(path.c_str(), read), 5);
+    EXPECT_EQ(read.soundEnabled, written.soundEnabled);
+    EXPECT_EQ(read.fullScreen, written.fullScreen);
+    EXPECT_EQ(read.resolutionIndex, written.resolutionIndex);
+    EXPECT_EQ(read.colorDepthIndex, written.colorDepthIndex);
+    EXPECT_EQ(read.refreshIndex, written.refreshIndex);
+}
+
+TEST_F(ConfigFile, OddStoredValuesAreKeptAsTheyAre) {
+    // Values outside the tables are not errors: the dialog keeps them and the game falls back.
+    ConfigValues values;
+    detectDesktopMode({1024, 768, 32, 75}, values);
+    store({2, 7, 9, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 8, 0, 0, 0});
+    EXPECT_EQ(readStoredValues(path.c_str(), values), 5);
+    EXPECT_EQ(values.soundEnabled, 2);
+    EXPECT_EQ(values.fullScreen, 7);
+    EXPECT_EQ(values.resolutionIndex, 9);
+    EXPECT_EQ(values.colorDepthIndex, -1);
+    EXPECT_EQ(values.refreshIndex, 8);
+}
+
+TEST_F(ConfigFile, AShortFileReplacesOnlyTheFieldsItHolds) {
+    ConfigValues values;
+    detectDesktopMode({1280, 1024, 16, 85}, values);
+    store({0, 0, 5, 0, 0, 0, 0, 0});  // sound, full screen, resolution, half of the depth
+    EXPECT_EQ(readStoredValues(path.c_str(), values), 3);
+    EXPECT_EQ(values.soundEnabled, 0);
+    EXPECT_EQ(values.fullScreen, 0);
+    EXPECT_EQ(values.resolutionIndex, 5);
+    EXPECT_EQ(values.colorDepthIndex, 0);  // detected
+    EXPECT_EQ(values.refreshIndex, 4);     // detected
+}
+
+TEST_F(ConfigFile, AMissingFileLeavesTheDetectedValues) {
+    ConfigValues values;
+    detectDesktopMode({800, 600, 32, 72}, values);
+    EXPECT_EQ(readStoredValues(path.c_str(), values), -1);
+    EXPECT_EQ(values.soundEnabled, 1);
+    EXPECT_EQ(values.fullScreen, 1);
+    EXPECT_EQ(values.resolutionIndex, 1);
+    EXPECT_EQ(values.colorDepthIndex, 1);
+    EXPECT_EQ(values.refreshIndex, 2);
+}
+
+}  // namespace
