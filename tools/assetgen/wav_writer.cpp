@@ -1,0 +1,44 @@
+#include "wav_writer.h"
+
+#include <cstring>
+
+namespace {
+
+void put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+void putTag(std::vector<uint8_t>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeWav16(const std::vector<int16_t>& samples, uint32_t sampleRate, uint16_t channels) {
+    const uint32_t dataBytes = uint32_t(samples.size()) * 2;
+    const uint16_t blockAlign = uint16_t(channels * 2);
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes + 1);
+    putTag(out, "RIFF");
+    put32(out, 36 + dataBytes + (dataBytes & 1));
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    put32(out, 16);
+    put16(out, 1);              // PCM
+    put16(out, channels);
+    put32(out, sampleRate);
+    put32(out, sampleRate * blockAlign);
+    put16(out, blockAlign);
+    put16(out, 16);
+    putTag(out, "data");
+    put32(out, dataBytes);
+    for (int16_t s : samples) put16(out, uint16_t(s));
+    if (dataBytes & 1) out.push_back(0);  // chunks are padded to even sizes
+    return out;
+}
