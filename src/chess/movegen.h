@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "chess/position.h"
+
+// Marks one square a ray or step reaches: returns 1 when the ray must stop here, else 0.
+int16_t scanSquare(int16_t side, int square, const Position& position, TargetMap& map);
+
+// Marks in map every square the piece on `square` (of `side`) can move to, and 2 on its own
+// square. Pseudo-legal; the map is not cleared first. Only flag value 1 enables castling.
+void generateTargets(int16_t side, int square, const Position& position, TargetMap& map, int16_t kingsideFlag,
+                     int16_t queensideFlag);
+
+// Leaves in map a 1 on every square some piece of side can move to. The two-argument form
+// writes gameState.attackMap.
+void buildAttackMap(int16_t side, const Position& position, TargetMap& map);
+void buildAttackMap(int16_t side, const Position& position);
+
+// True when the king of side (the highest-numbered one) stands on a square the other side can
+// move to; false without such a king. Writes no shared state, so any thread may call it.
+bool isKingAttacked(int16_t side, const Position& position);
+
+// The castling flags for the piece on square, judged with the game's castling fields. The
+// three-argument form uses gameState.attackMap as scratch; the search passes its own.
+struct CastlingFlags {
+    int16_t kingside = 0;
+    int16_t queenside = 0;
+};
+CastlingFlags castlingFlags(int16_t side, int square, const Position& position, TargetMap& scratch);
+CastlingFlags castlingFlags(int16_t side, int square, const Position& position);
+
+// True when side has a target whose plain displacement leaves its king unattacked.
+bool hasLegalMove(int16_t side, const Position& position);

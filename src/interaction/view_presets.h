@@ -1,0 +1,7 @@
+#pragma once
+
+// The three camera set-ups of the "Graphics" menu. Each overwrites the camera of liveScene,
+// stops the board turning (speed 0, spin mode 1) and sets the flat-view flag.
+void presetFlatView();
+void presetClassicView();
+void presetModernView();

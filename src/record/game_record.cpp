@@ -1,0 +1,28 @@
+#include "record/game_record.h"
+
+#include <cstdio>
+#include <string>
+
+#include "chess/game_state.h"
+#include "platform/calendar_time.h"
+#include "shell/app_state.h"
+
+void writeGameHeader() {
+    std::FILE* file = appState.recordFile;
+    if (!file) return;
+    const std::string date = currentCalendarTime();
+    std::fprintf(file, "\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
+    std::fprintf(file, "[Date \"%s\"]\n", date.c_str());
+    for (int side = 1; side <= 2; ++side) {
+        std::fputs(side == 1 ? "[White \"" : "[Black \"", file);
+        if (gameState.playerType[side] == 1)
+            std::fputs("Human\"]\n", file);
+        else
+            std::fprintf(file, "Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
+    }
+}
+
+void writeRecordLine() {
+    if (!appState.recordFile) return;
+    std::fprintf(appState.recordFile, "%s%-8s", gameState.movePrefix, gameState.moveText);
+}

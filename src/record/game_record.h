@@ -1,0 +1,8 @@
+#pragma once
+
+// The PGN record file (appState.recordFile); every write is skipped when it is not open.
+
+// The four tag lines of a new game (Event, Date, White, Black), after two empty lines.
+void writeGameHeader();
+// The record line of the move that just stood: movePrefix, then moveText padded to 8.
+void writeRecordLine();

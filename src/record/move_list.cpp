@@ -1,0 +1,38 @@
+#include "record/move_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "chess/game_state.h"
+
+namespace {
+// A result suffix shows on screen without its line feeds.
+void dropTrailingLineFeeds(char* line) {
+    size_t length = std::strlen(line);
+    while (length > 0 && line[length - 1] == '\n') line[--length] = '\0';
+}
+}  // namespace
+
+void appendMoveList(int16_t side) {
+    GameState& g = gameState;
+    if (side == 1) {
+        ++g.moveListRow;
+        if (g.moveListRow >= 6) {
+            g.moveListRow = 5;
+            for (int line = 1; line < 6; ++line) {
+                std::memcpy(g.moveListWhite[line - 1], g.moveListWhite[line], sizeof g.moveListWhite[line]);
+                std::memcpy(g.moveListBlack[line - 1], g.moveListBlack[line], sizeof g.moveListBlack[line]);
+            }
+            std::strcpy(g.moveListWhite[5], " ");
+            std::strcpy(g.moveListBlack[5], " ");
+        }
+        char* line = g.moveListWhite[g.moveListRow];
+        std::snprintf(line, sizeof g.moveListWhite[0], "%3d. %-8.39s", g.moveNumber, g.moveText);
+        dropTrailingLineFeeds(line);
+    } else {
+        if (g.moveListRow < 0) return;  // Black never moves first
+        char* line = g.moveListBlack[g.moveListRow];
+        std::snprintf(line, sizeof g.moveListBlack[0], "%.39s", g.moveText);
+        dropTrailingLineFeeds(line);
+    }
+}

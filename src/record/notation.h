@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "chess/position.h"
+
+// Which part of the origin tells the move apart from rival pieces of the same kind that also
+// reach `to` (pseudo-legally, so pinned rivals count): 0 none, 1 file, 2 rank, 3 both.
+int16_t disambiguationOf(int16_t side, const Position& position, int from, int to);
+
+// Writes into gameState.moveText the piece letter, disambiguation, capture mark and
+// destination of from -> to, judged on the position before the piece moves.
+void writeMoveNotation(int16_t side, const Position& position, int from, int to);
+
+// Appends formatted text to gameState.moveText, never past its end.
+void appendMoveText(const char* text);
