@@ -4,12 +4,14 @@
 #include <ctime>
 #include <string>
 
+#include "chess/game_state.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "render/view_state.h"
 #include "shell/app_state.h"
 #include "shell/main_loop.h"
 #include "shell/settings_file.h"
@@ -87,7 +89,14 @@ int runGame() {
     // 1. Flags, the tick's time base and the cursor anchor.
     appState.quitRequested = 0;
     appState.ready = 0;
+    viewState.lastTickMs = millisecondClock();
     initVideo();
+    {
+        int x = 0, y = 0;
+        cursorScreenPosition(x, y);
+        viewState.anchorCursorX = x;
+        viewState.anchorCursorY = y;
+    }
 
     // 2. The asset pack.
     if (!openPack()) return 1;
@@ -99,8 +108,14 @@ int runGame() {
         return 1;
     }
 
+    // 4. The view record's start values and layout.
+    initViewState(appState.screenWidth, appState.screenHeight);
+
     // 6. Random choices differ from run to run.
     seedRandom(static_cast<uint32_t>(std::time(nullptr)));
+
+    // 8. The first game.
+    newGame();
 
     // 10. The game record.
     appState.timerPeriodMs = 4;
