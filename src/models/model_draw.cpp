@@ -1,0 +1,161 @@
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "models/model.h"
+
+void Model::buildDisplayLists() {
+    for (size_t s = 0; s < slots.size() && s < slotUsed.size(); ++s) {
+        if (!slotUsed[s]) continue;
+        MaterialSlot& slot = slots[s];
+        const int32_t count = fillSlotVertices(slot, static_cast<int32_t>(s));
+        // The record keeps a 16-bit count; the list always draws the whole array.
+        slot.triangleCount = static_cast<int16_t>(count > 32767 ? 32767 : count);
+        const GLuint list = glGenLists(1);
+        if (list == 0) return;  // this slot and the later ones draw in immediate mode
+        slot.listId = list;
+        glNewList(list, GL_COMPILE);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        const char* base = reinterpret_cast<const char*>(slot.vertices.data());
+        glVertexPointer(3, GL_FLOAT, sizeof(InterleavedVertex), base);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(InterleavedVertex), base + 12);
+        glNormalPointer(GL_FLOAT, sizeof(InterleavedVertex), base + 20);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(slot.vertices.size()));
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glEndList();
+    }
+}
+
+void Model::drawGroup(int32_t groupIndex) {
+    if (groupIndex < 0 || groupIndex >= groupCount) return;
+    const ModelGroup& group = groups[static_cast<size_t>(groupIndex)];
+    glBegin(GL_TRIANGLES);
+    for (int32_t t : group.triangleIndices) {
+        if (t < 0 || t >= triangleCount) continue;
+        const ModelTriangle& tri = triangles[static_cast<size_t>(t)];
+        for (int k = 0; k < 3; ++k) {
+            const int32_t vi = tri.vertexIndices[k];
+            if (vi < 0 || vi >= vertexCount) continue;
+            const ModelVertex& v = vertices[static_cast<size_t>(vi)];
+            glTexCoord2f(tri.s[k], tri.t[k]);
+            if (v.boneId >= 0 && v.boneId < jointCount) {
+                const Matrix4& f = joints[static_cast<size_t>(v.boneId)].final;
+                Vector4 n(tri.normals[k][0], tri.normals[k][1], tri.normals[k][2]);
+                n.rotate(f);
+                const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+                if (length > 0.0f) n.x /= length, n.y /= length, n.z /= length;
+                const float normal[3] = {n.x, n.y, n.z};
+                glNormal3fv(normal);
+                Vector4 p(v.location[0], v.location[1], v.location[2]);
+                p.transform(f);
+                const float position[3] = {p.x, p.y, p.z};
+                glVertex3fv(position);
+            } else {
+                glNormal3fv(tri.normals[k]);
+                glVertex3fv(v.location);
+            }
+        }
+    }
+    glEnd();
+}
+
+bool Model::useDisplayLists() const {
+    if (animated) return false;
+    for (size_t s = 0; s < slots.size() && s < slotUsed.size(); ++s)
+        if (slotUsed[s] && slots[s].listId == 0) return false;
+    return true;
+}
+
+void Model::drawSlotGeometry(int32_t slotIndex, bool fromList) {
+    if (fromList) {
+        glCallList(slots[static_cast<size_t>(slotIndex)].listId);
+        return;
+    }
+    for (int32_t g = 0; g < groupCount; ++g) {
+        const int32_t material = groups[static_cast<size_t>(g)].materialIndex;
+        if (slotIndex == 0 ? material < 0 : material == slotIndex - 1) drawGroup(g);
+    }
+}
+
+namespace {
+
+// First pass multiplies the frame by the alpha map, second adds the texture; no depth test.
+void drawMaskedPasses(uint32_t alphaMap, uint32_t texture, Model& model, void (*geometry)(Model&, int32_t, int32_t),
+                      int32_t slotIndex, int32_t groupIndex) {
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glEnable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, alphaMap);
+    glEnable(GL_TEXTURE_2D);
+    geometry(model, slotIndex, groupIndex);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    geometry(model, slotIndex, groupIndex);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
+void Model::drawSlots(bool withMaterial) {
+    if (slots.empty()) return;
+    const bool fromList = useDisplayLists();
+    if (!fromList && animated) advanceAnimation();
+    const GLboolean texturing = glIsEnabled(GL_TEXTURE_2D);
+
+    for (size_t s = 0; s < slots.size() && s < slotUsed.size(); ++s) {
+        if (!slotUsed[s]) continue;
+        const int32_t slotIndex = static_cast<int32_t>(s);
+        if (s == 0) {
+            glDisable(GL_TEXTURE_2D);
+            drawSlotGeometry(0, fromList);
+            continue;
+        }
+        if (s - 1 >= materials.size()) continue;
+        const ModelMaterial& m = materials[s - 1];
+        if (!withMaterial && m.alphaMap != 0) continue;
+        if (withMaterial) {
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, m.diffuse);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, m.specular);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, m.emissive);
+            glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
+        }
+        if (m.alphaMap != 0) {
+            if (fromList) {
+                drawMaskedPasses(
+                    m.alphaMap, m.texture, *this,
+                    [](Model& model, int32_t slot, int32_t) { model.drawSlotGeometry(slot, true); }, slotIndex, -1);
+            } else {
+                // The immediate path repeats the whole masked sequence for each group.
+                for (int32_t g = 0; g < groupCount; ++g) {
+                    if (groups[static_cast<size_t>(g)].materialIndex != slotIndex - 1) continue;
+                    drawMaskedPasses(
+                        m.alphaMap, m.texture, *this, [](Model& model, int32_t, int32_t group) { model.drawGroup(group); },
+                        slotIndex, g);
+                }
+            }
+        } else if (m.texture != 0) {
+            glBindTexture(GL_TEXTURE_2D, m.texture);
+            glEnable(GL_TEXTURE_2D);
+            drawSlotGeometry(slotIndex, fromList);
+        } else {
+            glDisable(GL_TEXTURE_2D);
+            drawSlotGeometry(slotIndex, fromList);
+        }
+    }
+
+    if (texturing) {
+        glEnable(GL_TEXTURE_2D);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+void Model::draw() { drawSlots(true); }
+
+void Model::drawWithCurrentMaterial() { drawSlots(false); }

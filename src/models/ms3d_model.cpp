@@ -1,0 +1,86 @@
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "models/model.h"
+#include "platform/events.h"
+#include "platform/message_box.h"
+
+void (*modelFailureBox)(const char* text, const char* caption) = showMessageBox;
+
+void reportModelLoadFailure(const char* name) {
+    char text[200];
+    std::snprintf(text, sizeof text, "Couldn't load the model %s", name ? name : "");
+    modelFailureBox(text, "Error");
+    postQuitMessage();
+}
+
+bool Ms3dModel::parseModelData(const uint8_t* data, size_t size, const char* sourceName) {
+    const char* failure = nullptr;
+    if (!parseMs3dImage(*this, data, size, &failure)) {
+        std::fprintf(stderr, "%s\n", failure);
+        reportModelLoadFailure(sourceName);
+        return false;
+    }
+    buildDisplayLists();
+    return true;
+}
+
+// True whenever the entry exists, whatever the parse reported: a bad model has already
+// been reported and ends the program.
+bool Ms3dModel::loadFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
+    std::vector<uint8_t> data;
+    if (!readPackEntry(name, packFile, directory, entryCount, data)) return false;
+    parseModelData(data.data(), data.size(), name);
+    return true;
+}
+
+bool Ms3dModel::loadFromFile(const char* fileName) {
+    std::FILE* file = std::fopen(fileName, "rb");
+    if (!file) {
+        std::fprintf(stderr, "Couldn't open the model file.\n");
+        reportModelLoadFailure(fileName);
+        return false;
+    }
+    std::vector<uint8_t> data;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long length = ok ? std::ftell(file) : -1;
+    ok = ok && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        data.resize(static_cast<size_t>(length));
+        ok = std::fread(data.data(), 1, data.size(), file) == data.size();
+    }
+    std::fclose(file);
+    if (!ok) return false;
+    parseModelData(data.data(), data.size(), fileName);
+    return true;
+}
+
+namespace {
+
+std::vector<EmbeddedResource>& resourceTable() {
+    static std::vector<EmbeddedResource> table;
+    return table;
+}
+
+}  // namespace
+
+void registerEmbeddedResource(uint16_t id, const char* type, const uint8_t* bytes, size_t size) {
+    resourceTable().push_back({id, type, bytes, size});
+}
+
+const EmbeddedResource* findEmbeddedResource(uint16_t id, const char* type) {
+    for (const EmbeddedResource& r : resourceTable())
+        if (r.id == id && type && r.type && std::strcmp(r.type, type) == 0) return &r;
+    return nullptr;
+}
+
+bool Ms3dModel::loadFromResource(int32_t resourceId, const char* resourceType) {
+    const EmbeddedResource* resource = findEmbeddedResource(static_cast<uint16_t>(resourceId & 0xFFFF), resourceType);
+    if (!resource) return false;
+    std::vector<uint8_t> data(resource->bytes, resource->bytes + resource->size);
+    char name[32];
+    std::snprintf(name, sizeof name, "RESOURCE NUMBER:%d", static_cast<int>(resourceId));
+    parseModelData(data.data(), data.size(), name);
+    return true;
+}

@@ -1,0 +1,272 @@
+#include <cstring>
+
+#include "models/model.h"
+
+namespace {
+
+constexpr const char* kTruncated = "MS3D file is truncated.";
+constexpr const char* kBadIndex = "MS3D file holds an index out of range.";
+
+// Little-endian reads that never step past the end of the image.
+struct Reader {
+    const uint8_t* data;
+    size_t size;
+    size_t pos = 0;
+
+    bool has(size_t n) const { return n <= size - pos; }
+    bool skip(size_t n) {
+        if (!has(n)) return false;
+        pos += n;
+        return true;
+    }
+    bool u8(uint8_t& v) {
+        if (!has(1)) return false;
+        v = data[pos++];
+        return true;
+    }
+    bool i8(int8_t& v) {
+        uint8_t b;
+        if (!u8(b)) return false;
+        v = static_cast<int8_t>(b);
+        return true;
+    }
+    bool u16(uint16_t& v) {
+        if (!has(2)) return false;
+        v = static_cast<uint16_t>(data[pos] | (data[pos + 1] << 8));
+        pos += 2;
+        return true;
+    }
+    bool u32(uint32_t& v) {
+        if (!has(4)) return false;
+        v = static_cast<uint32_t>(data[pos]) | (static_cast<uint32_t>(data[pos + 1]) << 8) |
+            (static_cast<uint32_t>(data[pos + 2]) << 16) | (static_cast<uint32_t>(data[pos + 3]) << 24);
+        pos += 4;
+        return true;
+    }
+    bool i32(int32_t& v) {
+        uint32_t u;
+        if (!u32(u)) return false;
+        v = static_cast<int32_t>(u);
+        return true;
+    }
+    bool f32(float& v) {
+        uint32_t u;
+        if (!u32(u)) return false;
+        std::memcpy(&v, &u, sizeof v);
+        return true;
+    }
+    bool floats(float* v, int n) {
+        for (int i = 0; i < n; ++i)
+            if (!f32(v[i])) return false;
+        return true;
+    }
+    // A fixed-size name field; the text ends at its NUL or at the end of the field.
+    bool name(size_t field, std::string& out) {
+        if (!has(field)) return false;
+        const char* p = reinterpret_cast<const char*>(data + pos);
+        out.assign(p, strnlen(p, field));
+        pos += field;
+        return true;
+    }
+};
+
+// Leading '.' and '\' are dropped (".\wood.bmp" -> "wood.bmp"), unless nothing would remain.
+std::string stripPathPrefix(const std::string& name) {
+    size_t start = 0;
+    while (start < name.size() && (name[start] == '.' || name[start] == '\\')) ++start;
+    if (start == name.size()) return name;
+    return name.substr(start);
+}
+
+bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool fail(const char** failureText, const char* text) {
+    *failureText = text;
+    return false;
+}
+
+}  // namespace
+
+bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText) {
+    const char* unused = nullptr;
+    if (!failureText) failureText = &unused;
+    if (!data) size = 0;
+    Reader in{data, size};
+
+    if (!in.has(10) || std::memcmp(data, "MS3D000000", 10) != 0) return fail(failureText, "Not an MS3D file.");
+    in.skip(10);
+    int32_t version = 0;
+    if (!in.i32(version)) return fail(failureText, kTruncated);
+    if (version < 3) return fail(failureText, "I know nothing about MS3D v1.2");
+
+    // Each section's records are checked to fit before anything is allocated, so a lying
+    // count cannot make the parser reserve more than the image could hold.
+    uint16_t vertexCount = 0;
+    if (!in.u16(vertexCount)) return fail(failureText, kTruncated);
+    if (!in.has(size_t{vertexCount} * 15)) return fail(failureText, kTruncated);
+    model.vertices.assign(vertexCount, ModelVertex{});
+    model.vertexCount = vertexCount;
+    for (ModelVertex& v : model.vertices) {
+        in.skip(1);
+        in.floats(v.location, 3);
+        in.i8(v.boneId);
+        in.skip(1);
+    }
+
+    uint16_t triangleCount = 0;
+    if (!in.u16(triangleCount)) return fail(failureText, kTruncated);
+    if (!in.has(size_t{triangleCount} * 70)) return fail(failureText, kTruncated);
+    model.triangles.assign(triangleCount, ModelTriangle{});
+    model.triangleCount = triangleCount;
+    for (ModelTriangle& t : model.triangles) {
+        in.skip(2);
+        for (int k = 0; k < 3; ++k) {
+            uint16_t index = 0;
+            in.u16(index);
+            t.vertexIndices[k] = index;
+        }
+        for (int k = 0; k < 3; ++k) in.floats(t.normals[k], 3);
+        in.floats(t.s, 3);
+        in.floats(t.t, 3);
+        for (float& tk : t.t) tk = 1.0f - tk;
+        in.skip(2);
+    }
+
+    uint16_t groupCount = 0;
+    if (!in.u16(groupCount)) return fail(failureText, kTruncated);
+    if (!in.has(size_t{groupCount} * 36)) return fail(failureText, kTruncated);
+    model.groups.clear();
+    model.groups.reserve(groupCount);
+    for (uint16_t g = 0; g < groupCount; ++g) {
+        ModelGroup group;
+        uint16_t count = 0;
+        if (!in.skip(33) || !in.u16(count) || !in.has(size_t{count} * 2 + 1)) return fail(failureText, kTruncated);
+        group.triangleCount = count;
+        group.triangleIndices.resize(count);
+        for (int32_t& index : group.triangleIndices) {
+            uint16_t i = 0;
+            in.u16(i);
+            index = i;
+        }
+        int8_t material = -1;
+        in.i8(material);
+        group.materialIndex = material;
+        model.groups.push_back(std::move(group));
+        model.groupCount = static_cast<int32_t>(model.groups.size());
+    }
+
+    uint16_t materialCount = 0;
+    if (!in.u16(materialCount)) return fail(failureText, kTruncated);
+    if (!in.has(size_t{materialCount} * 361)) return fail(failureText, kTruncated);
+    model.materials.assign(materialCount, ModelMaterial{});
+    model.materialCount = materialCount;
+    for (ModelMaterial& m : model.materials) {
+        std::string name;
+        in.skip(32);
+        in.floats(m.ambient, 4);
+        in.floats(m.diffuse, 4);
+        in.floats(m.specular, 4);
+        in.floats(m.emissive, 4);
+        in.f32(m.shininess);
+        in.skip(5);
+        in.name(128, name);
+        m.textureName = stripPathPrefix(name);
+        in.name(128, name);
+        m.alphaMapName = stripPathPrefix(name);
+    }
+
+    model.slots.assign(size_t{materialCount} + 1, MaterialSlot{});
+    model.slotUsed.assign(size_t{materialCount} + 1, 0);
+    for (const ModelGroup& group : model.groups) {
+        if (group.materialIndex < 0) {
+            model.slotUsed[0] = 1;
+        } else if (group.materialIndex < materialCount) {
+            model.slotUsed[static_cast<size_t>(group.materialIndex) + 1] = 1;
+        }
+    }
+
+    // Indices are checked once every section they point into is known.
+    for (const ModelTriangle& t : model.triangles)
+        for (int32_t v : t.vertexIndices)
+            if (v >= vertexCount) return fail(failureText, kBadIndex);
+    for (const ModelGroup& group : model.groups)
+        for (int32_t index : group.triangleIndices)
+            if (index >= triangleCount) return fail(failureText, kBadIndex);
+
+    float fps = 0.0f, currentTime = 0.0f;
+    int32_t totalFrames = 0;
+    if (!in.f32(fps) || !in.f32(currentTime) || !in.i32(totalFrames)) return fail(failureText, kTruncated);
+    model.animationFps = fps;
+    model.totalFrames = totalFrames;
+    model.totalTimeMs = static_cast<double>(totalFrames) * 1000.0 / static_cast<double>(fps);
+
+    uint16_t jointCount = 0;
+    if (!in.u16(jointCount)) return fail(failureText, kTruncated);
+    if (!in.has(size_t{jointCount} * 93)) return fail(failureText, kTruncated);
+    model.joints.assign(jointCount, Joint{});
+    model.jointCount = jointCount;
+    std::vector<std::string> jointNames(jointCount);
+    {
+        // First pass: every joint's name, so a parent may be found wherever it lies.
+        Reader scan = in;
+        for (uint16_t j = 0; j < jointCount; ++j) {
+            uint16_t rotationKeys = 0, translationKeys = 0;
+            if (!scan.skip(1) || !scan.name(32, jointNames[j]) || !scan.skip(32 + 24) || !scan.u16(rotationKeys) ||
+                !scan.u16(translationKeys) || !scan.skip((size_t{rotationKeys} + translationKeys) * 16)) {
+                return fail(failureText, kTruncated);
+            }
+        }
+    }
+    for (uint16_t j = 0; j < jointCount; ++j) {
+        Joint& joint = model.joints[j];
+        std::string name, parentName;
+        uint16_t rotationKeys = 0, translationKeys = 0;
+        in.skip(1);
+        in.name(32, name);
+        in.name(32, parentName);
+        joint.parent = -1;
+        if (!parentName.empty()) {
+            for (uint16_t p = 0; p < jointCount; ++p) {
+                if (equalIgnoringAsciiCase(jointNames[p], parentName)) {
+                    joint.parent = p;
+                    break;
+                }
+            }
+            if (joint.parent == -1) return fail(failureText, "Unable to find parent bone in MS3D file");
+        }
+        in.floats(joint.localRotation, 3);
+        in.floats(joint.localTranslation, 3);
+        in.u16(rotationKeys);
+        in.u16(translationKeys);
+        joint.rotationKeyCount = rotationKeys;
+        joint.translationKeyCount = translationKeys;
+        joint.rotationKeys.assign(rotationKeys, Keyframe{});
+        joint.translationKeys.assign(translationKeys, Keyframe{});
+        for (int32_t kind = 0; kind < 2; ++kind) {
+            const bool isRotation = kind == 0;
+            const uint16_t count = isRotation ? rotationKeys : translationKeys;
+            for (uint16_t k = 0; k < count; ++k) {
+                float seconds = 0.0f, values[3] = {0.0f, 0.0f, 0.0f};
+                in.f32(seconds);
+                in.floats(values, 3);
+                model.setKeyframe(j, k, seconds * 1000.0f, values, isRotation);
+            }
+        }
+    }
+
+    for (const ModelVertex& v : model.vertices)
+        if (v.boneId != -1 && (v.boneId < 0 || v.boneId >= jointCount)) return fail(failureText, kBadIndex);
+
+    model.setupJoints();
+    model.restartAnimation();
+    return true;
+}

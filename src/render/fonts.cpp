@@ -1,0 +1,112 @@
+#include "render/fonts.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "assets/bmp_texture.h"
+
+uint32_t fontTexture[3] = {0, 0, 0};
+uint32_t fontListBase[3] = {0, 0, 0};
+int8_t glyphWidth[128] = {};
+int16_t glyphCellWidth = 0;
+
+namespace {
+
+// Measures the 128 cells of the upper half of sheet 0 on the texture as uploaded: rows
+// bottom-up, so picture cell row R is stored cell row 15 - R.
+void measureGlyphs(uint32_t texture) {
+    GLint width = 0, height = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    const int cellWidth = width / 16;
+    const int cellHeight = height / 16;
+    glyphCellWidth = static_cast<int16_t>(cellWidth);
+    std::vector<uint8_t> rgb;
+    if (width > 0 && height > 0) {
+        rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+        GLint packAlignment = 4;
+        glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
+    }
+    for (int g = 0; g < 128; ++g) {
+        const int column = g % 16;
+        const int storedRow = 15 - g / 16;
+        int widest = 0;
+        for (int y = 0; y < cellHeight; ++y) {
+            const size_t row = static_cast<size_t>(storedRow * cellHeight + y);
+            for (int x = 0; x < cellWidth; ++x) {
+                const size_t px = row * static_cast<size_t>(width) + static_cast<size_t>(column * cellWidth + x);
+                if (rgb[px * 3] != 255 && x > widest) widest = x;
+            }
+        }
+        if (widest == 0) widest = cellWidth / 2;
+        glyphWidth[g] = static_cast<int8_t>(widest > 127 ? 127 : widest);
+    }
+}
+
+}  // namespace
+
+void loadFontSheet(const uint8_t* bytes, size_t size, int32_t fontIndex) {
+    if (fontIndex < 0 || fontIndex > 2) return;
+    // The shared decoder uploads the sheet (linear filters, RGB) or refuses it with 0.
+    const uint32_t texture = decodeBmpTexture(bytes, size);
+    if (texture == 0) return;
+    fontTexture[fontIndex] = texture;
+    if (fontIndex == 0) measureGlyphs(texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+bool loadFonts(std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
+    for (int i = 0; i < 3; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Font%d.bmp", i);
+        std::vector<uint8_t> bytes;
+        if (readPackEntry(name, packFile, directory, entryCount, bytes)) loadFontSheet(bytes.data(), bytes.size(), i);
+    }
+    return true;
+}
+
+int16_t glyphAdvance(int32_t cell) {
+    if (glyphCellWidth == 0) return 0;
+    const int index = ((cell % 128) + 128) % 128;
+    return static_cast<int16_t>(static_cast<double>(glyphWidth[index]) / glyphCellWidth * 35.0);
+}
+
+void buildFonts() {
+    for (int f = 0; f < 3; ++f) {
+        fontListBase[f] = glGenLists(256);
+        if (fontListBase[f] == 0) continue;
+        glBindTexture(GL_TEXTURE_2D, fontTexture[f]);
+        for (int i = 0; i < 256; ++i) {
+            const float cx = static_cast<float>(i % 16) * 0.0625f;
+            const float cy = static_cast<float>(i / 16) * 0.0625f;
+            glNewList(fontListBase[f] + static_cast<GLuint>(i), GL_COMPILE);
+            glBegin(GL_QUADS);
+            glTexCoord2f(cx, 1.0f - cy - 0.0625f);
+            glVertex2i(0, 0);
+            glTexCoord2f(cx + 0.0625f, 1.0f - cy - 0.0625f);
+            glVertex2i(32, 0);
+            glTexCoord2f(cx + 0.0625f, 1.0f - cy);
+            glVertex2i(32, 32);
+            glTexCoord2f(cx, 1.0f - cy);
+            glVertex2i(0, 32);
+            glEnd();
+            glTranslated(glyphAdvance(i), 0.0, 0.0);
+            glEndList();
+        }
+    }
+}
+
+void deleteFonts() {
+    for (int f = 0; f < 3; ++f) {
+        if (fontListBase[f] != 0) glDeleteLists(fontListBase[f], 256);
+        fontListBase[f] = 0;
+    }
+}

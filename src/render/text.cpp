@@ -1,0 +1,84 @@
+#include "render/text.h"
+
+#include <GL/gl.h>
+
+#include <string>
+
+#include "render/fonts.h"
+
+namespace {
+
+// Calls the glyph lists of the printable codes 32-159 only: other codes would address
+// list names outside the font's 256, which may belong to anything.
+void callGlyphLists(int32_t x, int32_t y, const char* text, int32_t font, int32_t glyphSet, float scaleX,
+                    float scaleY) {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, 640.0, 0.0, 480.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslated(x, 480 - y, 0.0);
+    glScalef(scaleX, scaleY, 0.0f);
+    if (fontListBase[font] != 0 && text) {
+        std::string codes;
+        for (const char* p = text; *p; ++p) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c >= 32 && c < 160) codes.push_back(static_cast<char>(c));
+        }
+        glListBase(fontListBase[font] + 128 * static_cast<GLuint>(glyphSet) - 32);
+        glCallLists(static_cast<GLsizei>(codes.size()), GL_UNSIGNED_BYTE, codes.data());
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+int32_t clampSet(int32_t glyphSet) { return glyphSet > 1 ? 1 : (glyphSet < 0 ? 0 : glyphSet); }
+
+bool validFont(int32_t font) { return font >= 0 && font <= 2; }
+
+}  // namespace
+
+void printMaskPass(int32_t x, int32_t y, const char* text, int32_t font, int32_t glyphSet, float scaleX, float scaleY) {
+    if (!validFont(font)) return;
+    const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, white);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, white);
+    glyphSet = clampSet(glyphSet);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glBindTexture(GL_TEXTURE_2D, fontTexture[font]);
+    glDisable(GL_DEPTH_TEST);
+    callGlyphLists(x, y, text, font, glyphSet, scaleX, scaleY);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+}
+
+void printColourPass(int32_t x, int32_t y, const char* text, int32_t font, int32_t glyphSet, float scaleX,
+                     float scaleY) {
+    if (!validFont(font)) return;
+    glyphSet = clampSet(glyphSet);
+    // Adds with the (GL_SRC_ALPHA, GL_ONE) function and white material the mask pass left.
+    glEnable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, fontTexture[font]);
+    glDisable(GL_DEPTH_TEST);
+    callGlyphLists(x, y, text, font, glyphSet, scaleX, scaleY);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+void printText(int32_t x, int32_t y, int16_t shadowDx, int16_t shadowDy, const char* text, int32_t colourFont,
+               float scaleX, float scaleY) {
+    if (shadowDx != 0 || shadowDy != 0) {
+        printMaskPass(x + shadowDx, y + shadowDy, text, 0, 1, scaleX, scaleY);
+        printColourPass(x + shadowDx, y + shadowDy, text, 1, 1, scaleX, scaleY);
+    }
+    printMaskPass(x, y, text, 0, 0, scaleX, scaleY);
+    if (colourFont != 0) printColourPass(x, y, text, colourFont, 0, scaleX, scaleY);
+}

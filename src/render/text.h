@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+// Text on the 640 x 480 virtual screen; (x, y) is the lower-left corner of the first glyph,
+// y counted down from the top. Draws a mask pass with sheet 0 and, when colourFont is 1 or
+// 2, a colour pass with that sheet; a non-zero shadow offset first draws the same pair
+// offset, from the lower halves of sheets 0 and 1. Needs GL_TEXTURE_2D enabled.
+void printText(int32_t x, int32_t y, int16_t shadowDx, int16_t shadowDy, const char* text, int32_t colourFont,
+               float scaleX, float scaleY);
+// Multiplies the frame by the sheet's colours; leaves a white material, blending off, depth
+// test on and the blend function (GL_SRC_ALPHA, GL_ONE).
+void printMaskPass(int32_t x, int32_t y, const char* text, int32_t font, int32_t glyphSet, float scaleX, float scaleY);
+// Adds the sheet's colours to the frame with the state the mask pass left.
+void printColourPass(int32_t x, int32_t y, const char* text, int32_t font, int32_t glyphSet, float scaleX,
+                     float scaleY);
