@@ -6,6 +6,7 @@
 #include "platform/cursor.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
+#include "render/fonts.h"
 #include "shell/app_state.h"
 #include "shell/input_state.h"
 
@@ -36,11 +37,18 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
     }
     appState.windowHandle = displayWindowId();
     resizeView(width, height);
+    if (!loadFonts(packFile, packDirectory, packEntryCount)) {
+        destroyWindow();
+        return false;
+    }
+    buildFonts();
     return initRenderState();
 }
 
 void destroyWindow() {
     if (appState.fullScreen) showSystemCursor(true);
+    // The font lists go while their context is still current.
+    deleteFonts();
     closeDisplay();
     appState.windowHandle = 0;
     postQuitMessage();
