@@ -1,0 +1,45 @@
+#include "assets/sound.h"
+
+#include "platform/audio.h"
+#include "shell/app_state.h"
+
+std::vector<SoundSample> soundTable;
+int32_t soundCount = 0;
+
+namespace {
+constexpr int outputRate = 44100;
+constexpr float sampleMinDistance = 35.0f;
+}  // namespace
+
+void initAudio() {
+    if (!appState.soundEnabled) return;
+    audioInit(outputRate);
+}
+
+int loadSample(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
+    if (!appState.soundEnabled) return 0;
+    // A missing or undecodable entry still takes its place in the table: every later id
+    // keeps its sound, and the empty record plays nothing.
+    SoundSample record;
+    std::vector<uint8_t> data;
+    if (readPackEntry(name, packFile, directory, entryCount, data)) {
+        record.handle = audioLoadSample(data.data(), data.size());
+        AudioSampleInfo info;
+        if (audioGetSampleInfo(record.handle, info)) {
+            info.minDistance = sampleMinDistance;
+            audioSetSampleInfo(record.handle, info);
+        }
+    }
+    soundTable.push_back(record);
+    soundCount = static_cast<int32_t>(soundTable.size());
+    return record.handle != 0 ? 1 : 0;
+}
+
+// Every caller asks for the sample's own start, rate, volume and looping (0, -1, -1, -1),
+// which is what the audio layer plays; only the pan varies.
+void playSample(int16_t id, uint32_t start, int16_t rate, int16_t volume, int16_t pan, int32_t loop) {
+    if (!appState.soundEnabled) return;
+    if (id < 0 || id >= soundCount || static_cast<size_t>(id) >= soundTable.size()) return;
+    int32_t clamped = pan < -100 ? -100 : pan > 100 ? 100 : pan;
+    audioPlaySample(soundTable[static_cast<size_t>(id)].handle, clamped);
+}

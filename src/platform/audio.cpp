@@ -1,0 +1,116 @@
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+struct LoadedSample {
+    Mix_Chunk* chunk = nullptr;
+    AudioSampleInfo info;
+};
+
+// Sample handle h is samples[h - 1] and plays on mixer channel h - 1. Written only while
+// the game loads its sounds; read-only once playback starts.
+std::vector<LoadedSample> samples;
+bool deviceOpen = false;
+
+LoadedSample* findSample(uint32_t sample) {
+    if (sample == 0 || sample > samples.size()) return nullptr;
+    return &samples[sample - 1];
+}
+
+// Only WAV images go to the mixer: it would also try other formats on any bytes it is given.
+bool looksLikeWav(const uint8_t* data, size_t size) {
+    return data && size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
+}
+
+int mixerVolume(float volume) {
+    if (!(volume > 0.0f)) return 0;
+    if (volume >= 1.0f) return MIX_MAX_VOLUME;
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+bool audioInit(int rate) {
+    if (deviceOpen) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    // About 23 ms of buffering at 44100 Hz keeps a move's sound close to the move.
+    if (Mix_OpenAudio(rate, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    deviceOpen = true;
+    return true;
+}
+
+bool audioIsOpen() { return deviceOpen; }
+
+uint32_t audioLoadSample(const uint8_t* data, size_t size) {
+    if (!deviceOpen || !looksLikeWav(data, size) || size > 0x7FFFFFFF) return 0;
+    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!source) return 0;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    if (!chunk) return 0;
+    if (Mix_AllocateChannels(static_cast<int>(samples.size() + 1)) < static_cast<int>(samples.size() + 1)) {
+        Mix_FreeChunk(chunk);
+        return 0;
+    }
+    LoadedSample loaded;
+    loaded.chunk = chunk;
+    loaded.info.length = chunk->alen;
+    samples.push_back(loaded);
+    return static_cast<uint32_t>(samples.size());
+}
+
+bool audioGetSampleInfo(uint32_t sample, AudioSampleInfo& info) {
+    const LoadedSample* loaded = findSample(sample);
+    if (!loaded) return false;
+    info = loaded->info;
+    return true;
+}
+
+bool audioSetSampleInfo(uint32_t sample, const AudioSampleInfo& info) {
+    LoadedSample* loaded = findSample(sample);
+    if (!loaded) return false;
+    // The length and the one-channel rule belong to the sample, not to the caller.
+    loaded->info.volume = info.volume;
+    loaded->info.minDistance = info.minDistance;
+    Mix_VolumeChunk(loaded->chunk, mixerVolume(info.volume));
+    return true;
+}
+
+void audioPanGains(int32_t pan, uint8_t& left, uint8_t& right) {
+    if (pan < -100) pan = -100;
+    if (pan > 100) pan = 100;
+    left = static_cast<uint8_t>(pan > 0 ? 255 * (100 - pan) / 100 : 255);
+    right = static_cast<uint8_t>(pan < 0 ? 255 * (100 + pan) / 100 : 255);
+}
+
+void audioPlaySample(uint32_t sample, int32_t pan) {
+    const LoadedSample* loaded = findSample(sample);
+    if (!deviceOpen || !loaded) return;
+    int channel = static_cast<int>(sample - 1);
+    uint8_t left = 255, right = 255;
+    audioPanGains(pan, left, right);
+    // Playing on the sample's own channel stops whatever that channel still plays.
+    Mix_HaltChannel(channel);
+    Mix_SetPanning(channel, left, right);
+    Mix_PlayChannel(channel, loaded->chunk, 0);
+}
+
+void audioFreeSamples() {
+    if (deviceOpen) Mix_HaltChannel(-1);
+    for (LoadedSample& loaded : samples) Mix_FreeChunk(loaded.chunk);
+    samples.clear();
+}
+
+void audioClose() {
+    audioFreeSamples();
+    if (!deviceOpen) return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = false;
+}
