@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "assets/sound.h"
 #include "chess/game_state.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -113,6 +114,13 @@ int runGame() {
 
     // 6. Random choices differ from run to run.
     seedRandom(static_cast<uint32_t>(std::time(nullptr)));
+
+    // 7. The sound effects, in id order; with sound off no audio call is made at all.
+    if (appState.soundEnabled) {
+        initAudio();
+        for (const char* name : soundFileNames)
+            loadSample(name, appState.packFile, appState.packDirectory, appState.packEntryCount);
+    }
 
     // 8. The first game.
     newGame();
