@@ -1,0 +1,123 @@
+# Shared by the settings tool's end-to-end scripts (sourced, not run).
+# The caller passes the build directory as $1; DISPLAY must name an X server without a window
+# manager. Every script works in its own temporary folder and stops what it started on exit.
+set -euo pipefail
+
+BUILD_DIR="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
+CONFIG_BIN="$BUILD_DIR/src/config/config"
+CLOSE_WINDOW_BIN="$BUILD_DIR/tests/support/x_close_window"
+: "${DISPLAY:?an X display is needed}"
+[ -x "$CONFIG_BIN" ] || { echo "missing $CONFIG_BIN (build the config target)"; exit 1; }
+
+WORK="$(mktemp -d)"
+STARTED_PIDS=()
+cleanup() {
+    local pid
+    for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Pixels per dialog unit, as in src/config/dialog_template.h.
+UNIT_X=2
+UNIT_Y=2
+# Rectangles (x y width height, dialog units) of the controls the tests press.
+declare -A CONTROL=(
+    [OK]="50 194 50 14" [Cancel]="104 194 50 14"
+    [640x480]="15 18 62 15" [800x600]="15 32 62 15" [1024x768]="15 46 62 15"
+    [1152x864]="15 60 62 15" [1280x1024]="15 74 62 15" [1600x1200]="15 88 62 15"
+    [UseSound]="7 115 54 13" [FullScreen]="7 129 52 13"
+    [16]="93 18 26 13" [32]="93 31 26 13"
+    [RefreshDefault]="146 18 41 9" [60]="146 31 36 13" [70]="146 44 36 13" [72]="146 57 36 13"
+    [75]="146 70 36 13" [85]="146 83 36 13" [100]="146 96 36 13" [120]="146 109 36 13"
+    [Compatability]="7 174 55 16" [PresetDefault]="73 174 55 16" [Perferred]="139 174 55 16"
+)
+
+# new_case NAME: a fresh, empty working folder for one scenario; prints its path.
+new_case() {
+    local dir="$WORK/$1"
+    mkdir -p "$dir"
+    echo "$dir"
+}
+
+# start_config DIR: runs the tool in DIR; sets CONFIG_PID and CONFIG_WINDOW.
+start_config() {
+    (cd "$1" && exec "$CONFIG_BIN") &
+    CONFIG_PID=$!
+    STARTED_PIDS+=("$CONFIG_PID")
+    CONFIG_WINDOW="$(find_window "$CONFIG_PID" '^ZKTConfig$')"
+}
+
+# find_window PID TITLE_REGEX: waits (at most 20 s) for a visible window of that process.
+find_window() {
+    local id
+    id="$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1)" ||
+        true
+    [ -n "$id" ] || fail "no window \"$2\" of process $1 appeared"
+    echo "$id"
+}
+
+# press NAME...: clicks the centre of each named control of the dialog.
+press() {
+    local name x y w h
+    for name in "$@"; do
+        [ -n "${CONTROL[$name]:-}" ] || fail "unknown control $name"
+        read -r x y w h <<<"${CONTROL[$name]}"
+        xdotool windowraise "$CONFIG_WINDOW"
+        xdotool mousemove --sync --window "$CONFIG_WINDOW" $(((x + w / 2) * UNIT_X)) $(((y + h / 2) * UNIT_Y)) \
+            click 1
+        sleep 0.2
+    done
+}
+
+# keys KEY...: types keys into the focused dialog.
+keys() {
+    xdotool windowraise "$CONFIG_WINDOW"
+    xdotool windowfocus --sync "$CONFIG_WINDOW"
+    xdotool key --delay 150 "$@"
+    sleep 0.2
+}
+
+# wait_exit PID WHAT: waits (at most 20 s) for the process to end; sets EXIT_CODE.
+wait_exit() {
+    local i
+    for i in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "$2 did not end"
+    EXIT_CODE=0
+    wait "$1" || EXIT_CODE=$?
+}
+
+# store_bytes FILE BYTE...: writes the bytes, given in hex, to FILE.
+store_bytes() {
+    local out="" b
+    for b in "${@:2}"; do out+="\\x$b"; done
+    printf "$out" >"$1"
+}
+
+# expect_bytes FILE BYTE...: FILE holds exactly these bytes (hex).
+expect_bytes() {
+    [ -f "$1" ] || fail "$1 was not written"
+    local actual expected="${*:2}"
+    actual="$(od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')"
+    [ "$actual" = "$expected" ] || fail "$1 holds [$actual], expected [$expected]"
+}
+
+# The bytes (hex) OK writes for the desktop of this X server: its size and depth through
+# xdpyinfo, and refresh "Default" because an X server without a video mode timing (Xvfb)
+# reports no refresh rate.
+detected_bytes() {
+    local size depth res=02 depthIndex=01
+    size="$(xdpyinfo | awk '/dimensions:/ {print $2; exit}')"
+    depth="$(xdpyinfo | awk '/depth of root window:/ {print $5; exit}')"
+    case "$size" in
+        640x480) res=00 ;; 800x600) res=01 ;; 1024x768) res=02 ;;
+        1152x864) res=03 ;; 1280x1024) res=04 ;; 1600x1200) res=05 ;;
+    esac
+    [ "$depth" = 16 ] && depthIndex=00
+    echo "01 01 $res 00 00 00 $depthIndex 00 00 00 07 00 00 00"
+}
