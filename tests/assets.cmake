@@ -1,3 +1,5 @@
 # Sound effects (on SDL's disk audio driver, no display) and BMP textures (OpenGL).
 orvane_add_test(NAME audio_test LABELS unit SOURCES unit/audio_test.cpp LIBS orvane_audio)
 orvane_add_test(NAME sound_test LABELS unit SOURCES unit/sound_test.cpp LIBS orvane_assets orvane_pack_writer)
+orvane_add_test(NAME bmp_texture_test LABELS gl SOURCES gl/bmp_texture_test.cpp
+  LIBS orvane_assets orvane_pack_writer orvane_test_gl)
