@@ -80,16 +80,17 @@ keys() {
     sleep 0.2
 }
 
-# wait_exit PID WHAT: waits (at most 20 s) for the process to end; sets EXIT_CODE.
+# wait_exit PID WHAT [SECONDS]: waits (20 s unless given) for the process to end; sets
+# EXIT_CODE when the process is a child of this script.
 wait_exit() {
     local i
-    for i in $(seq 200); do
+    for i in $(seq $((${3:-20} * 10))); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$1" 2>/dev/null && fail "$2 did not end"
     EXIT_CODE=0
-    wait "$1" || EXIT_CODE=$?
+    wait "$1" 2>/dev/null || EXIT_CODE=$?
 }
 
 # store_bytes FILE BYTE...: writes the bytes, given in hex, to FILE.
