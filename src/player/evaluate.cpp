@@ -1,0 +1,253 @@
+#include "player/evaluate.h"
+
+#include <cstring>
+
+#include "chess/game_state.h"
+
+// pawn, rook, knight, bishop, queen, king
+const int32_t pieceValue[6] = {100, 500, 300, 300, 900, 0};
+
+// Tables are seen from White: row 0 (rank 8) first. Black reads them through mirrorSquare.
+const int32_t pawnSquareTable[64] = {
+    0, 0,  0,  0,   0,   0,  0,  0,
+    5, 10, 15, 20,  20,  15, 10, 5,
+    4, 8,  12, 16,  16,  12, 8,  4,
+    3, 6,  9,  12,  12,  9,  6,  3,
+    2, 4,  6,  8,   8,   6,  4,  2,
+    1, 2,  3,  -10, -10, 3,  2,  1,
+    0, 0,  0,  -40, -40, 0,  0,  0,
+    0, 0,  0,  0,   0,   0,  0,  0,
+};
+
+const int32_t knightSquareTable[64] = {
+    -10, -10, -10, -10, -10, -10, -10, -10,
+    -10, 0,   0,   0,   0,   0,   0,   -10,
+    -10, 0,   5,   5,   5,   5,   0,   -10,
+    -10, 0,   5,   10,  10,  5,   0,   -10,
+    -10, 0,   5,   10,  10,  5,   0,   -10,
+    -10, 0,   5,   5,   5,   5,   0,   -10,
+    -10, 0,   0,   0,   0,   0,   0,   -10,
+    -10, -30, -10, -10, -10, -10, -30, -10,
+};
+
+const int32_t bishopSquareTable[64] = {
+    -10, -10, -10, -10, -10, -10, -10, -10,
+    -10, 0,   0,   0,   0,   0,   0,   -10,
+    -10, 0,   5,   5,   5,   5,   0,   -10,
+    -10, 0,   5,   10,  10,  5,   0,   -10,
+    -10, 0,   5,   10,  10,  5,   0,   -10,
+    -10, 0,   5,   5,   5,   5,   0,   -10,
+    -10, 0,   0,   0,   0,   0,   0,   -10,
+    -10, -10, -20, -10, -10, -20, -10, -10,
+};
+
+const int32_t kingSquareTable[64] = {
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -40, -40, -40, -40, -40, -40, -40, -40,
+    -20, -20, -20, -20, -20, -20, -20, -20,
+    0,   20,  40,  -20, 0,   -20, 40,  20,
+};
+
+const int32_t kingEndgameTable[64] = {
+    0,  10, 20, 30, 30, 20, 10, 0,
+    10, 20, 30, 40, 40, 30, 20, 10,
+    20, 30, 40, 50, 50, 40, 30, 20,
+    30, 40, 50, 60, 60, 50, 40, 30,
+    30, 40, 50, 60, 60, 50, 40, 30,
+    20, 30, 40, 50, 50, 40, 30, 20,
+    10, 20, 30, 40, 40, 30, 20, 10,
+    0,  10, 20, 30, 30, 20, 10, 0,
+};
+
+const int16_t mirrorSquare[64] = {
+    56, 57, 58, 59, 60, 61, 62, 63,
+    48, 49, 50, 51, 52, 53, 54, 55,
+    40, 41, 42, 43, 44, 45, 46, 47,
+    32, 33, 34, 35, 36, 37, 38, 39,
+    24, 25, 26, 27, 28, 29, 30, 31,
+    16, 17, 18, 19, 20, 21, 22, 23,
+    8,  9,  10, 11, 12, 13, 14, 15,
+    0,  1,  2,  3,  4,  5,  6,  7,
+};
+
+namespace {
+constexpr int white = 1;
+constexpr int black = 2;
+}  // namespace
+
+int32_t evalWhitePawn(const EvalScratch& scratch, int square) {
+    const int32_t* w = scratch.pawnRow[white];
+    const int32_t* b = scratch.pawnRow[black];
+    int row = square / 8;
+    int f = square % 8 + 1;
+    int32_t r = pawnSquareTable[square];
+    if (w[f] > row) r -= 10;  // doubled: another White pawn behind it
+    if (w[f - 1] == 0 && w[f + 1] == 0) {
+        r -= 20;  // isolated
+    } else if (w[f - 1] < row && w[f + 1] < row) {
+        r -= 8;  // backward
+    }
+    if (b[f - 1] >= row && b[f] >= row && b[f + 1] >= row) r += (7 - row) * 20;  // passed
+    return r;
+}
+
+int32_t evalBlackPawn(const EvalScratch& scratch, int square) {
+    const int32_t* w = scratch.pawnRow[white];
+    const int32_t* b = scratch.pawnRow[black];
+    int row = square / 8;
+    int f = square % 8 + 1;
+    int32_t r = pawnSquareTable[mirrorSquare[square]];
+    if (b[f] < row) r -= 10;
+    if (b[f - 1] == 7 && b[f + 1] == 7) {
+        r -= 20;
+    } else if (b[f - 1] > row && b[f + 1] > row) {
+        r -= 8;
+    }
+    if (w[f - 1] <= row && w[f] <= row && w[f + 1] <= row) r += row * 20;
+    return r;
+}
+
+int32_t whiteKingFileShelter(const EvalScratch& scratch, int entry) {
+    int32_t own = scratch.pawnRow[white][entry];
+    int32_t enemy = scratch.pawnRow[black][entry];
+    int32_t r = 0;
+    if (own == 6) {
+    } else if (own == 5) {
+        r -= 10;
+    } else if (own != 0) {
+        r -= 20;
+    } else {
+        r -= 25;
+    }
+    if (enemy == 7) {
+        r -= 15;
+    } else if (enemy == 5) {
+        r -= 10;
+    } else if (enemy == 4) {
+        r -= 5;
+    }
+    return r;
+}
+
+int32_t blackKingFileShelter(const EvalScratch& scratch, int entry) {
+    int32_t own = scratch.pawnRow[black][entry];
+    int32_t enemy = scratch.pawnRow[white][entry];
+    int32_t r = 0;
+    if (own == 1) {
+    } else if (own == 2) {
+        r -= 10;
+    } else if (own == 7) {
+        r -= 25;
+    } else {
+        r -= 20;
+    }
+    if (enemy == 0) {
+        r -= 15;
+    } else if (enemy == 2) {
+        r -= 10;
+    } else if (enemy == 3) {
+        r -= 5;
+    }
+    return r;
+}
+
+namespace {
+// The king's file group: queenside, kingside, or the centre files d and e, where only open
+// files count against it.
+int32_t kingFileTerms(const EvalScratch& scratch, int square,
+                      int32_t (*shelter)(const EvalScratch&, int)) {
+    int file = square % 8;
+    if (file <= 2) return shelter(scratch, 1) + shelter(scratch, 2) + shelter(scratch, 3) / 2;
+    if (file >= 5) return shelter(scratch, 8) + shelter(scratch, 7) + shelter(scratch, 6) / 2;
+    int32_t r = 0;
+    for (int e = file; e <= file + 2; ++e) {
+        if (scratch.pawnRow[white][e] == 0 && scratch.pawnRow[black][e] == 7) r -= 10;
+    }
+    return r;
+}
+}  // namespace
+
+int32_t evalWhiteKing(const EvalScratch& scratch, int square) {
+    int32_t r = kingSquareTable[square] + kingFileTerms(scratch, square, whiteKingFileShelter);
+    return r * scratch.pieceMaterial[black] / 3100;
+}
+
+int32_t evalBlackKing(const EvalScratch& scratch, int square) {
+    int32_t r = kingSquareTable[mirrorSquare[square]] + kingFileTerms(scratch, square, blackKingFileShelter);
+    return r * scratch.pieceMaterial[white] / 3100;
+}
+
+int32_t evaluate(const char* position, EvalScratch& scratch) {
+    int32_t* w = scratch.pawnRow[white];
+    int32_t* b = scratch.pawnRow[black];
+    for (int i = 0; i < 10; ++i) {
+        w[i] = 0;
+        b[i] = 7;
+    }
+    scratch.pieceMaterial[white] = scratch.pieceMaterial[black] = 0;
+    scratch.pawnMaterial[white] = scratch.pawnMaterial[black] = 0;
+
+    for (int s = 0; s < 64; ++s) {
+        int row = s / 8;
+        int f = s % 8 + 1;
+        switch (position[s]) {
+            case 'p': scratch.pawnMaterial[white] += 100; if (w[f] < row) w[f] = row; break;
+            case 'P': scratch.pawnMaterial[black] += 100; if (b[f] > row) b[f] = row; break;
+            case 'r': scratch.pieceMaterial[white] += pieceValue[1]; break;
+            case 'n': scratch.pieceMaterial[white] += pieceValue[2]; break;
+            case 'b': scratch.pieceMaterial[white] += pieceValue[3]; break;
+            case 'q': scratch.pieceMaterial[white] += pieceValue[4]; break;
+            case 'R': scratch.pieceMaterial[black] += pieceValue[1]; break;
+            case 'N': scratch.pieceMaterial[black] += pieceValue[2]; break;
+            case 'B': scratch.pieceMaterial[black] += pieceValue[3]; break;
+            case 'Q': scratch.pieceMaterial[black] += pieceValue[4]; break;
+            default: break;  // kings are worth 0; spaces and markers are skipped
+        }
+    }
+
+    int32_t score[3] = {0, scratch.pieceMaterial[white] + scratch.pawnMaterial[white],
+                        scratch.pieceMaterial[black] + scratch.pawnMaterial[black]};
+
+    for (int s = 0; s < 64; ++s) {
+        int row = s / 8;
+        int f = s % 8 + 1;
+        switch (position[s]) {
+            case 'p': score[white] += evalWhitePawn(scratch, s); break;
+            case 'P': score[black] += evalBlackPawn(scratch, s); break;
+            case 'n': score[white] += knightSquareTable[s]; break;
+            case 'N': score[black] += knightSquareTable[mirrorSquare[s]]; break;
+            case 'b': score[white] += bishopSquareTable[s]; break;
+            case 'B': score[black] += bishopSquareTable[mirrorSquare[s]]; break;
+            case 'r':
+                if (w[f] == 0) score[white] += b[f] == 7 ? 15 : 10;
+                if (row == 1) score[white] += 20;
+                break;
+            case 'R':
+                if (b[f] == 7) score[black] += w[f] == 0 ? 15 : 10;
+                if (row == 6) score[black] += 20;
+                break;
+            case 'k':
+                score[white] += scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : evalWhiteKing(scratch, s);
+                break;
+            case 'K':
+                score[black] += scratch.pieceMaterial[white] <= 1200 ? kingEndgameTable[mirrorSquare[s]]
+                                                                     : evalBlackKing(scratch, s);
+                break;
+            default: break;  // queens have no table
+        }
+    }
+    return score[white] - score[black];
+}
+
+int32_t evaluate(const char* position) {
+    EvalScratch scratch;
+    const int32_t score = evaluate(position, scratch);
+    std::memcpy(gameState.pawnRow, scratch.pawnRow, sizeof scratch.pawnRow);
+    std::memcpy(gameState.pieceMaterial, scratch.pieceMaterial, sizeof scratch.pieceMaterial);
+    std::memcpy(gameState.pawnMaterial, scratch.pawnMaterial, sizeof scratch.pawnMaterial);
+    return score;
+}

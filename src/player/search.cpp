@@ -1,0 +1,672 @@
+#include "player/search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+
+#include "chess/game_state.h"
+#include "chess/movegen.h"
+#include "player/evaluate.h"
+#include "platform/random.h"
+
+// The search reproduces a full-width minimax exactly, but prunes with alpha-beta. Only values
+// travel up the tree, so move ordering, the transposition table and iterative deepening change
+// the cost, never the result. The rules of make and take-back below are those of the game's
+// search make (applySearchMove), including its quirks: markers are never placed or cleared,
+// castling below the root is allowed by the rights alone, and the castling rook move shifts
+// whatever stands on the rook's square.
+
+namespace {
+
+constexpr int white = 1;
+constexpr int black = 2;
+constexpr int maxPly = 16;
+constexpr int maxMoves = 512;
+constexpr int32_t infinity = scoreBound + 1;
+
+struct Tables {
+    uint8_t sideOf[256];
+    uint8_t emptyOrMarker[256];
+    uint8_t code[256];  // 0 space, 1..12 "prnbqkPRNBQK", 13 e, 14 E, 15 anything else
+    int8_t knight[64][9];  // targets, -1 terminated
+    int8_t king[64][9];
+    int8_t ray[64][8][8];  // 0..3 rook directions, 4..7 bishop directions; -1 terminated
+    uint64_t zobrist[64][16];
+    uint64_t blackToMove;
+    uint64_t rightsKey[64];
+};
+
+Tables buildTables() {
+    Tables t{};
+    for (int c = 0; c < 256; ++c) {
+        t.sideOf[c] = 0;
+        t.code[c] = 15;
+    }
+    const char* letters = "prnbqkPRNBQK";
+    for (int i = 0; i < 12; ++i) {
+        auto c = static_cast<unsigned char>(letters[i]);
+        t.sideOf[c] = i < 6 ? white : black;
+        t.code[c] = static_cast<uint8_t>(i + 1);
+    }
+    t.code[static_cast<unsigned char>(' ')] = 0;
+    t.code[static_cast<unsigned char>('e')] = 13;
+    t.code[static_cast<unsigned char>('E')] = 14;
+    t.emptyOrMarker[static_cast<unsigned char>(' ')] = 1;
+    t.emptyOrMarker[static_cast<unsigned char>('e')] = 1;
+    t.emptyOrMarker[static_cast<unsigned char>('E')] = 1;
+
+    static constexpr int knightSteps[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+    static constexpr int kingSteps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    static constexpr int directions[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    for (int s = 0; s < 64; ++s) {
+        int row = s / 8, file = s % 8;
+        int n = 0, k = 0;
+        for (int i = 0; i < 8; ++i) {
+            int r = row + knightSteps[i][0], f = file + knightSteps[i][1];
+            if (r >= 0 && r < 8 && f >= 0 && f < 8) t.knight[s][n++] = static_cast<int8_t>(r * 8 + f);
+            r = row + kingSteps[i][0];
+            f = file + kingSteps[i][1];
+            if (r >= 0 && r < 8 && f >= 0 && f < 8) t.king[s][k++] = static_cast<int8_t>(r * 8 + f);
+        }
+        t.knight[s][n] = -1;
+        t.king[s][k] = -1;
+        for (int d = 0; d < 8; ++d) {
+            int len = 0;
+            int r = row + directions[d][0], f = file + directions[d][1];
+            while (r >= 0 && r < 8 && f >= 0 && f < 8) {
+                t.ray[s][d][len++] = static_cast<int8_t>(r * 8 + f);
+                r += directions[d][0];
+                f += directions[d][1];
+            }
+            t.ray[s][d][len] = -1;
+        }
+    }
+    // A fixed generator, so keys are the same in every run.
+    uint64_t x = 0x9E3779B97F4A7C15ull;
+    auto next = [&x]() {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (auto& square : t.zobrist)
+        for (auto& key : square) key = next();
+    t.blackToMove = next();
+    for (auto& key : t.rightsKey) key = next();
+    return t;
+}
+
+const Tables& tables() {
+    static const Tables t = buildTables();
+    return t;
+}
+
+inline bool isPawn(char c) { return c == 'p' || c == 'P'; }
+inline bool isRook(char c) { return c == 'r' || c == 'R'; }
+inline bool isKing(char c) { return c == 'k' || c == 'K'; }
+
+int16_t normalized(int v) { return v == 1 ? 1 : 0; }
+
+int rightsIndex(const CastleRights& r) {
+    return r.canCastle[1] | r.kingside[1] << 1 | r.queenside[1] << 2 | r.canCastle[2] << 3 | r.kingside[2] << 4 |
+           r.queenside[2] << 5;
+}
+
+// The rights for the reply, by the kind of the move just made.
+void adjustRightsByKind(CastleRights& r, int kind, int side) {
+    switch (kind) {
+    case 3: case 5: r.canCastle[side] = r.kingside[side] = r.queenside[side] = 0; break;
+    case 6: r.kingside[side] = 0; break;
+    case 7: r.queenside[side] = 0; break;
+    case 8: r.kingside[white] = 0; break;
+    case 9: r.queenside[white] = 0; break;
+    case 10: r.kingside[black] = 0; break;
+    case 11: r.queenside[black] = 0; break;
+    default: break;
+    }
+}
+
+struct Move {
+    uint8_t from;
+    uint8_t to;
+    int32_t order;
+};
+
+struct Undo {
+    int8_t squares[4];
+    char letters[4];
+    uint64_t occ1, occ2, kings1, kings2, hash;
+};
+
+enum : uint8_t { boundUpper = 1, boundLower = 2, boundExact = 3 };
+
+struct TtEntry {
+    uint64_t key;
+    int16_t value;
+    uint8_t depth;
+    uint8_t bound;
+    uint8_t from;
+    uint8_t to;
+};
+
+struct Engine {
+    const Tables& t = tables();
+    char b[64];
+    uint64_t occ[3] = {};
+    uint64_t kings[3] = {};
+    uint64_t hash = 0;
+    EvalScratch scratch{};
+    std::vector<TtEntry> tt;
+    uint64_t ttMask = 0;
+    Move moves[maxPly][maxMoves];
+    uint16_t killers[maxPly][2] = {};
+    uint32_t history[64][64] = {};
+    const std::atomic<bool>* stop = nullptr;
+    std::atomic<int32_t>* nodesOut = nullptr;
+    uint32_t pendingNodes = 0;
+    bool aborted = false;
+
+    void load(const Position& position) {
+        std::memset(occ, 0, sizeof occ);
+        std::memset(kings, 0, sizeof kings);
+        hash = 0;
+        for (int s = 0; s < 64; ++s) {
+            b[s] = ' ';
+            hash ^= t.zobrist[s][0];
+        }
+        for (int s = 0; s < 64; ++s) set(s, position[s]);
+    }
+
+    void set(int s, char c) {
+        const uint64_t bit = 1ull << s;
+        const char old = b[s];
+        const int so = t.sideOf[static_cast<unsigned char>(old)];
+        if (so) {
+            occ[so] &= ~bit;
+            kings[so] &= ~bit;
+        }
+        const int sn = t.sideOf[static_cast<unsigned char>(c)];
+        if (sn) {
+            occ[sn] |= bit;
+            if (isKing(c)) kings[sn] |= bit;
+        }
+        hash ^= t.zobrist[s][t.code[static_cast<unsigned char>(old)]] ^ t.zobrist[s][t.code[static_cast<unsigned char>(c)]];
+        b[s] = c;
+    }
+
+    // The highest-numbered king of the side, or -1.
+    int kingSquare(int side) const { return kings[side] ? 63 - std::countl_zero(kings[side]) : -1; }
+
+    // Whether side's king stands on a square the other side can move to; the same answers as
+    // the attack map: rays pass spaces and markers, pawns attack only diagonally.
+    bool kingAttacked(int side) const {
+        const int k = kingSquare(side);
+        if (k < 0) return false;
+        const bool enemyWhite = side == black;
+        const char rook = enemyWhite ? 'r' : 'R';
+        const char bishop = enemyWhite ? 'b' : 'B';
+        const char queen = enemyWhite ? 'q' : 'Q';
+        const char knight = enemyWhite ? 'n' : 'N';
+        const char enemyKing = enemyWhite ? 'k' : 'K';
+        const char pawn = enemyWhite ? 'p' : 'P';
+        const int file = k % 8;
+        if (enemyWhite) {
+            if (file > 0 && k + 7 <= 63 && b[k + 7] == pawn) return true;
+            if (file < 7 && k + 9 <= 63 && b[k + 9] == pawn) return true;
+        } else {
+            if (file > 0 && k - 9 >= 0 && b[k - 9] == pawn) return true;
+            if (file < 7 && k - 7 >= 0 && b[k - 7] == pawn) return true;
+        }
+        for (const int8_t* p = t.knight[k]; *p >= 0; ++p)
+            if (b[*p] == knight) return true;
+        for (const int8_t* p = t.king[k]; *p >= 0; ++p)
+            if (b[*p] == enemyKing) return true;
+        for (int d = 0; d < 8; ++d) {
+            const char slider = d < 4 ? rook : bishop;
+            for (const int8_t* p = t.ray[k][d]; *p >= 0; ++p) {
+                const char c = b[*p];
+                if (t.emptyOrMarker[static_cast<unsigned char>(c)]) continue;
+                if (c == slider || c == queen) return true;
+                break;
+            }
+        }
+        return false;
+    }
+
+    void record(Undo& u, int slot, int s) {
+        u.squares[slot] = static_cast<int8_t>(s);
+        u.letters[slot] = b[s];
+    }
+
+    // The search make; returns the move kind (0 when the mover's king is left attacked).
+    int make(int side, int from, int to, const CastleRights& r, Undo& u) {
+        u.occ1 = occ[1];
+        u.occ2 = occ[2];
+        u.kings1 = kings[1];
+        u.kings2 = kings[2];
+        u.hash = hash;
+        for (int slot = 0; slot < 4; ++slot) u.squares[slot] = -1;
+        const int c = r.canCastle[side], k = r.kingside[side], q = r.queenside[side];
+        int kind = 1;
+        const char mover = b[from];
+        if (isPawn(mover) && b[to] == 'E' && to + 8 <= 63) {
+            record(u, 1, to + 8);
+            set(to + 8, ' ');
+            kind = 2;
+        } else if (isPawn(mover) && b[to] == 'e' && to - 8 >= 0) {
+            record(u, 1, to - 8);
+            set(to - 8, ' ');
+            kind = 2;
+        }
+        if (b[to] == 'r') {
+            if (to % 8 == 7 && r.kingside[white] == 1) kind = 8;
+            else if (to % 8 == 0 && r.queenside[white] == 1) kind = 9;
+        } else if (b[to] == 'R') {
+            if (to % 8 == 7 && r.kingside[black] == 1) kind = 10;
+            else if (to % 8 == 0 && r.queenside[black] == 1) kind = 11;
+        }
+        record(u, 0, from);
+        record(u, 2, to);
+        set(to, mover);
+        set(from, ' ');
+        if (c == 1 && isKing(mover)) {
+            if (to % 8 == 6 && k == 1) {
+                record(u, 1, to + 1);
+                record(u, 3, to - 1);
+                set(to - 1, b[to + 1]);
+                set(to + 1, ' ');
+                kind = 3;
+            } else if (to % 8 == 2 && q == 1) {
+                record(u, 1, to - 2);
+                record(u, 3, to + 1);
+                set(to + 1, b[to - 2]);
+                set(to - 2, ' ');
+                kind = 3;
+            } else {
+                kind = 5;
+            }
+        }
+        if (isRook(mover)) {
+            if (from % 8 == 7 && k == 1) kind = 6;
+            else if (from % 8 == 0 && q == 1) kind = 7;
+        }
+        if (mover == 'p' && to <= 7) {
+            set(to, 'q');
+            kind = 4;
+        } else if (mover == 'P' && to >= 56) {
+            set(to, 'Q');
+            kind = 4;
+        }
+        if (kingAttacked(side)) kind = 0;
+        return kind;
+    }
+
+    void unmake(const Undo& u) {
+        static constexpr int order[4] = {0, 2, 1, 3};
+        for (int slot : order)
+            if (u.squares[slot] >= 0) b[u.squares[slot]] = u.letters[slot];
+        occ[1] = u.occ1;
+        occ[2] = u.occ2;
+        kings[1] = u.kings1;
+        kings[2] = u.kings2;
+        hash = u.hash;
+    }
+
+    void add(Move* list, int& n, int from, int to) {
+        if (n < maxMoves) list[n++] = Move{static_cast<uint8_t>(from), static_cast<uint8_t>(to), 0};
+    }
+
+    // Every target of every piece of side, as generateTargets marks them.
+    int generate(int side, int kingsideFlag, int queensideFlag, Move* list) {
+        int n = 0;
+        uint64_t pieces = occ[side];
+        while (pieces) {
+            const int q = std::countr_zero(pieces);
+            pieces &= pieces - 1;
+            const char letter = b[q];
+            int firstRay = 0, lastRay = 0;
+            switch (letter) {
+            case 'r': case 'R': firstRay = 0; lastRay = 4; break;
+            case 'b': case 'B': firstRay = 4; lastRay = 8; break;
+            case 'q': case 'Q': firstRay = 0; lastRay = 8; break;
+            case 'n': case 'N':
+                for (const int8_t* p = t.knight[q]; *p >= 0; ++p)
+                    if (t.sideOf[static_cast<unsigned char>(b[*p])] != side) add(list, n, q, *p);
+                continue;
+            case 'k': case 'K':
+                for (const int8_t* p = t.king[q]; *p >= 0; ++p)
+                    if (t.sideOf[static_cast<unsigned char>(b[*p])] != side) add(list, n, q, *p);
+                if (kingsideFlag == 1 && q + 2 <= 63 && t.sideOf[static_cast<unsigned char>(b[q + 2])] != side)
+                    add(list, n, q, q + 2);
+                if (queensideFlag == 1 && q - 2 >= 0 && t.sideOf[static_cast<unsigned char>(b[q - 2])] != side)
+                    add(list, n, q, q - 2);
+                continue;
+            case 'p': {
+                const int row = q / 8, file = q % 8;
+                if (row == 6) {
+                    if (b[q - 8] == ' ') {
+                        add(list, n, q, q - 8);
+                        if (b[q - 16] == ' ') add(list, n, q, q - 16);
+                    }
+                } else if (row >= 1 && row <= 5) {
+                    if (b[q - 8] == ' ') add(list, n, q, q - 8);
+                }
+                if (row != 0) {
+                    if (file > 0 && b[q - 9] != ' ' && t.sideOf[static_cast<unsigned char>(b[q - 9])] != side)
+                        add(list, n, q, q - 9);
+                    if (file < 7 && b[q - 7] != ' ' && t.sideOf[static_cast<unsigned char>(b[q - 7])] != side)
+                        add(list, n, q, q - 7);
+                }
+                continue;
+            }
+            case 'P': {
+                const int row = q / 8, file = q % 8;
+                if (row == 1) {
+                    if (b[q + 8] == ' ') {
+                        add(list, n, q, q + 8);
+                        if (b[q + 16] == ' ') add(list, n, q, q + 16);
+                    }
+                } else if (row >= 2 && row <= 6) {
+                    if (b[q + 8] == ' ') add(list, n, q, q + 8);
+                }
+                if (row != 7) {
+                    if (file > 0 && b[q + 7] != ' ' && t.sideOf[static_cast<unsigned char>(b[q + 7])] != side)
+                        add(list, n, q, q + 7);
+                    if (file < 7 && b[q + 9] != ' ' && t.sideOf[static_cast<unsigned char>(b[q + 9])] != side)
+                        add(list, n, q, q + 9);
+                }
+                continue;
+            }
+            default: continue;
+            }
+            for (int d = firstRay; d < lastRay; ++d) {
+                for (const int8_t* p = t.ray[q][d]; *p >= 0; ++p) {
+                    const char c = b[*p];
+                    if (t.emptyOrMarker[static_cast<unsigned char>(c)]) {
+                        add(list, n, q, *p);
+                        continue;
+                    }
+                    if (t.sideOf[static_cast<unsigned char>(c)] != side) add(list, n, q, *p);
+                    break;
+                }
+            }
+        }
+        return n;
+    }
+
+    void countNode() {
+        if (++pendingNodes >= 1024) flushNodes();
+    }
+
+    void flushNodes() {
+        if (nodesOut) nodesOut->fetch_add(static_cast<int32_t>(pendingNodes), std::memory_order_relaxed);
+        pendingNodes = 0;
+        if (stop && stop->load(std::memory_order_relaxed)) aborted = true;
+    }
+
+    int32_t staticScore(int side) {
+        const int32_t v = evaluate(b, scratch);
+        return side == white ? v : -v;
+    }
+
+    // Ordering only: the transposition move, captures by victim and attacker, killers, history.
+    void orderMoves(Move* list, int n, int ply, int ttFrom, int ttTo) {
+        static constexpr int32_t victimValue[6] = {100, 500, 300, 300, 900, 2000};
+        for (int i = 0; i < n; ++i) {
+            Move& m = list[i];
+            const char victim = b[m.to];
+            const int vs = t.sideOf[static_cast<unsigned char>(victim)];
+            const uint16_t packed = static_cast<uint16_t>(m.from << 8 | m.to);
+            if (m.from == ttFrom && m.to == ttTo) {
+                m.order = 1 << 30;
+            } else if (vs != 0) {
+                m.order = (1 << 24) + victimValue[pieceIndex(victim)] * 16 - pieceIndex(b[m.from]);
+            } else if ((b[m.from] == 'p' && m.to <= 7) || (b[m.from] == 'P' && m.to >= 56)) {
+                m.order = (1 << 23);
+            } else if (packed == killers[ply][0]) {
+                m.order = (1 << 22);
+            } else if (packed == killers[ply][1]) {
+                m.order = (1 << 22) - 1;
+            } else {
+                m.order = static_cast<int32_t>(std::min<uint32_t>(history[m.from][m.to], (1 << 21)));
+            }
+        }
+    }
+
+    static void pickNext(Move* list, int i, int n) {
+        int best = i;
+        for (int j = i + 1; j < n; ++j)
+            if (list[j].order > list[best].order) best = j;
+        if (best != i) std::swap(list[i], list[best]);
+    }
+
+    // The minimax value of the position with side to move, relative to side, for the given
+    // remaining depth (at least 1: the children are then evaluated). Fail-soft alpha-beta.
+    int32_t search(int side, const CastleRights& rights, int depth, int32_t alpha, int32_t beta, int ply) {
+        if (aborted) return 0;
+        const int other = side == white ? black : white;
+        const uint64_t key = hash ^ (side == black ? t.blackToMove : 0) ^ t.rightsKey[rightsIndex(rights)];
+        TtEntry* entry = nullptr;
+        int ttFrom = -1, ttTo = -1;
+        if (!tt.empty()) {
+            entry = &tt[key & ttMask];
+            if (entry->key == key && entry->bound != 0) {
+                ttFrom = entry->from;
+                ttTo = entry->to;
+                if (entry->depth == depth) {
+                    const int32_t v = entry->value;
+                    if (entry->bound == boundExact) return v;
+                    if (entry->bound == boundLower && v >= beta) return v;
+                    if (entry->bound == boundUpper && v <= alpha) return v;
+                }
+            }
+        }
+
+        const int kingsideFlag = rights.canCastle[side] == 1 && rights.kingside[side] == 1;
+        const int queensideFlag = rights.canCastle[side] == 1 && rights.queenside[side] == 1;
+        Move* list = moves[ply];
+        const int n = generate(side, kingsideFlag, queensideFlag, list);
+        orderMoves(list, n, ply, ttFrom, ttTo);
+
+        const int32_t originalAlpha = alpha;
+        int32_t best = -scoreBound;
+        int bestFrom = 0, bestTo = 0;
+        for (int i = 0; i < n; ++i) {
+            pickNext(list, i, n);
+            const Move m = list[i];
+            Undo u;
+            const int kind = make(side, m.from, m.to, rights, u);
+            if (kind == 0) {
+                unmake(u);
+                continue;
+            }
+            countNode();
+            int32_t v;
+            if (depth > 1) {
+                CastleRights next = rights;
+                adjustRightsByKind(next, kind, side);
+                if (isRook(b[m.to])) {
+                    if (m.from % 8 == 7) next.kingside[side] = 0;
+                    else if (m.from % 8 == 0) next.queenside[side] = 0;
+                }
+                for (int s = white; s <= black; ++s)
+                    if (next.kingside[s] == 0 && next.queenside[s] == 0) next.canCastle[s] = 0;
+                v = -search(other, next, depth - 1, -beta, -std::max(alpha, best), ply + 1);
+            } else {
+                v = staticScore(side);
+            }
+            unmake(u);
+            if (aborted) return 0;
+            if (v > best) {
+                best = v;
+                bestFrom = m.from;
+                bestTo = m.to;
+                if (best >= beta) {
+                    if (t.emptyOrMarker[static_cast<unsigned char>(b[m.to])]) {
+                        const uint16_t packed = static_cast<uint16_t>(m.from << 8 | m.to);
+                        if (killers[ply][0] != packed) {
+                            killers[ply][1] = killers[ply][0];
+                            killers[ply][0] = packed;
+                        }
+                        history[m.from][m.to] += static_cast<uint32_t>(depth * depth);
+                    }
+                    break;
+                }
+            }
+        }
+
+        if (entry) {
+            entry->key = key;
+            entry->value = static_cast<int16_t>(best);
+            entry->depth = static_cast<uint8_t>(depth);
+            entry->bound = best <= originalAlpha ? boundUpper : best >= beta ? boundLower : boundExact;
+            entry->from = static_cast<uint8_t>(bestFrom);
+            entry->to = static_cast<uint8_t>(bestTo);
+        }
+        return best;
+    }
+};
+
+struct RootEntry {
+    RootMove move;
+    CastleRights replyRights;
+    int kind = 0;
+    int32_t value = 0;  // relative to the root side; exact when exact is true
+    bool exact = false;
+};
+
+// The root's castling flags: the king of side that may still castle, with the squares between
+// empty and untouched by the other side's targets.
+void rootCastlingFlags(int side, int square, const Position& board, const CastleRights& rights, int16_t& kingside,
+                       int16_t& queenside) {
+    kingside = queenside = 0;
+    const char king = side == white ? 'k' : 'K';
+    if (board[square] != king || rights.canCastle[side] != 1) return;
+    TargetMap map{};
+    buildAttackMap(otherSide(static_cast<int16_t>(side)), board, map);
+    if (rights.kingside[side] == 1 && square + 2 <= 63 && board[square + 1] == ' ' && board[square + 2] == ' ' &&
+        map[square] == 0 && map[square + 1] == 0 && map[square + 2] == 0)
+        kingside = 1;
+    if (rights.queenside[side] == 1 && square - 3 >= 0 && board[square - 1] == ' ' && board[square - 2] == ' ' &&
+        board[square - 3] == ' ' && map[square] == 0 && map[square - 1] == 0 && map[square - 2] == 0)
+        queenside = 1;
+}
+
+}  // namespace
+
+CastleRights rightsFromGame() {
+    CastleRights r;
+    for (int s = white; s <= black; ++s) {
+        r.canCastle[s] = gameState.canCastle[s];
+        r.kingside[s] = gameState.castleKingside[s];
+        r.queenside[s] = gameState.castleQueenside[s];
+    }
+    return r;
+}
+
+RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, std::atomic<int32_t>* nodes) {
+    RootResult result;
+    const int side = setup.side == black ? black : white;
+    const int other = side == white ? black : white;
+    const int level = std::clamp<int>(setup.level, 0, 4);
+
+    // Only the value 1 enables anything, so the rights are kept as 0 or 1.
+    CastleRights rights;
+    for (int s = white; s <= black; ++s) {
+        rights.canCastle[s] = normalized(setup.rights.canCastle[s]);
+        rights.kingside[s] = normalized(setup.rights.kingside[s]);
+        rights.queenside[s] = normalized(setup.rights.queenside[s]);
+    }
+
+    auto engine = std::make_unique<Engine>();
+    engine->stop = stop;
+    engine->nodesOut = nodes;
+    engine->load(setup.board);
+
+    // The root moves in generation order: origin square, then destination square.
+    std::vector<RootEntry> root;
+    for (int q = 0; q < 64; ++q) {
+        if (sideOfLetter(setup.board[q]) != side) continue;
+        int16_t kingside, queenside;
+        rootCastlingFlags(side, q, setup.board, rights, kingside, queenside);
+        TargetMap map{};
+        generateTargets(static_cast<int16_t>(side), q, setup.board, map, kingside, queenside);
+        for (int t = 0; t < 64; ++t) {
+            if (map[t] != 1) continue;
+            Undo u;
+            const int kind = engine->make(side, q, t, rights, u);
+            engine->unmake(u);
+            if (kind == 0) continue;
+            RootEntry e;
+            e.move.from = static_cast<int16_t>(q);
+            e.move.to = static_cast<int16_t>(t);
+            e.kind = kind;
+            e.replyRights = rights;
+            adjustRightsByKind(e.replyRights, kind, side);
+            root.push_back(e);
+            engine->countNode();
+        }
+    }
+    for (const RootEntry& e : root) result.legalMoves.push_back(e.move);
+
+    if (level > 0 && !root.empty()) {
+        const int depth = std::max(searchDepthTable[level] - 1, 1);
+        if (depth >= 3) {
+            engine->tt.assign(size_t{1} << (depth >= 5 ? 21 : 18), TtEntry{});
+            engine->ttMask = engine->tt.size() - 1;
+        }
+        std::vector<int> order(root.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+
+        // Iterative deepening: the shallower passes only fill the table and order the root.
+        for (int d = depth >= 3 ? 1 : depth; d <= depth; ++d) {
+            int32_t best = -infinity;
+            for (int i : order) {
+                RootEntry& e = root[i];
+                Undo u;
+                engine->make(side, e.move.from, e.move.to, rights, u);
+                // Window (best - 1, infinity): a value at least the best so far comes back exact.
+                const int32_t floor = best == -infinity ? -infinity : best - 1;
+                const int32_t v = -engine->search(other, e.replyRights, d, -infinity, -floor, 1);
+                engine->unmake(u);
+                if (engine->aborted) break;
+                e.value = v;
+                e.exact = v > floor;
+                if (v > best) best = v;
+            }
+            if (engine->aborted) break;
+            result.best = side == white ? best : -best;
+            std::stable_sort(order.begin(), order.end(),
+                             [&root](int a, int b) { return root[a].value > root[b].value; });
+            if (d == depth) {
+                for (const RootEntry& e : root) {
+                    if (e.exact && e.value == best) {
+                        RootMove m = e.move;
+                        m.score = side == white ? e.value : -e.value;
+                        result.candidates.push_back(m);
+                    }
+                }
+            }
+        }
+    }
+    engine->flushNodes();
+    if (engine->aborted) {
+        result.stopped = true;
+        result.candidates.clear();
+    }
+    return result;
+}
+
+RootMove chooseRootMove(const RootResult& result, int16_t level) {
+    RootMove chosen;
+    const int n = static_cast<int>(result.candidates.size());
+    const int pick = randomChoice(n);
+    if (n > 0) chosen = result.candidates[static_cast<size_t>(pick)];
+    if (level == 0) {
+        const int count = static_cast<int>(result.legalMoves.size());
+        const int any = randomChoice(count);
+        chosen = count > 0 ? result.legalMoves[static_cast<size_t>(any)] : RootMove{};
+    }
+    return chosen;
+}

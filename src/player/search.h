@@ -1,0 +1,50 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "chess/position.h"
+
+// Castling rights as the search carries them, indexed by side number (entry 0 unused).
+struct CastleRights {
+    int16_t canCastle[3] = {0, 0, 0};
+    int16_t kingside[3] = {0, 0, 0};
+    int16_t queenside[3] = {0, 0, 0};
+};
+
+// Everything a search reads, copied from the game when it starts.
+struct SearchSetup {
+    Position board{};
+    int16_t side = 1;
+    CastleRights rights;
+    int16_t level = 0;  // computerLevel 0..4
+};
+
+// A root move; score is from White's point of view.
+struct RootMove {
+    int16_t from = -1;
+    int16_t to = -1;
+    int32_t score = 0;
+};
+
+struct RootResult {
+    std::vector<RootMove> legalMoves;  // every legal root move, in generation order
+    std::vector<RootMove> candidates;  // the moves whose minimax value equals the best (empty at level 0)
+    int32_t best = 0;
+    bool stopped = false;              // the stop flag ended the search; nothing is valid
+};
+
+constexpr int16_t searchDepthTable[5] = {1, 1, 2, 4, 6};
+constexpr int32_t scoreBound = 32750;
+
+// The game's castling fields, as the search takes them.
+CastleRights rightsFromGame();
+
+// Scores the root: the legal moves and the best-scoring candidates, exactly as a full-width
+// minimax of the level's depth would (alpha-beta with exact root windows). Level 0 scores
+// nothing. stop and nodes may be null.
+RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, std::atomic<int32_t>* nodes);
+
+// The random choice: one draw among the candidates, and at level 0 a second draw among all
+// legal moves, which decides. Returns the chosen move, or from -1 when there is none.
+RootMove chooseRootMove(const RootResult& result, int16_t level);
