@@ -66,8 +66,8 @@ press() {
         [ -n "${CONTROL[$name]:-}" ] || fail "unknown control $name"
         read -r x y w h <<<"${CONTROL[$name]}"
         xdotool windowraise "$CONFIG_WINDOW"
-        xdotool mousemove --sync --window "$CONFIG_WINDOW" $(((x + w / 2) * UNIT_X)) $(((y + h / 2) * UNIT_Y)) \
-            click 1
+        timeout 10 xdotool mousemove --sync --window "$CONFIG_WINDOW" \
+            $(((x + w / 2) * UNIT_X)) $(((y + h / 2) * UNIT_Y)) click 1 || fail "could not click $name"
         sleep 0.2
     done
 }
@@ -75,7 +75,7 @@ press() {
 # keys KEY...: types keys into the focused dialog.
 keys() {
     xdotool windowraise "$CONFIG_WINDOW"
-    xdotool windowfocus --sync "$CONFIG_WINDOW"
+    timeout 10 xdotool windowfocus --sync "$CONFIG_WINDOW" || fail "could not focus the dialog"
     xdotool key --delay 150 "$@"
     sleep 0.2
 }
