@@ -4,8 +4,7 @@
 #include <cstdio>
 
 void showMessageBox(const char* text, const char* caption) {
-    // Without a display the box cannot appear; the text still reaches the user on stderr.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr) != 0) {
-        std::fprintf(stderr, "%s: %s\n", caption, text);
-    }
+    // Also on stderr, so the reason survives where no box can be shown (no display).
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, nullptr);
 }
