@@ -3,3 +3,9 @@ set(chess_test_libs orvane_chess orvane_record orvane_view orvane_interaction or
 orvane_add_test(NAME chess_rules_test LABELS unit
   SOURCES unit/chess_test_support.cpp unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp
   LIBS ${chess_test_libs})
+orvane_add_test(NAME record_test LABELS unit
+  SOURCES unit/chess_test_support.cpp unit/record_notation_test.cpp
+  LIBS ${chess_test_libs})
+orvane_add_test(NAME view_state_test LABELS unit
+  SOURCES unit/view_state_test.cpp
+  LIBS orvane_view orvane_interaction)
