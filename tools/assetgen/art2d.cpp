@@ -1,6 +1,11 @@
 #include "art2d.h"
 
-// Entry points of the two-dimensional generators; each part lives in its own file.
-void addOverlayAssets(std::vector<PackSource>& entries) { (void)entries; }
-void addFontSheets(std::vector<PackSource>& entries) { (void)entries; }
-void addSoundAssets(std::vector<PackSource>& entries) { (void)entries; }
+#include "art2d_parts.h"
+
+void addOverlayAssets(std::vector<PackSource>& entries) {
+    addMenuBarAssets(entries);
+    addInfoWindowAssets(entries);
+    addCardAssets(entries);
+    addFlatPieceAssets(entries);
+    addPointerAssets(entries);
+}

@@ -1,7 +1,5 @@
 #include "wav_writer.h"
 
-#include <cstring>
-
 namespace {
 
 void put16(std::vector<uint8_t>& out, uint32_t v) {
@@ -15,7 +13,7 @@ void put32(std::vector<uint8_t>& out, uint32_t v) {
 }
 
 void putTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
 }
 
 }  // namespace

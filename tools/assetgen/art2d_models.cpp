@@ -1,0 +1,78 @@
+#include "art2d_models.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+Ms3dMaterial whiteMaterial(const std::string& texture, const std::string& alphaMap) {
+    Ms3dMaterial m;
+    m.name = "overlay";
+    for (int i = 0; i < 4; ++i) {
+        m.ambient[i] = 1;
+        m.diffuse[i] = 1;
+        m.emissive[i] = 1;   // saturates the lighting: texture colours pass unchanged
+        m.specular[i] = 0;
+    }
+    m.specular[3] = 1;
+    m.texture = texture;
+    m.alphaMap = alphaMap;
+    return m;
+}
+
+// Corners in order top-left, top-right, bottom-right, bottom-left, with the texture
+// coordinates of the picture's corners.
+Ms3dModelData quad(const float corners[4][3], const float normal[3], const std::string& texture,
+                   const std::string& alphaMap) {
+    Ms3dModelData m;
+    const float st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        Ms3dVertex v;
+        for (int k = 0; k < 3; ++k) v.position[k] = corners[i][k];
+        m.vertices.push_back(v);
+    }
+    // Counter-clockwise as seen from the side the normal points to.
+    const uint16_t tris[2][3] = {{0, 3, 2}, {0, 2, 1}};
+    for (const auto& tri : tris) {
+        Ms3dTriangle t;
+        for (int k = 0; k < 3; ++k) {
+            t.vertexIndices[k] = tri[k];
+            for (int a = 0; a < 3; ++a) t.normals[k][a] = normal[a];
+            t.s[k] = st[tri[k]][0];
+            t.t[k] = st[tri[k]][1];
+        }
+        m.triangles.push_back(t);
+    }
+    Ms3dGroup g;
+    g.name = "picture";
+    g.triangleIndices = {0, 1};
+    g.materialIndex = 0;
+    m.groups.push_back(g);
+    m.materials.push_back(whiteMaterial(texture, alphaMap));
+    return m;
+}
+
+}  // namespace
+
+Ms3dModelData overlayQuad(const OverlayRect& r, const std::string& texture, const std::string& alphaMap) {
+    const float corners[4][3] = {{r.x0, r.y0, 0}, {r.x1, r.y0, 0}, {r.x1, r.y1, 0}, {r.x0, r.y1, 0}};
+    const float normal[3] = {0, 0, 1};
+    return quad(corners, normal, texture, alphaMap);
+}
+
+Ms3dModelData floorQuad(float size, const std::string& texture, const std::string& alphaMap) {
+    const float h = size * 0.5f;
+    const float corners[4][3] = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
+    const float normal[3] = {0, 1, 0};
+    return quad(corners, normal, texture, alphaMap);
+}
+
+void addModel(std::vector<PackSource>& entries, const std::string& name, const Ms3dModelData& model) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!writeMs3d(model, bytes, error)) {
+        std::fprintf(stderr, "assetgen: %s: %s\n", name.c_str(), error.c_str());
+        std::exit(1);
+    }
+    entries.push_back(PackSource{name, std::move(bytes)});
+}

@@ -1,0 +1,50 @@
+#include <algorithm>
+
+#include "art2d.h"
+#include "fonts.h"
+
+// The three font sheets: 16 × 16 cells; cells 0–127 hold the characters 32–159 upright,
+// cells 128–255 the same characters as soft shadows. Sheet 0 is the mask (white paper,
+// black ink: the game measures glyph widths on its red channel, where exactly 255 means no
+// ink); sheets 1 and 2 are the colours added over the mask (black adds nothing): sheet 1
+// white letters, sheet 2 grey letters for items that do not apply.
+namespace {
+
+constexpr int sheetSize = fontCellSize * 16;
+constexpr float glyphPixelSize = 20.0f;
+constexpr float shadowDarkness = 0.55f;
+
+Coverage glyphCell(int code) {
+    Coverage cell(fontCellSize, fontCellSize);
+    if (code > 32 && code < 127) {
+        drawText(cell, Face::Sans, glyphPixelSize, 1.0f, float(fontCellSize - fontBaselineFromBottom),
+                 std::string(1, char(code)));
+    }
+    return cell;
+}
+
+void putCell(Canvas& sheet, int cellIndex, const Coverage& cell, Colour paper, Colour ink, float strength) {
+    const int ox = (cellIndex % 16) * fontCellSize, oy = (cellIndex / 16) * fontCellSize;
+    for (int y = 0; y < fontCellSize; ++y) {
+        for (int x = 0; x < fontCellSize; ++x) {
+            sheet.at(ox + x, oy + y) = mixColour(paper, ink, std::min(1.0f, cell.at(x, y) * strength));
+        }
+    }
+}
+
+}  // namespace
+
+void addFontSheets(std::vector<PackSource>& entries) {
+    const Colour white{1, 1, 1}, black{0, 0, 0}, grey = rgb255(140, 140, 146);
+    Canvas mask(sheetSize, sheetSize, white), colour(sheetSize, sheetSize, black), muted(sheetSize, sheetSize, black);
+    for (int i = 0; i < 128; ++i) {
+        const Coverage cell = glyphCell(i + 32);
+        putCell(mask, i, cell, white, black, 1.0f);
+        putCell(colour, i, cell, black, white, 1.0f);
+        putCell(muted, i, cell, black, grey, 1.0f);
+        putCell(mask, i + 128, blurred(cell, 1.1f), white, black, shadowDarkness);
+    }
+    addBmp(entries, "Font0.bmp", toImage(mask));
+    addBmp(entries, "Font1.bmp", toImage(colour));
+    addBmp(entries, "Font2.bmp", toImage(muted));
+}
