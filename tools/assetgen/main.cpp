@@ -1,5 +1,6 @@
 // assetgen OUTPUT: generates the default asset set and writes it as an asset pack.
 #include <cstdio>
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,12 +29,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<PackSource> entries;
-    addBoardAndPieceAssets(entries);
+    try {
+        addBoardAndPieceAssets(entries);
 #ifdef ASSETGEN_HAVE_ART2D
-    addOverlayAssets(entries);
-    addFontSheets(entries);
-    addSoundAssets(entries);
+        addOverlayAssets(entries);
+        addFontSheets(entries);
+        addSoundAssets(entries);
 #endif
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "assetgen: %s\n", e.what());
+        return 1;
+    }
 
     // The game takes the first of two entries whose names differ only in letter case, so a
     // duplicate would silently hide an asset.
