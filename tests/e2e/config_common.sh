@@ -20,20 +20,23 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Pixels per dialog unit, as in src/config/dialog_template.h.
-UNIT_X=2
-UNIT_Y=2
-# Rectangles (x y width height, dialog units) of the controls the tests press.
-declare -A CONTROL=(
-    [OK]="50 194 50 14" [Cancel]="104 194 50 14"
-    [640x480]="15 18 62 15" [800x600]="15 32 62 15" [1024x768]="15 46 62 15"
-    [1152x864]="15 60 62 15" [1280x1024]="15 74 62 15" [1600x1200]="15 88 62 15"
-    [UseSound]="7 115 54 13" [FullScreen]="7 129 52 13"
-    [16]="93 18 26 13" [32]="93 31 26 13"
-    [RefreshDefault]="146 18 41 9" [60]="146 31 36 13" [70]="146 44 36 13" [72]="146 57 36 13"
-    [75]="146 70 36 13" [85]="146 83 36 13" [100]="146 96 36 13" [120]="146 109 36 13"
-    [Compatability]="7 174 55 16" [PresetDefault]="73 174 55 16" [Perferred]="139 174 55 16"
-)
+# The dialog's layout comes from the tool's own template, so clicks follow any change to it:
+# push buttons are named by their role (Ok, Cancel, PresetCompatibility, PresetDesktop,
+# PresetPreferred), radio buttons and check boxes by their text.
+TEMPLATE="$(dirname "${BASH_SOURCE[0]}")/../../src/config/dialog_template.h"
+[ -f "$TEMPLATE" ] || { echo "missing $TEMPLATE"; exit 1; }
+UNIT_X="$(sed -n 's/.*pixelsPerUnitX = \([0-9]*\);.*/\1/p' "$TEMPLATE")"
+UNIT_Y="$(sed -n 's/.*pixelsPerUnitY = \([0-9]*\);.*/\1/p' "$TEMPLATE")"
+declare -A CONTROL=()
+control_pattern='ControlKind::([A-Za-z]+), ControlRole::([A-Za-z]+), [0-9]+, "([^"]*)", ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)'
+while IFS= read -r line; do
+    [[ $line =~ $control_pattern ]] || continue
+    case "${BASH_REMATCH[1]}" in
+        DefaultButton | Button) CONTROL[${BASH_REMATCH[2]}]="${BASH_REMATCH[*]:4:4}" ;;
+        RadioButton | CheckBox) CONTROL[${BASH_REMATCH[3]}]="${BASH_REMATCH[*]:4:4}" ;;
+    esac
+done <"$TEMPLATE"
+[ -n "$UNIT_X" ] && [ -n "$UNIT_Y" ] && [ -n "${CONTROL[Ok]:-}" ] || { echo "cannot read $TEMPLATE"; exit 1; }
 
 # new_case NAME: a fresh, empty working folder for one scenario; prints its path.
 new_case() {

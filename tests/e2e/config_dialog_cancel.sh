@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/config_common.sh"
 STORED="00 00 01 00 00 00 00 00 00 00 02 00 00 00"
 
-change_everything() { press 1600x1200 32 120 UseSound FullScreen Perferred 640x480; }
+change_everything() { press 1600x1200 32 120 "Use Sound" "Full Screen" PresetPreferred 640x480; }
 
 for how in button escape close_box; do
     for start in stored absent; do

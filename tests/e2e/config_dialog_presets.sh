@@ -11,12 +11,12 @@ check_preset() {
     dir="$(new_case "$button")"
     store_bytes "$dir/ZKT.cfg" $STORED
     start_config "$dir"
-    press 1152x864 85 "$button" OK
+    press 1152x864 85 "$button" Ok
     wait_exit "$CONFIG_PID" "config after $button and OK"
     expect_bytes "$dir/ZKT.cfg" "$@"
 }
 
-check_preset Compatability 01 01 00 00 00 00 00 00 00 00 07 00 00 00
-check_preset Perferred 01 01 02 00 00 00 01 00 00 00 05 00 00 00
-check_preset PresetDefault $(detected_bytes)
+check_preset PresetCompatibility 01 01 00 00 00 00 00 00 00 00 07 00 00 00
+check_preset PresetPreferred 01 01 02 00 00 00 01 00 00 00 05 00 00 00
+check_preset PresetDesktop $(detected_bytes)
 echo PASS

@@ -7,7 +7,7 @@ STORED="00 00 01 00 00 00 00 00 00 00 02 00 00 00"
 dir="$(new_case unchanged)"
 store_bytes "$dir/ZKT.cfg" $STORED
 start_config "$dir"
-press OK
+press Ok
 wait_exit "$CONFIG_PID" "config after OK"
 expect_bytes "$dir/ZKT.cfg" $STORED
 
@@ -26,7 +26,7 @@ expect_bytes "$dir/ZKT.cfg" 01 01 02 00 00 00 01 00 00 00 03 00 00 00
 dir="$(new_case odd_values)"
 store_bytes "$dir/ZKT.cfg" 02 01 09 00 00 00 01 00 00 00 08 00 00 00
 start_config "$dir"
-press OK
+press Ok
 wait_exit "$CONFIG_PID" "config after OK"
 expect_bytes "$dir/ZKT.cfg" 00 01 09 00 00 00 01 00 00 00 08 00 00 00
 echo PASS

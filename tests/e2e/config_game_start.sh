@@ -27,7 +27,7 @@ done
 STARTED_PIDS+=("$CONFIG_PID")
 CONFIG_WINDOW="$(find_window "$CONFIG_PID" '^ZKTConfig$')"
 
-press FullScreen 800x600 OK
+press "Full Screen" 800x600 Ok
 wait_exit "$CONFIG_PID" "config after OK"
 read -r -a detected <<<"$(detected_bytes)"
 expect_bytes "$dir/ZKT.cfg" 01 00 01 00 00 00 "${detected[@]:6:8}"
