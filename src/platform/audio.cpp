@@ -22,9 +22,37 @@ LoadedSample* findSample(uint32_t sample) {
     return &samples[sample - 1];
 }
 
-// Only WAV images go to the mixer: it would also try other formats on any bytes it is given.
-bool looksLikeWav(const uint8_t* data, size_t size) {
-    return data && size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
+uint32_t read32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Only WAV images go to the mixer (it would also try other formats on any bytes), and only
+// those whose chunks lie inside the data: the decoder allocates what a chunk header claims,
+// so a few bytes could otherwise ask for gigabytes. Channel counts and rates are kept to
+// what a sound effect can have, which also bounds the growth on conversion to the output.
+bool isSoundWav(const uint8_t* data, size_t size) {
+    if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+        return false;
+    bool hasFormat = false, hasSamples = false;
+    size_t at = 12;
+    while (size - at >= 8) {
+        const uint8_t* chunk = data + at;
+        uint32_t length = read32(chunk + 4);
+        if (length > size - at - 8) return false;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (length < 16) return false;
+            uint32_t channels = static_cast<uint32_t>(chunk[10] | chunk[11] << 8);
+            uint32_t rate = read32(chunk + 12);
+            if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return false;
+            hasFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            hasSamples = true;
+        }
+        at += 8 + static_cast<size_t>(length) + (length & 1);
+        if (at > size) break;  // the pad byte of the last chunk may be missing
+    }
+    return hasFormat && hasSamples;
 }
 
 int mixerVolume(float volume) {
@@ -49,7 +77,7 @@ bool audioInit(int rate) {
 bool audioIsOpen() { return deviceOpen; }
 
 uint32_t audioLoadSample(const uint8_t* data, size_t size) {
-    if (!deviceOpen || !looksLikeWav(data, size) || size > 0x7FFFFFFF) return 0;
+    if (!deviceOpen || size > 0x7FFFFFFF || !isSoundWav(data, size)) return 0;
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!source) return 0;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);

@@ -20,6 +20,8 @@ bool audioInit(int rate);
 bool audioIsOpen();
 
 // A sample from a complete WAV file image (RIFF/WAVE) in memory; the bytes are copied.
+// Refused: chunks that run past the data, no format or data chunk, more than 8 channels,
+// rates outside 1000..384000 Hz.
 // 0 when the data is not a WAV the mixer can decode or the device is not open.
 uint32_t audioLoadSample(const uint8_t* data, size_t size);
 bool audioGetSampleInfo(uint32_t sample, AudioSampleInfo& info);

@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/audio.h"
 #include "unit/audio_capture.h"
 
@@ -100,12 +102,28 @@ TEST(Audio, RefusesDataThatIsNotACompleteWav) {
     std::vector<uint8_t> headerOnly(wav.begin(), wav.begin() + 12);
     std::vector<uint8_t> notWave = wav;
     notWave[8] = 'X';
+    // Chunk fields are little-endian 32-bit values; a few bytes that claim 3 GB of samples
+    // must not reach the decoder, which would allocate what the header claims.
+    auto withField = [&](const char* chunk, size_t offset, uint32_t value) {
+        std::vector<uint8_t> bytes = wav;
+        auto found = std::search(bytes.begin(), bytes.end(), chunk, chunk + 4);
+        EXPECT_NE(found, bytes.end()) << chunk;
+        size_t at = static_cast<size_t>(found - bytes.begin()) + offset;
+        for (int i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+        return bytes;
+    };
+    std::vector<uint8_t> noData(wav.begin(), std::search(wav.begin(), wav.end(), "data", "data" + 4));
     const std::vector<std::pair<const char*, std::vector<uint8_t>>> refused = {
         {"empty", {}},
         {"RIFF header alone", headerOnly},
         {"RIFF of another kind", notWave},
         {"an AIFF file", aiff},
         {"text", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}},
+        {"data chunk longer than the file", withField("data", 4, 0xC0C0C0C0u)},
+        {"format chunk longer than the file", withField("fmt ", 4, 0x7FFFFFF0u)},
+        {"no data chunk", noData},
+        {"a rate of 1 Hz", withField("fmt ", 12, 1)},
+        {"a rate of 4 GHz", withField("fmt ", 12, 0xFFFFFFFFu)},
     };
     for (const auto& [what, bytes] : refused) {
         EXPECT_EQ(audioLoadSample(bytes.data(), bytes.size()), 0u) << what;
