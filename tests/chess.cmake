@@ -9,3 +9,15 @@ orvane_add_test(NAME record_test LABELS unit
 orvane_add_test(NAME view_state_test LABELS unit
   SOURCES unit/view_state_test.cpp
   LIBS orvane_view orvane_interaction)
+
+# Random games checked against stockfish and pgn-extract: a quick run for CI, a long one for
+# the slow set.
+orvane_add_test(NAME chess_oracle_test LABELS oracle
+  SOURCES unit/chess_test_support.cpp oracle/chess_oracle_test.cpp
+  LIBS ${chess_test_libs})
+orvane_add_test(NAME chess_oracle_long_test LABELS slow
+  SOURCES unit/chess_test_support.cpp oracle/chess_oracle_test.cpp
+  LIBS ${chess_test_libs})
+if(TARGET chess_oracle_long_test)
+  target_compile_definitions(chess_oracle_long_test PRIVATE ORACLE_GAMES=4000)
+endif()
