@@ -1,0 +1,407 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "gl/model_test_bmp.h"
+#include "models/model.h"
+#include "pack_writer.h"
+#include "support/gl_context.h"
+#include "unit/ms3d_image_builder.h"
+#include "unit/timer_fake_clock.h"
+
+namespace {
+
+constexpr uint32_t kBackground = 0xC86428;  // (200, 100, 40)
+
+int channel(uint32_t c, int i) { return static_cast<int>((c >> (16 - 8 * i)) & 0xFF); }
+
+::testing::AssertionResult near(uint32_t actual, uint32_t expected, int tolerance = 3) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(channel(actual, i) - channel(expected, i)) > tolerance) {
+            char text[64];
+            std::snprintf(text, sizeof text, "pixel %06X, expected %06X", actual, expected);
+            return ::testing::AssertionFailure() << text;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void ignoreBox(const char*, const char*) {}
+
+class ModelDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.ok()) << "no OpenGL context (is DISPLAY set?)";
+        savedBox = modelFailureBox;
+        modelFailureBox = ignoreBox;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, 64, 0, 64, -10, 10);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glColor3f(1, 1, 1);
+        glClearColor(channel(kBackground, 0) / 255.0f, channel(kBackground, 1) / 255.0f,
+                     channel(kBackground, 2) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    void TearDown() override {
+        modelFailureBox = savedBox;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+
+    static uint32_t solidTexture(uint32_t rgb) {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        uint8_t texels[12];
+        for (int i = 0; i < 4; ++i) {
+            texels[3 * i] = static_cast<uint8_t>(rgb >> 16);
+            texels[3 * i + 1] = static_cast<uint8_t>(rgb >> 8);
+            texels[3 * i + 2] = static_cast<uint8_t>(rgb);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return id;
+    }
+    static void load(Ms3dModel& model, const Ms3dImage& img) {
+        std::vector<uint8_t> data = img.bytes();
+        ASSERT_TRUE(model.parseModelData(data.data(), data.size(), "test.ms3d"));
+    }
+    static void dropLists(Model& model) {
+        for (MaterialSlot& slot : model.slots) {
+            if (slot.listId) glDeleteLists(slot.listId, 1);
+            slot.listId = 0;
+        }
+    }
+
+    TestGlContext gl{64, 64};
+    void (*savedBox)(const char*, const char*) = nullptr;
+};
+
+// Both draw paths: compiled lists, and immediate mode once the lists are gone.
+class ModelDrawPaths : public ModelDraw, public ::testing::WithParamInterface<bool> {
+protected:
+    void prepare(Ms3dModel& model) {
+        if (!GetParam()) dropLists(model);
+    }
+};
+
+TEST_P(ModelDrawPaths, MaskedMaterialMultipliesThenAddsAndLeavesFixedState) {
+    Ms3dImage img;
+    img.materials.resize(1);
+    img.addRectGroup(0, 0, 64, 64, 0);
+    Ms3dModel model;
+    load(model, img);
+    prepare(model);
+    model.materials[0].alphaMap = solidTexture(0x808080);
+    model.materials[0].texture = solidTexture(0x003C00);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    model.draw();
+
+    // Background times one half, plus the texture's green.
+    EXPECT_TRUE(near(gl.pixel(32, 32), 0x646E14));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    GLint src = 0, dst = 0;
+    glGetIntegerv(GL_BLEND_SRC, &src);
+    glGetIntegerv(GL_BLEND_DST, &dst);
+    EXPECT_EQ(src, GL_ONE);
+    EXPECT_EQ(dst, GL_ONE);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<uint32_t>(bound), model.materials[0].texture);
+}
+
+TEST_P(ModelDrawPaths, MaskedPartsIgnoreTheDepthBuffer) {
+    Ms3dImage img;
+    img.materials.resize(1);
+    img.addRectGroup(0, 0, 64, 64, 0, -5.0f);  // far behind what the depth buffer holds
+    Ms3dModel model;
+    load(model, img);
+    prepare(model);
+    model.materials[0].alphaMap = solidTexture(0x000000);
+    model.materials[0].texture = solidTexture(0x000000);
+    glClearDepth(0.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1.0);
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(10, 10), 0x000000));
+}
+
+TEST_P(ModelDrawPaths, TexturedMaterialIsTexturedWhateverTheTexturingStateBefore) {
+    Ms3dImage img;
+    img.materials.resize(1);
+    img.addRectGroup(0, 0, 64, 64, 0);
+    Ms3dModel model;
+    load(model, img);
+    prepare(model);
+    model.materials[0].texture = solidTexture(0x0000FF);
+    for (bool texturingBefore : {false, true}) {
+        SCOPED_TRACE(texturingBefore);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (texturingBefore) {
+            glEnable(GL_TEXTURE_2D);
+        } else {
+            glDisable(GL_TEXTURE_2D);
+        }
+        model.draw();
+        EXPECT_TRUE(near(gl.pixel(32, 32), 0x0000FF));
+        EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, texturingBefore);
+    }
+}
+
+TEST_P(ModelDrawPaths, GroupsWithoutMaterialAndPlainMaterialsDrawUntextured) {
+    Ms3dImage img;
+    img.materials.resize(1);
+    img.addRectGroup(0, 0, 32, 64, -1);
+    img.addRectGroup(32, 0, 64, 64, 0);
+    Ms3dModel model;
+    load(model, img);
+    prepare(model);
+    glBindTexture(GL_TEXTURE_2D, solidTexture(0xFF0000));
+    glEnable(GL_TEXTURE_2D);
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(16, 32), 0xFFFFFF));
+    EXPECT_TRUE(near(gl.pixel(48, 32), 0xFFFFFF));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+}
+
+TEST_P(ModelDrawPaths, CurrentMaterialDrawSkipsMaskedSlotsAndSetsNoMaterial) {
+    Ms3dImage img;
+    img.materials.resize(2);
+    img.materials[0].diffuse[0] = 0.5f;
+    img.materials[1].diffuse[1] = 0.25f;
+    img.addRectGroup(0, 0, 32, 64, 0);   // plain
+    img.addRectGroup(32, 0, 64, 64, 1);  // masked
+    Ms3dModel model;
+    load(model, img);
+    prepare(model);
+    model.materials[1].alphaMap = solidTexture(0x000000);
+    model.materials[1].texture = solidTexture(0x000000);
+    const GLfloat sentinel[4] = {0.1f, 0.2f, 0.3f, 1.0f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, sentinel);
+
+    model.drawWithCurrentMaterial();
+    EXPECT_TRUE(near(gl.pixel(16, 32), 0xFFFFFF));   // plain slot drawn
+    EXPECT_TRUE(near(gl.pixel(48, 32), kBackground));  // masked slot skipped
+    GLfloat diffuse[4] = {};
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    EXPECT_FLOAT_EQ(diffuse[0], 0.1f);
+    EXPECT_FLOAT_EQ(diffuse[1], 0.2f);
+
+    // draw, by contrast, leaves the last slot's material set and draws the masked part.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    model.draw();
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+    EXPECT_FLOAT_EQ(diffuse[1], 0.25f);
+    EXPECT_TRUE(near(gl.pixel(48, 32), 0x000000));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListsAndImmediate, ModelDrawPaths, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "DisplayLists" : "Immediate");
+                         });
+
+TEST_F(ModelDraw, AllMaskedModelDrawsNothingWithCurrentMaterial) {
+    Ms3dImage img;
+    img.materials.resize(1);
+    img.addRectGroup(0, 0, 64, 64, 0);
+    Ms3dModel model;
+    load(model, img);
+    model.materials[0].alphaMap = solidTexture(0x000000);
+    model.drawWithCurrentMaterial();
+    EXPECT_TRUE(near(gl.pixel(32, 32), kBackground));
+}
+
+// Counts the vertices a display list sends down the pipeline, through feedback mode.
+int feedbackVertexCount(GLuint list) {
+    std::vector<GLfloat> buffer(4096);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    glCallList(list);
+    const GLint used = glRenderMode(GL_RENDER);
+    int vertices = 0;
+    for (GLint i = 0; i < used;) {
+        const int token = static_cast<int>(buffer[static_cast<size_t>(i)]);
+        if (token != GL_POLYGON_TOKEN) return -1;
+        const int n = static_cast<int>(buffer[static_cast<size_t>(i) + 1]);
+        vertices += n;
+        i += 2 + 3 * n;
+    }
+    return vertices;
+}
+
+TEST_F(ModelDraw, FiveTriangleSlotCompilesFifteenVertices) {
+    Ms3dImage img;
+    img.materials.resize(1);
+    Ms3dImage::Group g;
+    g.material = 0;
+    for (int i = 0; i < 5; ++i) g.triangles.push_back(img.addTriangle(i * 10.0f, 0, i * 10.0f + 8, 0, i * 10.0f, 8));
+    img.groups.push_back(g);
+    Ms3dModel model;
+    load(model, img);
+    ASSERT_EQ(model.slots[1].vertices.size(), 15u);
+    EXPECT_EQ(model.slots[1].triangleCount, 5);
+    ASSERT_NE(model.slots[1].listId, 0u);
+    EXPECT_EQ(model.slots[0].listId, 0u);  // unused slot: no list
+    EXPECT_EQ(feedbackVertexCount(model.slots[1].listId), 15);
+}
+
+// A lit model with bones, every material kind and a group without material.
+Ms3dImage richModel() {
+    Ms3dImage img;
+    img.materials.resize(3);
+    img.materials[0].diffuse[0] = 1.0f;
+    img.materials[0].diffuse[1] = 0.3f;
+    img.materials[1].emissive[2] = 0.4f;
+    img.addRectGroup(2, 2, 30, 30, 0, 0.0f, 0);
+    img.addRectGroup(34, 2, 62, 30, 1, 0.0f, 1);
+    img.addRectGroup(2, 34, 30, 62, 2);
+    img.addRectGroup(34, 34, 62, 62, -1, 0.0f, 1);
+    for (Ms3dImage::Triangle& t : img.triangles) {
+        t.normals[1][0] = 0.6f;
+        t.normals[1][2] = 0.8f;
+    }
+    Ms3dImage::Joint root;
+    root.name = "Root";
+    root.position[0] = 8.0f;
+    root.rotation[1] = 0.4f;
+    Ms3dImage::Joint arm;
+    arm.name = "Arm";
+    arm.parent = "Root";
+    arm.position[1] = 3.0f;
+    arm.rotation[0] = 0.3f;
+    img.joints = {root, arm};
+    return img;
+}
+
+TEST_F(ModelDraw, ImmediateModeDrawsTheSamePictureAsTheLists) {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    const GLfloat lightPos[4] = {0.3f, 0.5f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, lightPos);
+    Ms3dModel model;
+    load(model, richModel());
+    model.materials[1].texture = solidTexture(0x40C080);
+    model.materials[2].alphaMap = solidTexture(0x808080);
+    model.materials[2].texture = solidTexture(0x202060);
+
+    model.draw();
+    const std::vector<uint8_t> fromLists = gl.readPixels();
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < fromLists.size(); i += 3)
+        colours.insert(static_cast<uint32_t>(fromLists[i] << 16 | fromLists[i + 1] << 8 | fromLists[i + 2]));
+    EXPECT_GE(colours.size(), 4u);  // not a blank picture
+
+    dropLists(model);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    model.draw();
+    const std::vector<uint8_t> immediate = gl.readPixels();
+    ASSERT_EQ(fromLists.size(), immediate.size());
+    int differing = 0;
+    for (size_t i = 0; i < fromLists.size(); ++i)
+        if (std::abs(fromLists[i] - immediate[i]) > 2) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(ModelDraw, ModelWithoutDataDrawsNothing) {
+    Ms3dModel empty;
+    empty.draw();
+    empty.drawWithCurrentMaterial();
+
+    Ms3dImage img;
+    img.version = 2;
+    img.addRectGroup(0, 0, 64, 64, -1);
+    std::vector<uint8_t> data = img.bytes();
+    Ms3dModel refused;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(refused.parseModelData(data.data(), data.size(), "old.ms3d"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refused.vertexCount, 0);
+    refused.draw();
+    EXPECT_TRUE(near(gl.pixel(32, 32), kBackground));
+}
+
+TEST_F(ModelDraw, AnimatedModelAdvancesOnEveryDraw) {
+    FakeTimerClock::install(1000);
+    Ms3dImage img;
+    img.addRectGroup(0, 0, 16, 16, -1, 0.0f, 0);
+    Ms3dImage::Joint root;
+    root.name = "Root";
+    root.translationKeys = {{0.0f, {0, 0, 0}}, {1.0f, {32, 0, 0}}};
+    img.joints = {root};
+    img.totalFrames = 24;
+    Ms3dModel model;
+    load(model, img);
+    model.animated = true;
+
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(8, 8), 0xFFFFFF));
+    EXPECT_TRUE(near(gl.pixel(40, 8), kBackground));
+
+    FakeTimerClock::advanceMs(1000);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(8, 8), kBackground));
+    EXPECT_TRUE(near(gl.pixel(40, 8), 0xFFFFFF));
+    useSystemTimerClock();
+}
+
+TEST_F(ModelDraw, TexturesComeFromThePackAndRenamesWaitForTheNextLoad) {
+    std::vector<uint8_t> pack;
+    std::string error;
+    ASSERT_TRUE(buildPack({{"wood.bmp", TestPicture(4, 4, 0xFF8000).bmp()},
+                           {"WoodBoard.bmp", TestPicture(4, 4, 0x0080FF).bmp()}},
+                          pack, error))
+        << error;
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fwrite(pack.data(), 1, pack.size(), file);
+    std::fflush(file);
+    PackEntry* directory = nullptr;
+    uint32_t count = 0;
+    ASSERT_TRUE(readPackDirectory(directory, file, count));
+
+    Ms3dImage img;
+    img.materials.resize(1);
+    img.materials[0].texture = ".\\WOOD.bmp";
+    img.materials[0].alphaMap = "missing.bmp";
+    img.addRectGroup(0, 0, 64, 64, 0);
+    Ms3dModel model;
+    load(model, img);
+    model.loadTextures(file, directory, count);
+    EXPECT_NE(model.materials[0].texture, 0u);
+    EXPECT_EQ(model.materials[0].alphaMap, 0u);  // missing: drawn as a textured material
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(32, 32), 0xFF8000));
+
+    model.replaceTextureName("wood.bmp", "WoodBoard.bmp");
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(32, 32), 0xFF8000));
+    const uint32_t before = model.materials[0].texture;
+    model.loadTextures(file, directory, count);
+    EXPECT_NE(model.materials[0].texture, before);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(32, 32), 0x0080FF));
+    delete[] directory;
+    std::fclose(file);
+}
+
+}  // namespace
