@@ -1,5 +1,6 @@
 #include "player/evaluate.h"
 
+#include <bit>
 #include <cstring>
 
 #include "chess/game_state.h"
@@ -77,13 +78,12 @@ const int16_t mirrorSquare[64] = {
 namespace {
 constexpr int white = 1;
 constexpr int black = 2;
-}  // namespace
 
-int32_t evalWhitePawn(const EvalScratch& scratch, int square) {
+inline int32_t whitePawnTerm(const EvalScratch& scratch, int square) {
     const int32_t* w = scratch.pawnRow[white];
     const int32_t* b = scratch.pawnRow[black];
-    int row = square / 8;
-    int f = square % 8 + 1;
+    const int row = square / 8;
+    const int f = square % 8 + 1;
     int32_t r = pawnSquareTable[square];
     if (w[f] > row) r -= 10;  // doubled: another White pawn behind it
     if (w[f - 1] == 0 && w[f + 1] == 0) {
@@ -95,11 +95,11 @@ int32_t evalWhitePawn(const EvalScratch& scratch, int square) {
     return r;
 }
 
-int32_t evalBlackPawn(const EvalScratch& scratch, int square) {
+inline int32_t blackPawnTerm(const EvalScratch& scratch, int square) {
     const int32_t* w = scratch.pawnRow[white];
     const int32_t* b = scratch.pawnRow[black];
-    int row = square / 8;
-    int f = square % 8 + 1;
+    const int row = square / 8;
+    const int f = square % 8 + 1;
     int32_t r = pawnSquareTable[mirrorSquare[square]];
     if (b[f] < row) r -= 10;
     if (b[f - 1] == 7 && b[f + 1] == 7) {
@@ -111,9 +111,9 @@ int32_t evalBlackPawn(const EvalScratch& scratch, int square) {
     return r;
 }
 
-int32_t whiteKingFileShelter(const EvalScratch& scratch, int entry) {
-    int32_t own = scratch.pawnRow[white][entry];
-    int32_t enemy = scratch.pawnRow[black][entry];
+inline int32_t whiteShelterTerm(const EvalScratch& scratch, int entry) {
+    const int32_t own = scratch.pawnRow[white][entry];
+    const int32_t enemy = scratch.pawnRow[black][entry];
     int32_t r = 0;
     if (own == 6) {
     } else if (own == 5) {
@@ -133,9 +133,9 @@ int32_t whiteKingFileShelter(const EvalScratch& scratch, int entry) {
     return r;
 }
 
-int32_t blackKingFileShelter(const EvalScratch& scratch, int entry) {
-    int32_t own = scratch.pawnRow[black][entry];
-    int32_t enemy = scratch.pawnRow[white][entry];
+inline int32_t blackShelterTerm(const EvalScratch& scratch, int entry) {
+    const int32_t own = scratch.pawnRow[black][entry];
+    const int32_t enemy = scratch.pawnRow[white][entry];
     int32_t r = 0;
     if (own == 1) {
     } else if (own == 2) {
@@ -155,12 +155,11 @@ int32_t blackKingFileShelter(const EvalScratch& scratch, int entry) {
     return r;
 }
 
-namespace {
 // The king's file group: queenside, kingside, or the centre files d and e, where only open
 // files count against it.
-int32_t kingFileTerms(const EvalScratch& scratch, int square,
-                      int32_t (*shelter)(const EvalScratch&, int)) {
-    int file = square % 8;
+template <int32_t (*shelter)(const EvalScratch&, int)>
+inline int32_t kingFileTerms(const EvalScratch& scratch, int square) {
+    const int file = square % 8;
     if (file <= 2) return shelter(scratch, 1) + shelter(scratch, 2) + shelter(scratch, 3) / 2;
     if (file >= 5) return shelter(scratch, 8) + shelter(scratch, 7) + shelter(scratch, 6) / 2;
     int32_t r = 0;
@@ -169,19 +168,35 @@ int32_t kingFileTerms(const EvalScratch& scratch, int square,
     }
     return r;
 }
-}  // namespace
 
-int32_t evalWhiteKing(const EvalScratch& scratch, int square) {
-    int32_t r = kingSquareTable[square] + kingFileTerms(scratch, square, whiteKingFileShelter);
+inline int32_t whiteKingTerm(const EvalScratch& scratch, int square) {
+    const int32_t r = kingSquareTable[square] + kingFileTerms<whiteShelterTerm>(scratch, square);
     return r * scratch.pieceMaterial[black] / 3100;
 }
 
-int32_t evalBlackKing(const EvalScratch& scratch, int square) {
-    int32_t r = kingSquareTable[mirrorSquare[square]] + kingFileTerms(scratch, square, blackKingFileShelter);
+inline int32_t blackKingTerm(const EvalScratch& scratch, int square) {
+    const int32_t r = kingSquareTable[mirrorSquare[square]] + kingFileTerms<blackShelterTerm>(scratch, square);
     return r * scratch.pieceMaterial[white] / 3100;
 }
 
-int32_t evaluate(const char* position, EvalScratch& scratch) {
+uint64_t occupiedSquares(const char* position) {
+    uint64_t occupied = 0;
+    for (int s = 0; s < 64; ++s) {
+        const char c = position[s];
+        if (c != ' ' && c != 'e' && c != 'E') occupied |= uint64_t{1} << s;
+    }
+    return occupied;
+}
+}  // namespace
+
+int32_t evalWhitePawn(const EvalScratch& scratch, int square) { return whitePawnTerm(scratch, square); }
+int32_t evalBlackPawn(const EvalScratch& scratch, int square) { return blackPawnTerm(scratch, square); }
+int32_t evalWhiteKing(const EvalScratch& scratch, int square) { return whiteKingTerm(scratch, square); }
+int32_t evalBlackKing(const EvalScratch& scratch, int square) { return blackKingTerm(scratch, square); }
+int32_t whiteKingFileShelter(const EvalScratch& scratch, int entry) { return whiteShelterTerm(scratch, entry); }
+int32_t blackKingFileShelter(const EvalScratch& scratch, int entry) { return blackShelterTerm(scratch, entry); }
+
+int32_t evaluateOccupied(const char* position, uint64_t occupied, EvalScratch& scratch) {
     int32_t* w = scratch.pawnRow[white];
     int32_t* b = scratch.pawnRow[black];
     for (int i = 0; i < 10; ++i) {
@@ -191,9 +206,11 @@ int32_t evaluate(const char* position, EvalScratch& scratch) {
     scratch.pieceMaterial[white] = scratch.pieceMaterial[black] = 0;
     scratch.pawnMaterial[white] = scratch.pawnMaterial[black] = 0;
 
-    for (int s = 0; s < 64; ++s) {
-        int row = s / 8;
-        int f = s % 8 + 1;
+    // First pass: material and the rearmost pawn of each file.
+    for (uint64_t m = occupied; m; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        const int row = s / 8;
+        const int f = s % 8 + 1;
         switch (position[s]) {
             case 'p': scratch.pawnMaterial[white] += 100; if (w[f] < row) w[f] = row; break;
             case 'P': scratch.pawnMaterial[black] += 100; if (b[f] > row) b[f] = row; break;
@@ -205,42 +222,47 @@ int32_t evaluate(const char* position, EvalScratch& scratch) {
             case 'N': scratch.pieceMaterial[black] += pieceValue[2]; break;
             case 'B': scratch.pieceMaterial[black] += pieceValue[3]; break;
             case 'Q': scratch.pieceMaterial[black] += pieceValue[4]; break;
-            default: break;  // kings are worth 0; spaces and markers are skipped
+            default: break;  // kings are worth 0
         }
     }
 
-    int32_t score[3] = {0, scratch.pieceMaterial[white] + scratch.pawnMaterial[white],
-                        scratch.pieceMaterial[black] + scratch.pawnMaterial[black]};
+    int32_t score = scratch.pieceMaterial[white] + scratch.pawnMaterial[white] - scratch.pieceMaterial[black] -
+                    scratch.pawnMaterial[black];
 
-    for (int s = 0; s < 64; ++s) {
-        int row = s / 8;
-        int f = s % 8 + 1;
+    // Second pass: each piece's own terms.
+    for (uint64_t m = occupied; m; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        const int row = s / 8;
+        const int f = s % 8 + 1;
         switch (position[s]) {
-            case 'p': score[white] += evalWhitePawn(scratch, s); break;
-            case 'P': score[black] += evalBlackPawn(scratch, s); break;
-            case 'n': score[white] += knightSquareTable[s]; break;
-            case 'N': score[black] += knightSquareTable[mirrorSquare[s]]; break;
-            case 'b': score[white] += bishopSquareTable[s]; break;
-            case 'B': score[black] += bishopSquareTable[mirrorSquare[s]]; break;
+            case 'p': score += whitePawnTerm(scratch, s); break;
+            case 'P': score -= blackPawnTerm(scratch, s); break;
+            case 'n': score += knightSquareTable[s]; break;
+            case 'N': score -= knightSquareTable[mirrorSquare[s]]; break;
+            case 'b': score += bishopSquareTable[s]; break;
+            case 'B': score -= bishopSquareTable[mirrorSquare[s]]; break;
             case 'r':
-                if (w[f] == 0) score[white] += b[f] == 7 ? 15 : 10;
-                if (row == 1) score[white] += 20;
+                if (w[f] == 0) score += b[f] == 7 ? 15 : 10;
+                if (row == 1) score += 20;
                 break;
             case 'R':
-                if (b[f] == 7) score[black] += w[f] == 0 ? 15 : 10;
-                if (row == 6) score[black] += 20;
+                if (b[f] == 7) score -= w[f] == 0 ? 15 : 10;
+                if (row == 6) score -= 20;
                 break;
             case 'k':
-                score[white] += scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : evalWhiteKing(scratch, s);
+                score += scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : whiteKingTerm(scratch, s);
                 break;
             case 'K':
-                score[black] += scratch.pieceMaterial[white] <= 1200 ? kingEndgameTable[mirrorSquare[s]]
-                                                                     : evalBlackKing(scratch, s);
+                score -= scratch.pieceMaterial[white] <= 1200 ? kingEndgameTable[mirrorSquare[s]] : blackKingTerm(scratch, s);
                 break;
             default: break;  // queens have no table
         }
     }
-    return score[white] - score[black];
+    return score;
+}
+
+int32_t evaluate(const char* position, EvalScratch& scratch) {
+    return evaluateOccupied(position, occupiedSquares(position), scratch);
 }
 
 int32_t evaluate(const char* position) {

@@ -22,6 +22,8 @@ extern const int16_t mirrorSquare[64];
 
 // Scores the 64-letter position, rebuilding the scratch first.
 int32_t evaluate(const char* position, EvalScratch& scratch);
+// The same for a caller that knows which squares hold a piece (not a space or a marker).
+int32_t evaluateOccupied(const char* position, uint64_t occupied, EvalScratch& scratch);
 // The same, writing the scratch fields of gameState.
 int32_t evaluate(const char* position);
 

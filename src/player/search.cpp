@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "chess/game_state.h"
 #include "chess/movegen.h"
@@ -156,7 +157,8 @@ struct Engine {
     uint64_t occ[3] = {};
     uint64_t kings[3] = {};
     uint64_t hash = 0;
-    EvalScratch scratch{};
+    EvalScratch scratch{};      // the frontier node's own position
+    EvalScratch fullScratch{};  // its children evaluated in full
     std::vector<TtEntry> tt;
     uint64_t ttMask = 0;
     Move moves[maxPly][maxMoves];
@@ -405,9 +407,93 @@ struct Engine {
         if (stop && stop->load(std::memory_order_relaxed)) aborted = true;
     }
 
-    int32_t staticScore(int side) {
-        const int32_t v = evaluate(b, scratch);
-        return side == white ? v : -v;
+    // The change of the evaluation when a piece other than a pawn moves to an empty square (or
+    // a marker) without castling: material and pawn files stay, so only its own term changes.
+    // scratch must hold the position before the move.
+    int32_t quietDelta(char letter, int from, int to) const {
+        const int32_t* w = scratch.pawnRow[white];
+        const int32_t* bl = scratch.pawnRow[black];
+        auto whiteRook = [&](int s) {
+            const int f = s % 8 + 1;
+            return (w[f] == 0 ? (bl[f] == 7 ? 15 : 10) : 0) + (s / 8 == 1 ? 20 : 0);
+        };
+        auto blackRook = [&](int s) {
+            const int f = s % 8 + 1;
+            return (bl[f] == 7 ? (w[f] == 0 ? 15 : 10) : 0) + (s / 8 == 6 ? 20 : 0);
+        };
+        auto whiteKing = [&](int s) {
+            return scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : evalWhiteKing(scratch, s);
+        };
+        auto blackKing = [&](int s) {
+            return scratch.pieceMaterial[white] <= 1200 ? kingEndgameTable[mirrorSquare[s]] : evalBlackKing(scratch, s);
+        };
+        switch (letter) {
+        case 'n': return knightSquareTable[to] - knightSquareTable[from];
+        case 'N': return knightSquareTable[mirrorSquare[from]] - knightSquareTable[mirrorSquare[to]];
+        case 'b': return bishopSquareTable[to] - bishopSquareTable[from];
+        case 'B': return bishopSquareTable[mirrorSquare[from]] - bishopSquareTable[mirrorSquare[to]];
+        case 'r': return whiteRook(to) - whiteRook(from);
+        case 'R': return blackRook(from) - blackRook(to);
+        case 'k': return whiteKing(to) - whiteKing(from);
+        case 'K': return blackKing(from) - blackKing(to);
+        default: return 0;  // queens have no table
+        }
+    }
+
+    // A node whose children are evaluated. Quiet piece moves get their exact value from the
+    // parent's evaluation and one term; they are tried best first, so the first legal one is
+    // their maximum. Pawn moves, captures and castling are evaluated in full.
+    int32_t frontier(int side, const CastleRights& rights, int32_t beta, int ply) {
+        const int kingsideFlag = rights.canCastle[side] == 1 && rights.kingside[side] == 1;
+        const int queensideFlag = rights.canCastle[side] == 1 && rights.queenside[side] == 1;
+        Move* list = moves[ply];
+        const int n = generate(side, kingsideFlag, queensideFlag, list);
+        const int32_t base = evaluateOccupied(b, occ[1] | occ[2], scratch);
+        const int32_t sign = side == white ? 1 : -1;
+        int quiet = 0;
+        for (int i = 0; i < n; ++i) {
+            Move& m = list[i];
+            const char letter = b[m.from];
+            // A king that may castle can shift a rook as it moves; evaluated in full.
+            const bool mayCastle = isKing(letter) && rights.canCastle[side] == 1;
+            if (!isPawn(letter) && !mayCastle && t.emptyOrMarker[static_cast<unsigned char>(b[m.to])]) {
+                m.order = sign * (base + quietDelta(letter, m.from, m.to));
+                std::swap(list[i], list[quiet++]);
+            }
+        }
+        std::sort(list, list + quiet, [](const Move& a, const Move& c) { return a.order > c.order; });
+        // The rest by the value they take, most first, hoping for an early cut.
+        for (int i = quiet; i < n; ++i) {
+            Move& m = list[i];
+            const char victim = b[m.to];
+            m.order = t.sideOf[static_cast<unsigned char>(victim)] ? pieceValue[pieceIndex(victim)] * 16 + 16 : 0;
+            if ((b[m.from] == 'p' && m.to <= 7) || (b[m.from] == 'P' && m.to >= 56)) m.order += 800 * 16;
+        }
+        std::sort(list + quiet, list + n, [](const Move& a, const Move& c) { return a.order > c.order; });
+
+        int32_t best = -scoreBound;
+        for (int i = 0; i < quiet; ++i) {
+            Undo u;
+            const int kind = make(side, list[i].from, list[i].to, rights, u);
+            unmake(u);
+            if (kind == 0) continue;
+            countNode();
+            if (list[i].order > best) best = list[i].order;
+            break;
+        }
+        if (best >= beta) return best;
+        for (int i = quiet; i < n; ++i) {
+            Undo u;
+            const int kind = make(side, list[i].from, list[i].to, rights, u);
+            if (kind != 0) {
+                countNode();
+                const int32_t v = sign * evaluateOccupied(b, occ[1] | occ[2], fullScratch);
+                if (v > best) best = v;
+            }
+            unmake(u);
+            if (best >= beta) break;
+        }
+        return best;
     }
 
     // Ordering only: the transposition move, captures by victim and attacker, killers, history.
@@ -445,6 +531,7 @@ struct Engine {
     // remaining depth (at least 1: the children are then evaluated). Fail-soft alpha-beta.
     int32_t search(int side, const CastleRights& rights, int depth, int32_t alpha, int32_t beta, int ply) {
         if (aborted) return 0;
+        if (depth <= 1) return frontier(side, rights, beta, ply);
         const int other = side == white ? black : white;
         const uint64_t key = hash ^ (side == black ? t.blackToMove : 0) ^ t.rightsKey[rightsIndex(rights)];
         TtEntry* entry = nullptr;
@@ -482,20 +569,15 @@ struct Engine {
                 continue;
             }
             countNode();
-            int32_t v;
-            if (depth > 1) {
-                CastleRights next = rights;
-                adjustRightsByKind(next, kind, side);
-                if (isRook(b[m.to])) {
-                    if (m.from % 8 == 7) next.kingside[side] = 0;
-                    else if (m.from % 8 == 0) next.queenside[side] = 0;
-                }
-                for (int s = white; s <= black; ++s)
-                    if (next.kingside[s] == 0 && next.queenside[s] == 0) next.canCastle[s] = 0;
-                v = -search(other, next, depth - 1, -beta, -std::max(alpha, best), ply + 1);
-            } else {
-                v = staticScore(side);
+            CastleRights next = rights;
+            adjustRightsByKind(next, kind, side);
+            if (isRook(b[m.to])) {
+                if (m.from % 8 == 7) next.kingside[side] = 0;
+                else if (m.from % 8 == 0) next.queenside[side] = 0;
             }
+            for (int s = white; s <= black; ++s)
+                if (next.kingside[s] == 0 && next.queenside[s] == 0) next.canCastle[s] = 0;
+            const int32_t v = -search(other, next, depth - 1, -beta, -std::max(alpha, best), ply + 1);
             unmake(u);
             if (aborted) return 0;
             if (v > best) {
@@ -527,6 +609,12 @@ struct Engine {
         return best;
     }
 };
+
+// The transposition table outlives a search: its entries are true of their position, rights
+// and depth whatever the root was. A search borrows it, or makes its own when it is lent out.
+std::mutex tablePoolMutex;
+std::vector<TtEntry> tablePool;
+constexpr size_t tableSize = size_t{1} << 20;
 
 struct RootEntry {
     RootMove move;
@@ -613,7 +701,11 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
     if (level > 0 && !root.empty()) {
         const int depth = std::max(searchDepthTable[level] - 1, 1);
         if (depth >= 3) {
-            engine->tt.assign(size_t{1} << (depth >= 5 ? 21 : 18), TtEntry{});
+            {
+                std::lock_guard<std::mutex> lock(tablePoolMutex);
+                engine->tt.swap(tablePool);
+            }
+            if (engine->tt.size() != tableSize) engine->tt.assign(tableSize, TtEntry{});
             engine->ttMask = engine->tt.size() - 1;
         }
         std::vector<int> order(root.size());
@@ -651,11 +743,20 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
         }
     }
     engine->flushNodes();
+    if (!engine->tt.empty()) {
+        std::lock_guard<std::mutex> lock(tablePoolMutex);
+        if (tablePool.empty()) tablePool.swap(engine->tt);
+    }
     if (engine->aborted) {
         result.stopped = true;
         result.candidates.clear();
     }
     return result;
+}
+
+void clearSearchTable() {
+    std::lock_guard<std::mutex> lock(tablePoolMutex);
+    std::fill(tablePool.begin(), tablePool.end(), TtEntry{});
 }
 
 RootMove chooseRootMove(const RootResult& result, int16_t level) {

@@ -45,6 +45,9 @@ CastleRights rightsFromGame();
 // nothing. stop and nodes may be null.
 RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, std::atomic<int32_t>* nodes);
 
+// Forgets every stored search result (the table is kept between searches); for measurements.
+void clearSearchTable();
+
 // The random choice: one draw among the candidates, and at level 0 a second draw among all
 // legal moves, which decides. Returns the chosen move, or from -1 when there is none.
 RootMove chooseRootMove(const RootResult& result, int16_t level);
