@@ -194,6 +194,7 @@ void completePromotion(int16_t option) {
     v.promotionShown = 0;
     finishMove(mover, g.board);
     std::memcpy(v.displayBoard, g.board.data(), 64);
+    // When the game goes on and the computer moves next, its search starts here.
 }
 
 void checkGameEnd(const Position& position) {

@@ -154,7 +154,7 @@ bool castlingCrossesPawnGuard(const OurMove& move) {
     if (gameState.board[move.from] != king || std::abs(move.to - move.from) != 2) return false;
     const char enemyPawn = side == 1 ? 'P' : 'p';
     const int step = move.to > move.from ? 1 : -1;
-    for (int crossed = move.from; crossed != move.to + step; crossed += step) {
+    for (int crossed = move.from + step; crossed != move.to + step; crossed += step) {
         const int pawnRow = crossed / 8 + (side == 1 ? -1 : 1);
         if (pawnRow < 0 || pawnRow > 7) continue;
         for (int df : {-1, 1}) {
@@ -192,7 +192,6 @@ bool comparePosition(UciEngine& engine, const std::vector<OurMove>& ours, Oracle
     const std::string fen = gameFen();
     std::set<std::string> reference = engine.legalMoves(fen);
     std::set<std::string> mine;
-    std::vector<std::string> extraCastling;
     for (const OurMove& move : ours) {
         const std::string uci = uciOf(move.from, move.to);
         if (promotes(move.from, move.to)) {
@@ -205,18 +204,12 @@ bool comparePosition(UciEngine& engine, const std::vector<OurMove>& ours, Oracle
             ++counts.exclusions[castlingPastPawn];
         }
     }
-    if (gameState.gameOver == 1 && gameState.gameResult != 2 && !reference.empty()) {
-        // Mate declared while the reference still has moves: only legitimate when they are all
-        // en passant captures the end test did not see.
-        bool allPassant = std::all_of(reference.begin(), reference.end(), isEnPassantUci);
+    if (gameState.gameOver == 1 && !hasLegalMove(gameState.sideToMove, gameState.board) && !reference.empty()) {
+        // Mate or stalemate declared while the reference still has moves: only legitimate when
+        // they are all en passant captures, which the end test tries as plain displacements.
+        const bool allPassant = std::all_of(reference.begin(), reference.end(), isEnPassantUci);
         if (allPassant) ++counts.exclusions[plainDisplacementEnd];
         EXPECT_TRUE(allPassant) << "game " << game << " ply " << ply << " " << fen;
-    }
-    if (gameState.gameOver == 1 && gameState.gameResult == 2) {
-        // A stalemate by the end test, with a reference move left, has the same cause.
-        bool stalemate = ours.empty() || !hasLegalMove(gameState.sideToMove, gameState.board);
-        if (stalemate && !reference.empty() && std::all_of(reference.begin(), reference.end(), isEnPassantUci))
-            ++counts.exclusions[plainDisplacementEnd];
     }
     if (mine != reference) {
         std::ostringstream diff;
