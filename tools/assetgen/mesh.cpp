@@ -242,12 +242,20 @@ void addDistanceSurface(Mesh& mesh, const std::function<float(Vec3)>& f, Vec3 lo
         if (dot(cross(p2 - p0, p3 - p1), outward) < 0) std::swap(q[1], q[3]);
         p1 = verts[size_t(q[1])];
         p3 = verts[size_t(q[3])];
+        // Where the surface folds tightly a triangle can come out facing against the
+        // distance gradient; it is turned so that it faces the way its normals light it.
+        auto triangle = [&](int a, int b, int c) {
+            Vec3 g = cross(verts[size_t(b)] - verts[size_t(a)], verts[size_t(c)] - verts[size_t(a)]);
+            Vec3 n = normals[size_t(a)] + normals[size_t(b)] + normals[size_t(c)];
+            if (dot(g, n) < 0) std::swap(b, c);
+            mesh.addTriangle(corner(a), corner(b), corner(c));
+        };
         if (length(p2 - p0) <= length(p3 - p1)) {
-            mesh.addTriangle(corner(q[0]), corner(q[1]), corner(q[2]));
-            mesh.addTriangle(corner(q[0]), corner(q[2]), corner(q[3]));
+            triangle(q[0], q[1], q[2]);
+            triangle(q[0], q[2], q[3]);
         } else {
-            mesh.addTriangle(corner(q[1]), corner(q[2]), corner(q[3]));
-            mesh.addTriangle(corner(q[1]), corner(q[3]), corner(q[0]));
+            triangle(q[1], q[2], q[3]);
+            triangle(q[1], q[3], q[0]);
         }
     };
     for (int k = 1; k + 1 < nz; ++k)

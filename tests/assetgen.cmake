@@ -1,0 +1,11 @@
+# The generated asset pack: every name the game asks for, every model, bitmap and sound
+# readable, geometry where the game draws it, and the same bytes on every build.
+if(TARGET assetgen)
+  orvane_add_test(NAME assetgen_pack_test LABELS unit
+    SOURCES unit/assetgen_pack_test.cpp
+    LIBS orvane_models orvane_asset_names orvane_sound_names orvane_pack)
+  if(TARGET assetgen_pack_test)
+    add_dependencies(assetgen_pack_test assetgen)
+    target_compile_definitions(assetgen_pack_test PRIVATE ASSETGEN_PATH="$<TARGET_FILE:assetgen>")
+  endif()
+endif()
