@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 
 #include "platform/audio.h"
 #include "unit/audio_capture.h"
@@ -10,7 +12,39 @@ using namespace audiotest;
 
 namespace {
 constexpr int fullScale = 32767;
+
+// The WAV with one little-endian field of width bytes changed, at an offset from the start of a chunk.
+std::vector<uint8_t> withField(const std::vector<uint8_t>& wav, const char* chunk, size_t offset, uint32_t value,
+                               int width = 4) {
+    std::vector<uint8_t> bytes = wav;
+    auto found = std::search(bytes.begin(), bytes.end(), chunk, chunk + 4);
+    EXPECT_NE(found, bytes.end()) << chunk;
+    size_t at = static_cast<size_t>(found - bytes.begin()) + offset;
+    for (int i = 0; i < width && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    return bytes;
 }
+
+// SDL and the mixer allocate through these, so a test sees the largest block they ask for.
+std::atomic<size_t> largestAllocation{0};
+void note(size_t size) {
+    size_t seen = largestAllocation.load();
+    while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
+    }
+}
+void* countingMalloc(size_t size) {
+    note(size);
+    return std::malloc(size);
+}
+void* countingCalloc(size_t count, size_t size) {
+    note(count * size);
+    return std::calloc(count, size);
+}
+void* countingRealloc(void* block, size_t size) {
+    note(size);
+    return std::realloc(block, size);
+}
+void countingFree(void* block) { std::free(block); }
+}  // namespace
 
 TEST(Audio, SoxWavPlaysAtItsOwnRateAndVolume) {
     TempDir dir;
@@ -102,16 +136,6 @@ TEST(Audio, RefusesDataThatIsNotACompleteWav) {
     std::vector<uint8_t> headerOnly(wav.begin(), wav.begin() + 12);
     std::vector<uint8_t> notWave = wav;
     notWave[8] = 'X';
-    // Chunk fields are little-endian 32-bit values; a few bytes that claim 3 GB of samples
-    // must not reach the decoder, which would allocate what the header claims.
-    auto withField = [&](const char* chunk, size_t offset, uint32_t value) {
-        std::vector<uint8_t> bytes = wav;
-        auto found = std::search(bytes.begin(), bytes.end(), chunk, chunk + 4);
-        EXPECT_NE(found, bytes.end()) << chunk;
-        size_t at = static_cast<size_t>(found - bytes.begin()) + offset;
-        for (int i = 0; i < 4 && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-        return bytes;
-    };
     std::vector<uint8_t> noData(wav.begin(), std::search(wav.begin(), wav.end(), "data", "data" + 4));
     const std::vector<std::pair<const char*, std::vector<uint8_t>>> refused = {
         {"empty", {}},
@@ -119,11 +143,7 @@ TEST(Audio, RefusesDataThatIsNotACompleteWav) {
         {"RIFF of another kind", notWave},
         {"an AIFF file", aiff},
         {"text", std::vector<uint8_t>{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}},
-        {"data chunk longer than the file", withField("data", 4, 0xC0C0C0C0u)},
-        {"format chunk longer than the file", withField("fmt ", 4, 0x7FFFFFF0u)},
         {"no data chunk", noData},
-        {"a rate of 1 Hz", withField("fmt ", 12, 1)},
-        {"a rate of 4 GHz", withField("fmt ", 12, 0xFFFFFFFFu)},
     };
     for (const auto& [what, bytes] : refused) {
         EXPECT_EQ(audioLoadSample(bytes.data(), bytes.size()), 0u) << what;
@@ -139,4 +159,31 @@ TEST(Audio, RefusesDataThatIsNotACompleteWav) {
     disk.runFrames(4096);
     Heard heard = listen(disk.finish());
     EXPECT_EQ(heard.firstFrame, -1);
+}
+
+// A few bytes whose headers claim huge sizes or rates must be refused before the decoder
+// allocates what they claim (the data chunk below asks for 3 GB; a 1 Hz rate would grow the
+// samples 44100 times on conversion).
+TEST(Audio, ClaimedSizesAndRatesDoNotDriveAllocations) {
+    // Before any other SDL call in this process: every later allocation goes through them.
+    ASSERT_EQ(SDL_SetMemoryFunctions(countingMalloc, countingCalloc, countingRealloc, countingFree), 0);
+    TempDir dir;
+    DiskAudio disk(dir);
+    std::vector<uint8_t> wav = soxWav(dir, "tone.wav", 44100, "0.2 sine 440");
+    ASSERT_TRUE(audioInit(44100));
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> claims = {
+        {"data chunk of 3 GB", withField(wav, "data", 4, 0xC0C0C0C0u)},
+        {"format chunk of 2 GB", withField(wav, "fmt ", 4, 0x7FFFFFF0u)},
+        {"a rate of 1 Hz", withField(wav, "fmt ", 12, 1)},
+        {"a rate of 4 GHz", withField(wav, "fmt ", 12, 0xFFFFFFFFu)},
+        {"65535 channels", withField(wav, "fmt ", 10, 0xFFFF, 2)},
+    };
+    for (const auto& [what, bytes] : claims) {
+        largestAllocation = 0;
+        EXPECT_EQ(audioLoadSample(bytes.data(), bytes.size()), 0u) << what;
+        EXPECT_LT(largestAllocation.load(), size_t{16} << 20) << what;
+    }
+    largestAllocation = 0;
+    EXPECT_NE(audioLoadSample(wav.data(), wav.size()), 0u);
+    EXPECT_LT(largestAllocation.load(), size_t{16} << 20);
 }
