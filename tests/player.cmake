@@ -2,5 +2,7 @@
 set(player_test_libs orvane_player orvane_chess orvane_record orvane_view orvane_interaction orvane_platform)
 set(player_test_support unit/chess_test_support.cpp unit/player_reference.cpp)
 
+orvane_add_test(NAME player_evaluate_test LABELS unit
+  SOURCES unit/player_evaluate_test.cpp ${player_test_support} LIBS ${player_test_libs})
 orvane_add_test(NAME player_differential_test LABELS unit
   SOURCES unit/player_differential_test.cpp ${player_test_support} LIBS ${player_test_libs})
