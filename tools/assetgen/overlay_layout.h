@@ -12,7 +12,7 @@ struct OverlayRect {
 constexpr OverlayRect titleBarRect{0, 0, 1024, -32};
 constexpr OverlayRect titleBarShadowRect{0, 0, 1024, -64};       // drawn 5 units lower
 constexpr OverlayRect titleButtonRect{0, 0, 128, -32};           // title m drawn 128·m to the right
-constexpr OverlayRect titleButtonBody{3, -3, 125, -29};
+constexpr OverlayRect titleButtonBody{3, -2, 125, -27};
 constexpr OverlayRect menuItemRect{0, 0, 256, -32};              // item panels 26 units apart
 constexpr OverlayRect menuItemBody{0, 0, 250, -26};
 constexpr OverlayRect menuHighlightRect{0, 0, 256, -32};

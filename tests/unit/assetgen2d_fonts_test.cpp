@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art2d.h"
+#include "unit/assetgen2d_bmp_reader.h"
+
+namespace {
+
+struct Sheets {
+    DecodedBmp sheet[3];
+};
+
+const Sheets& sheets() {
+    static Sheets s = [] {
+        Sheets out;
+        std::vector<PackSource> entries;
+        addFontSheets(entries);
+        for (const PackSource& e : entries) {
+            for (int i = 0; i < 3; ++i) {
+                if (e.name == "Font" + std::to_string(i) + ".bmp") {
+                    const std::string error = decodeBmp(e.data, out.sheet[i]);
+                    EXPECT_EQ(error, "") << e.name;
+                }
+            }
+        }
+        return out;
+    }();
+    return s;
+}
+
+// Rightmost column with red below 255 in a cell of sheet 0, -1 for none (the game's rule).
+int inkRight(const DecodedBmp& s, int cell) {
+    const int size = s.width / 16, ox = (cell % 16) * size, oy = (cell / 16) * size;
+    int right = -1;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (s.pixel(ox + x, oy + y)[0] != 255) right = std::max(right, x);
+        }
+    }
+    return right;
+}
+
+TEST(FontSheets, ThreeSquareSheetsOfSixteenCells) {
+    for (int i = 0; i < 3; ++i) {
+        const DecodedBmp& s = sheets().sheet[i];
+        EXPECT_EQ(s.width, s.height) << i;
+        EXPECT_TRUE(isPowerOfTwo(s.width)) << i;
+        EXPECT_EQ(s.width % 16, 0) << i;
+    }
+}
+
+TEST(FontSheets, EveryPrintableCharacterHasInkAndTheSpaceHasNone) {
+    const DecodedBmp& s = sheets().sheet[0];
+    ASSERT_GT(s.width, 0);
+    EXPECT_EQ(inkRight(s, 0), -1) << "space";
+    for (int c = 33; c < 127; ++c) {
+        const int right = inkRight(s, c - 32);
+        EXPECT_GT(right, 0) << "character " << char(c) << " (ink only in column 0 would be measured as empty)";
+        EXPECT_LT(right, s.width / 16 - 1) << "character " << char(c) << " touches the next cell";
+    }
+    for (int cell = 127 - 32; cell < 128; ++cell) EXPECT_EQ(inkRight(s, cell), -1) << cell;
+    // Wider letters measure wider: the game's advances come from these widths.
+    EXPECT_GT(inkRight(s, 'W' - 32), inkRight(s, 'i' - 32));
+    EXPECT_GT(inkRight(s, 'm' - 32), inkRight(s, 'n' - 32));
+}
+
+TEST(FontSheets, ColourSheetsMatchTheMaskAndAddNothingElsewhere) {
+    const Sheets& all = sheets();
+    const DecodedBmp &mask = all.sheet[0], &white = all.sheet[1], &grey = all.sheet[2];
+    ASSERT_EQ(white.width, mask.width);
+    ASSERT_EQ(grey.width, mask.width);
+    int inked = 0;
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            const uint8_t *m = mask.pixel(x, y), *w = white.pixel(x, y), *g = grey.pixel(x, y);
+            if (y >= mask.height / 2) {
+                // Shadow half: the colour pass adds nothing, so the shadow stays dark.
+                ASSERT_EQ(w[0] | w[1] | w[2], 0) << x << "," << y;
+                ASSERT_EQ(g[0] | g[1] | g[2], 0) << x << "," << y;
+                continue;
+            }
+            // White letters exactly where the mask is dark, in proportion.
+            ASSERT_NEAR(int(w[0]), 255 - int(m[0]), 1) << x << "," << y;
+            if (m[0] == 255) {
+                ASSERT_EQ(g[0] | g[1] | g[2], 0) << x << "," << y;
+            } else {
+                ++inked;
+                ASSERT_LE(g[0], w[0]) << "grey sheet is dimmer";
+            }
+        }
+    }
+    EXPECT_GT(inked, 1000);
+}
+
+TEST(FontSheets, ShadowHalfIsASoftCopyOfTheGlyphs) {
+    const DecodedBmp& s = sheets().sheet[0];
+    const int size = s.width / 16;
+    for (int c : {'A', 'g', '0', '#'}) {
+        const int cell = c - 32, shadowCell = cell + 128;
+        int darkest = 255, shaded = 0, glyphInk = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const uint8_t v = s.pixel((shadowCell % 16) * size + x, (shadowCell / 16) * size + y)[0];
+                darkest = std::min<int>(darkest, v);
+                if (v < 250) ++shaded;
+                if (s.pixel((cell % 16) * size + x, (cell / 16) * size + y)[0] < 250) ++glyphInk;
+            }
+        }
+        EXPECT_GT(darkest, 40) << char(c) << ": a shadow is never solid black";
+        EXPECT_LT(darkest, 200) << char(c) << ": but it is visible";
+        EXPECT_GT(shaded, glyphInk) << char(c) << ": the blur spreads beyond the glyph";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art2d.h"
+#include "assets/sound.h"
+#include "sounds.h"
+#include "unit/assetgen2d_bmp_reader.h"
+
+namespace {
+
+struct Pcm {
+    uint32_t rate = 0;
+    uint16_t channels = 0, bits = 0;
+    std::vector<int16_t> samples;
+};
+
+// A strict RIFF/PCM reader: the chunk sizes must agree with the file.
+std::string parseWav(const std::vector<uint8_t>& b, Pcm& out) {
+    if (b.size() < 44) return "too short";
+    if (std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
+        return "not RIFF WAVE";
+    if (readLe32(b, 4) != b.size() - 8) return "RIFF size differs from the file";
+    size_t at = 12;
+    bool haveFormat = false;
+    while (at + 8 <= b.size()) {
+        const std::string id(b.begin() + long(at), b.begin() + long(at) + 4);
+        const uint32_t size = readLe32(b, at + 4);
+        if (at + 8 + size > b.size()) return "chunk " + id + " runs past the end";
+        if (id == "fmt ") {
+            if (size < 16 || readLe16(b, at + 8) != 1) return "not PCM";
+            out.channels = readLe16(b, at + 10);
+            out.rate = readLe32(b, at + 12);
+            out.bits = readLe16(b, at + 22);
+            if (readLe32(b, at + 16) != out.rate * out.channels * out.bits / 8) return "byte rate";
+            haveFormat = true;
+        } else if (id == "data") {
+            if (!haveFormat) return "data before fmt";
+            for (size_t i = 0; i + 1 < size; i += 2) out.samples.push_back(int16_t(readLe16(b, at + 8 + i)));
+        }
+        at += 8 + size + (size & 1);
+    }
+    return haveFormat && !out.samples.empty() ? "" : "no samples";
+}
+
+std::vector<PackSource> generatedSounds() {
+    std::vector<PackSource> entries;
+    addSoundAssets(entries);
+    return entries;
+}
+
+TEST(Sounds, NamesAreTheGamesSoundTableInIdOrder) {
+    const std::vector<PackSource> entries = generatedSounds();
+    ASSERT_EQ(entries.size(), size_t(soundIdCount));
+    for (int i = 0; i < soundIdCount; ++i) {
+        EXPECT_EQ(entries[size_t(i)].name, soundFileNames[i]) << i;
+        EXPECT_STREQ(generatedSoundNames[i], soundFileNames[i]) << i;
+    }
+}
+
+TEST(Sounds, ShortCleanSixteenBitPcm) {
+    for (const PackSource& e : generatedSounds()) {
+        Pcm pcm;
+        ASSERT_EQ(parseWav(e.data, pcm), "") << e.name;
+        EXPECT_TRUE(pcm.rate == 22050 || pcm.rate == 44100) << e.name;
+        EXPECT_EQ(pcm.bits, 16) << e.name;
+        EXPECT_EQ(pcm.channels, 1) << e.name;
+        const double seconds = double(pcm.samples.size()) / pcm.rate;
+        EXPECT_GT(seconds, 0.1) << e.name;
+        EXPECT_LT(seconds, 2.0) << e.name;
+        int peak = 0;
+        double mean = 0;
+        for (int16_t v : pcm.samples) {
+            peak = std::max(peak, std::abs(int(v)));
+            mean += v;
+        }
+        mean /= double(pcm.samples.size());
+        EXPECT_GT(peak, 16000) << e.name << " is too quiet";
+        EXPECT_LT(peak, 32000) << e.name << " clips";
+        EXPECT_LT(std::fabs(mean), 600) << e.name << " has a DC offset";
+        // Starts and ends at rest, so that playback does not click.
+        EXPECT_LT(std::abs(int(pcm.samples.front())), 200) << e.name;
+        EXPECT_LT(std::abs(int(pcm.samples.back())), 200) << e.name;
+    }
+}
+
+TEST(Sounds, EveryEffectIsDistinct) {
+    std::set<std::vector<uint8_t>> seen;
+    for (const PackSource& e : generatedSounds()) EXPECT_TRUE(seen.insert(e.data).second) << e.name << " repeats another";
+}
+
+TEST(TwoDimensionalAssets, GeneratedTwiceGiveTheSameBytes) {
+    auto all = [] {
+        std::vector<PackSource> entries;
+        addOverlayAssets(entries);
+        addFontSheets(entries);
+        addSoundAssets(entries);
+        return entries;
+    };
+    const std::vector<PackSource> a = all(), b = all();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].name, b[i].name);
+        EXPECT_TRUE(a[i].data == b[i].data) << a[i].name;
+    }
+}
+
+TEST(TwoDimensionalAssets, EveryBitmapIsA24BitPowerOfTwoImage) {
+    std::vector<PackSource> entries;
+    addOverlayAssets(entries);
+    addFontSheets(entries);
+    int bitmaps = 0;
+    for (const PackSource& e : entries) {
+        if (e.name.size() < 4 || e.name.substr(e.name.size() - 4) != ".bmp") continue;
+        ++bitmaps;
+        DecodedBmp d;
+        ASSERT_EQ(decodeBmp(e.data, d), "") << e.name;
+        EXPECT_TRUE(isPowerOfTwo(d.width) && isPowerOfTwo(d.height)) << e.name << " " << d.width << "x" << d.height;
+    }
+    EXPECT_GT(bitmaps, 0);
+}
+
+}  // namespace
