@@ -19,5 +19,5 @@ orvane_add_test(NAME chess_oracle_long_test LABELS slow
   SOURCES unit/chess_test_support.cpp oracle/chess_oracle_test.cpp
   LIBS ${chess_test_libs})
 if(TARGET chess_oracle_long_test)
-  target_compile_definitions(chess_oracle_long_test PRIVATE ORACLE_GAMES=4000)
+  target_compile_definitions(chess_oracle_long_test PRIVATE ORACLE_LONG ORACLE_GAMES=4000 ORACLE_SEED=4242u)
 endif()

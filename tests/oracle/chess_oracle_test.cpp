@@ -28,6 +28,10 @@
 #ifndef ORACLE_GAMES
 #define ORACLE_GAMES 300
 #endif
+// The long run plays other games than the quick one.
+#ifndef ORACLE_SEED
+#define ORACLE_SEED 20261216u
+#endif
 
 namespace {
 constexpr int plyLimit = 400;
@@ -242,7 +246,15 @@ std::string runCapture(const std::string& command) {
 }
 }  // namespace
 
-TEST(ChessOracle, RandomGamesAgreeWithStockfishAndPgnExtract) {
+void runOracle();
+
+#ifdef ORACLE_LONG
+TEST(ChessOracleLong, RandomGamesAgreeWithStockfishAndPgnExtract) { runOracle(); }
+#else
+TEST(ChessOracle, RandomGamesAgreeWithStockfishAndPgnExtract) { runOracle(); }
+#endif
+
+void runOracle() {
     const std::string stockfish = findProgram("stockfish");
     const std::string pgnExtract = findProgram("pgn-extract");
     ASSERT_FALSE(stockfish.empty()) << "stockfish is not installed (scripts/deps.sh installs it)";
@@ -257,7 +269,7 @@ TEST(ChessOracle, RandomGamesAgreeWithStockfishAndPgnExtract) {
     std::FILE* pgn = std::fopen(pgnPath.c_str(), "w");
     ASSERT_NE(pgn, nullptr);
 
-    const uint32_t seed = 20261216;
+    const uint32_t seed = ORACLE_SEED;
     seedRandom(seed);
     OracleCounts counts;
     std::vector<std::string> finalPlacements;  // of the games in the file, in order
