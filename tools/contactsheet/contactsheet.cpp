@@ -3,6 +3,7 @@
 //   board<b>.png     board b with piece set b in the opening position from the default
 //                    camera, with reflections, shadows, move highlights and frames
 //   closeup<k>.png   both sides of piece set k lined up near the camera
+//   detail<k>.png    knights and bishops close up from two sides
 //   flat.png         the flat view with the flat pieces
 //   promotion<s>.png the promotion panel with side s's choices
 //   model_<name>.png every model file on its own, fitted to the picture, on a checker
@@ -317,6 +318,27 @@ void closeups(Assets& a) {
     }
 }
 
+// The carved pieces close up from two sides: knights and bishops of set 1.
+void details(Assets& a) {
+    const char* position =
+        "        "
+        "        "
+        "        "
+        "   NB   "
+        "   nb   "
+        "        "
+        "        "
+        "        ";
+    const float yaws[2] = {-45, -135};  // the light knight in profile, then face on
+    for (int k = 0; k < 2; ++k) {
+        const Camera near{30, 10, yaws[k], 0, 0, -6};
+        drawBackground(a);
+        drawScene(a, near, 1, 1, position, {}, -1);
+        drawPieces(a, near, position, 1, Pass::Normal, {}, -1);
+        save("detail" + std::to_string(k));
+    }
+}
+
 void flatView(Assets& a) {
     drawBackground(a);
     drawScene(a, flatCamera, 1, 1, openingPosition, {}, -1);
@@ -515,6 +537,7 @@ int main(int argc, char** argv) {
 
     boardPictures(a);
     closeups(a);
+    details(a);
     flatView(a);
     promotion(a);
     modelSheets();
