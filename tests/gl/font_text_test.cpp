@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -258,7 +259,7 @@ TEST_F(FontText, FontsLoadFromThePackAndMissingSheetsAreSkipped) {
     printColourPass(100, 200, "AA", 2, 0, 1.0f, 1.0f);
     EXPECT_EQ(gl.pixel(108, 296), 0x00FF00);
     EXPECT_EQ(gl.pixel(120, 296), kBlack);
-    delete[] directory;
+    std::free(directory);  // the pack reader allocates with realloc
     std::fclose(file);
 }
 

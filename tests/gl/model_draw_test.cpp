@@ -400,7 +400,7 @@ TEST_F(ModelDraw, TexturesComeFromThePackAndRenamesWaitForTheNextLoad) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     model.draw();
     EXPECT_TRUE(near(gl.pixel(32, 32), 0x0080FF));
-    delete[] directory;
+    std::free(directory);  // the pack reader allocates with realloc
     std::fclose(file);
 }
 

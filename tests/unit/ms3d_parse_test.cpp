@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -237,7 +238,7 @@ TEST_F(Ms3dLoad, PackLoadIsSilentForMissingNamesAndReportsBadModels) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Not an MS3D file.\n");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Couldn't load the model broken.MS3D");
-    delete[] directory;
+    std::free(directory);  // the pack reader allocates with realloc
     std::fclose(file);
 }
 
