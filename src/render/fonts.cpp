@@ -14,34 +14,20 @@ int16_t glyphCellWidth = 0;
 
 namespace {
 
-// Measures the 128 cells of the upper half of sheet 0 on the texture as uploaded: rows
-// bottom-up, so picture cell row R is stored cell row 15 - R.
-void measureGlyphs(uint32_t texture) {
-    GLint width = 0, height = 0;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    const int cellWidth = width / 16;
-    const int cellHeight = height / 16;
+// Measures the 128 cells of the upper half of sheet 0 on the decoded rows (bottom-up, so
+// picture cell row R is stored cell row 15 - R).
+void measureGlyphs(const BmpLayout& layout, const std::vector<uint8_t>& rgb) {
+    const int cellWidth = layout.width / 16;
+    const int cellHeight = layout.height / 16;
     glyphCellWidth = static_cast<int16_t>(cellWidth);
-    std::vector<uint8_t> rgb;
-    if (width > 0 && height > 0) {
-        rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
-        GLint packAlignment = 4;
-        glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
-    }
     for (int g = 0; g < 128; ++g) {
         const int column = g % 16;
         const int storedRow = 15 - g / 16;
         int widest = 0;
         for (int y = 0; y < cellHeight; ++y) {
-            const size_t row = static_cast<size_t>(storedRow * cellHeight + y);
+            const uint8_t* row = rgb.data() + static_cast<size_t>(storedRow * cellHeight + y) * layout.stride;
             for (int x = 0; x < cellWidth; ++x) {
-                const size_t px = row * static_cast<size_t>(width) + static_cast<size_t>(column * cellWidth + x);
-                if (rgb[px * 3] != 255 && x > widest) widest = x;
+                if (row[static_cast<size_t>(column * cellWidth + x) * 3] != 255 && x > widest) widest = x;
             }
         }
         if (widest == 0) widest = cellWidth / 2;
@@ -53,14 +39,22 @@ void measureGlyphs(uint32_t texture) {
 
 void loadFontSheet(const uint8_t* bytes, size_t size, int32_t fontIndex) {
     if (fontIndex < 0 || fontIndex > 2) return;
-    // The shared decoder uploads the sheet (linear filters, RGB) or refuses it with 0.
-    const uint32_t texture = decodeBmpTexture(bytes, size);
-    if (texture == 0) return;
+    BmpLayout layout;
+    std::vector<uint8_t> rgb;
+    if (!decodeBmpPixels(bytes, size, layout, rgb)) return;
+    if (fontIndex == 0) measureGlyphs(layout, rgb);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
     fontTexture[fontIndex] = texture;
-    if (fontIndex == 0) measureGlyphs(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Rows are padded to 4 bytes, the default unpack alignment; make sure of it.
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, layout.width, layout.height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
 bool loadFonts(std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
