@@ -656,6 +656,7 @@ CastleRights rightsFromGame() {
 RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, std::atomic<int32_t>* nodes) {
     RootResult result;
     const int side = setup.side == black ? black : white;
+    result.best = side == white ? -scoreBound : scoreBound;
     const int other = side == white ? black : white;
     const int level = std::clamp<int>(setup.level, 0, 4);
 

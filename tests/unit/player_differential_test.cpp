@@ -1,50 +1,49 @@
-// The fast search against the literal full-width reference on positions from random games.
+// The fast search against the literal full-width reference: the same legal moves, and the same
+// candidates (moves, order and scores) at every level that scores.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
-
-#include "unit/player_reference.h"
+#include "unit/player_differential.h"
 
 namespace {
-std::string describe(const std::vector<RootMove>& moves) {
-    std::string s;
-    for (const RootMove& m : moves)
-        s += std::to_string(m.from) + "-" + std::to_string(m.to) + ":" + std::to_string(m.score) + " ";
-    return s;
-}
-
-void expectSameCandidates(const GamePosition& g, int16_t level) {
-    SearchSetup setup = g.setup;
-    setup.level = level;
-    const RootResult fast = searchRoot(setup, nullptr, nullptr);
-    const ReferenceResult reference = referenceSearch(setup);
-    ASSERT_EQ(fast.legalMoves.size(), reference.moves.size()) << g.label;
-    for (size_t i = 0; i < fast.legalMoves.size(); ++i) {
-        EXPECT_EQ(fast.legalMoves[i].from, reference.moves[i].from) << g.label;
-        EXPECT_EQ(fast.legalMoves[i].to, reference.moves[i].to) << g.label;
-    }
-    if (level == 0) return;
-    EXPECT_EQ(describe(fast.candidates), describe(reference.candidates)) << g.label << " level " << level;
-    EXPECT_EQ(fast.best, reference.best) << g.label << " level " << level;
-}
+#ifdef ORVANE_PLAYER_SANITIZED
+// Instrumented builds run the same comparison on a thinner sample.
+constexpr int deepEvery = 10;
+#else
+constexpr int deepEvery = 1;
+#endif
 }  // namespace
 
-TEST(PlayerDifferential, TimingProbe) {
-    const std::vector<GamePosition> positions = randomGamePositions(11, 30);
-    for (const GamePosition& g : positions) {
+// 300 positions from random games. Levels 0 to 2 on all of them; level 3, whose reference costs
+// about a second in a full middlegame, on every endgame and on every fifth other position.
+TEST(PlayerDifferential, RandomGamePositions) {
+    const std::vector<GamePosition> positions = randomGamePositions(2026, 300);
+    int withRights = 0, withMarker = 0, withPromotion = 0, deep = 0;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const GamePosition& g = positions[i];
+        withRights += hasCastlingRight(g.setup);
+        withMarker += hasMarker(g.setup.board);
+        withPromotion += hasPawnAboutToPromote(g.setup.board);
+        for (int16_t level = 0; level <= 2; ++level) expectSameAsReference(g.setup, level, g.label);
+        const bool affordable = g.phase == 2 || i % 5 == 0;
+        if (affordable && (i / 3) % deepEvery == 0) {
+            expectSameAsReference(g.setup, 3, g.label);
+            ++deep;
+        }
+    }
+    // The sample must keep exercising castling, en passant and promotion.
+    EXPECT_GE(withRights, 30);
+    EXPECT_GE(withMarker, 30);
+    EXPECT_GE(withPromotion, 15);
+    EXPECT_GE(deep, 140 / deepEvery);
+}
+
+// Positions built to reach the rules' corners inside the tree, each as given and with the
+// colours exchanged.
+TEST(PlayerDifferential, RuleCornerPositions) {
+    for (const CornerPosition& c : cornerPositions()) {
         for (int16_t level = 1; level <= 3; ++level) {
-            SearchSetup setup = g.setup;
-            setup.level = level;
-            auto t0 = std::chrono::steady_clock::now();
-            const RootResult fast = searchRoot(setup, nullptr, nullptr);
-            auto t1 = std::chrono::steady_clock::now();
-            const ReferenceResult reference = referenceSearch(setup);
-            auto t2 = std::chrono::steady_clock::now();
-            std::printf("%s level %d moves %zu fast %.2f ms ref %.2f ms %s\n", g.label.c_str(), level, fast.legalMoves.size(),
-                        std::chrono::duration<double, std::milli>(t1 - t0).count(),
-                        std::chrono::duration<double, std::milli>(t2 - t1).count(),
-                        describe(fast.candidates) == describe(reference.candidates) ? "same" : "DIFFERENT");
+            expectSameAsReference(c.setup, level, c.name);
+            expectSameAsReference(colourMirrored(c.setup), level, std::string(c.name) + " (colours exchanged)");
         }
     }
 }

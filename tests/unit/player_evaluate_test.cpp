@@ -1,7 +1,6 @@
 // Evaluation: known scores, the terms, the scratch it leaves, and its colour symmetry.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <random>
 
 #include "chess/game_state.h"
@@ -20,18 +19,6 @@ Position rows(const char* r0, const char* r1, const char* r2, const char* r3, co
 int32_t score(const Position& p) {
     EvalScratch scratch;
     return evaluate(p.data(), scratch);
-}
-
-// The same position with the colours exchanged and the board turned over.
-Position colourMirror(const Position& p) {
-    Position m;
-    for (int s = 0; s < 64; ++s) {
-        char c = p[static_cast<size_t>(s)];
-        if (std::islower(static_cast<unsigned char>(c))) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        else if (std::isupper(static_cast<unsigned char>(c))) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        m[static_cast<size_t>(mirrorSquare[s])] = c;
-    }
-    return m;
 }
 
 const char* empty = "        ";

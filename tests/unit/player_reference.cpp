@@ -168,6 +168,17 @@ Position positionFromRows(const char* rows) {
     return p;
 }
 
+Position colourMirror(const Position& position) {
+    Position m;
+    for (int s = 0; s < 64; ++s) {
+        char c = position[static_cast<size_t>(s)];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        m[static_cast<size_t>((7 - s / 8) * 8 + s % 8)] = c;
+    }
+    return m;
+}
+
 namespace {
 int pieceCount(const Position& board) {
     int n = 0;
@@ -218,6 +229,7 @@ std::vector<GamePosition> randomGamePositions(uint32_t seed, int count) {
             moves = legalGameMoves(g);
         }
         if (moves.empty() || pieceCount(g.setup.board) <= 2) continue;
+        g.phase = phase;
         g.label = "seed " + std::to_string(seed) + " sample " + std::to_string(out.size()) + " ply " +
                   std::to_string(g.ply);
         out.push_back(g);

@@ -30,6 +30,7 @@ ReferenceResult referenceSearch(const SearchSetup& setup);
 struct GamePosition {
     SearchSetup setup;
     int ply = 0;
+    int phase = 0;  // 0 opening, 1 middlegame, 2 endgame (how the game was played to it)
     std::string label;
 };
 
@@ -37,6 +38,8 @@ struct GamePosition {
 std::vector<std::pair<int, int>> legalGameMoves(const GamePosition& position);
 // Plays a move as the game does: en passant, castling, rights, markers, promotion to a queen.
 void playGameMove(GamePosition& position, int from, int to);
+// The same position with the colours exchanged and the board turned over.
+Position colourMirror(const Position& position);
 // Parses 64 letters given as eight rows of eight (row 0 first).
 Position positionFromRows(const char* rows);
 
