@@ -458,3 +458,19 @@ TEST(ChessSearchMove, EnPassantUndoRestoresThePawnAndMarker) {
     undoSearchMove(p, undo);
     EXPECT_EQ(p, before);
 }
+
+// The end test tries moves as plain displacements: an en passant capture that would uncover the
+// own king along the row counts as a way out there, while makeMove refuses it.
+TEST_F(MakeMoveTest, EnPassantThatUncoversTheKing) {
+    Position p = positionFromFen("8/2k5/1n5r/KPp4r/7r/8/8/8");
+    p[sq("c6")] = 'E';
+    EXPECT_FALSE(isKingAttacked(1, p));
+    EXPECT_TRUE(hasLegalMove(1, p));
+
+    setUpGame(p, 1);
+    play("b5", "c6");
+    EXPECT_EQ(gameState.board, p);
+    EXPECT_EQ(gameState.sideToMove, 1);
+    ASSERT_EQ(playedSamples.size(), 1u);
+    EXPECT_GE(playedSamples[0].id, soundPutsYouInCheck);
+}
