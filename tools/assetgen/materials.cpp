@@ -250,7 +250,7 @@ RgbImage pieceTexture(int set, int side) {
                 break;
             }
             default: {  // steel, brushed around the piece
-                Colour base = light ? Colour{204, 208, 214} : Colour{72, 78, 90};
+                Colour base = light ? Colour{210, 214, 220} : Colour{52, 56, 66};
                 float streak = fractalNoise(x * 0.5f, y * 24, 3, P / 2, P * 24, seed) - 0.5f;
                 float sheen = std::sin(float(px) * 2 * pi / n * 2) * 0.5f;
                 c = scale(base, 1 + 0.14f * streak + 0.08f * sheen);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int latheSegments = 48;
+constexpr int latheSegments = 40;
 constexpr float latheTScale = 1.0f / 24.0f;
 constexpr float pi = 3.14159265358979f;
 
@@ -96,7 +96,7 @@ std::pair<float, float> sideUv(Vec3 p) { return {p.z / 12.0f + 0.5f + p.x / 24.0
 void pawn(Mesh& m) {
     Profile p;
     addBase(p, 3.0f);
-    profileCurve(p, {{1.95f, 1.78f}, {1.6f, 2.5f}, {1.25f, 3.5f}, {1.0f, 4.5f}, {0.9f, 5.2f}}, 4);
+    profileCurve(p, {{1.95f, 1.78f}, {1.6f, 2.5f}, {1.25f, 3.5f}, {1.0f, 4.5f}, {0.9f, 5.2f}}, 3);
     addCollar(p, 0.9f, 5.25f, 1.85f, 0.2f, 1.0f);
     float start = -std::acos(0.85f / 1.75f) * 180.0f / pi;
     p.push_back({0.85f, 5.95f});
@@ -107,9 +107,9 @@ void pawn(Mesh& m) {
 void rook(Mesh& m) {
     Profile p;
     addBase(p, 3.4f);
-    profileCurve(p, {{2.35f, 1.78f}, {2.15f, 2.6f}, {1.95f, 4.5f}, {1.9f, 6.5f}, {1.95f, 7.2f}}, 4);
+    profileCurve(p, {{2.35f, 1.78f}, {2.15f, 2.6f}, {1.95f, 4.5f}, {1.9f, 6.5f}, {1.95f, 7.2f}}, 3);
     addCollar(p, 1.95f, 7.25f, 2.35f, 0.15f, 2.05f);
-    profileCurve(p, {{2.05f, 7.65f}, {2.2f, 8.1f}, {2.6f, 8.8f}, {2.8f, 9.25f}}, 4);
+    profileCurve(p, {{2.05f, 7.65f}, {2.2f, 8.1f}, {2.6f, 8.8f}, {2.8f, 9.25f}}, 3);
     p.push_back({2.85f, 9.4f, true});
     const float rimY = 10.1f, inner = 1.95f, outer = 2.85f, top = 11.0f;
     p.push_back({outer, rimY, true});
@@ -197,13 +197,13 @@ void knight(Mesh& m) {
         d = smoothSubtract(d, mouth, 0.08f);
         return d;
     };
-    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.4f}, 0.16f, sideUv);
+    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.8f}, 0.19f, sideUv);
 }
 
 void bishop(Mesh& m) {
     Profile p;
     addBase(p, 3.4f);
-    profileCurve(p, {{2.35f, 1.78f}, {1.9f, 2.8f}, {1.4f, 4.5f}, {1.1f, 6.5f}, {0.95f, 8.0f}}, 4);
+    profileCurve(p, {{2.35f, 1.78f}, {1.9f, 2.8f}, {1.4f, 4.5f}, {1.1f, 6.5f}, {0.95f, 8.0f}}, 3);
     addCollar(p, 0.95f, 8.05f, 1.65f, 0.15f, 1.2f);
     addCollar(p, 1.2f, 8.45f, 1.45f, 0.1f, 0.9f);
     p.push_back({0.85f, 8.8f});
@@ -225,7 +225,7 @@ void bishop(Mesh& m) {
         float cut = std::max(slab, q.z + 0.1f);
         return smoothSubtract(d, cut, 0.05f);
     };
-    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.085f, sideUv);
+    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.12f, sideUv);
 }
 
 void coronetBall(Mesh& m, Vec3 c, float r) {
@@ -240,10 +240,10 @@ void coronetBall(Mesh& m, Vec3 c, float r) {
 void queen(Mesh& m) {
     Profile p;
     addBase(p, 3.7f);
-    profileCurve(p, {{2.65f, 1.78f}, {2.1f, 3.0f}, {1.5f, 5.5f}, {1.15f, 8.0f}, {1.05f, 9.6f}}, 4);
+    profileCurve(p, {{2.65f, 1.78f}, {2.1f, 3.0f}, {1.5f, 5.5f}, {1.15f, 8.0f}, {1.05f, 9.6f}}, 3);
     addCollar(p, 1.05f, 9.65f, 1.9f, 0.15f, 1.3f);
     addCollar(p, 1.3f, 10.05f, 1.6f, 0.1f, 1.0f);
-    profileCurve(p, {{1.0f, 10.45f}, {1.05f, 11.2f}, {1.35f, 12.2f}, {1.85f, 13.2f}, {2.25f, 14.0f}}, 4);
+    profileCurve(p, {{1.0f, 10.45f}, {1.05f, 11.2f}, {1.35f, 12.2f}, {1.85f, 13.2f}, {2.25f, 14.0f}}, 3);
     profileArc(p, 2.15f, 14.15f, 0.16f, -20, 90, 5);
     p.push_back({1.95f, 14.33f, true});
     p.push_back({1.6f, 14.45f, true});
@@ -261,13 +261,13 @@ void queen(Mesh& m) {
 void king(Mesh& m) {
     Profile p;
     addBase(p, 3.75f);
-    profileCurve(p, {{2.7f, 1.78f}, {2.2f, 3.1f}, {1.6f, 5.8f}, {1.25f, 8.6f}, {1.15f, 10.4f}}, 4);
+    profileCurve(p, {{2.7f, 1.78f}, {2.2f, 3.1f}, {1.6f, 5.8f}, {1.25f, 8.6f}, {1.15f, 10.4f}}, 3);
     addCollar(p, 1.15f, 10.45f, 2.0f, 0.15f, 1.4f);
     addCollar(p, 1.4f, 10.85f, 1.7f, 0.1f, 1.1f);
-    profileCurve(p, {{1.1f, 11.25f}, {1.15f, 12.0f}, {1.45f, 13.0f}, {1.95f, 14.0f}, {2.25f, 14.6f}}, 4);
+    profileCurve(p, {{1.1f, 11.25f}, {1.15f, 12.0f}, {1.45f, 13.0f}, {1.95f, 14.0f}, {2.25f, 14.6f}}, 3);
     profileArc(p, 2.15f, 14.75f, 0.16f, -20, 90, 5);
     p.push_back({1.9f, 14.93f, true});
-    profileCurve(p, {{1.9f, 14.93f}, {1.6f, 15.25f}, {1.0f, 15.5f}, {0.6f, 15.6f}}, 4);
+    profileCurve(p, {{1.9f, 14.93f}, {1.6f, 15.25f}, {1.0f, 15.5f}, {0.6f, 15.6f}}, 3);
     p.push_back({0.6f, 15.8f, true});
     p.push_back({0, 15.8f, true});
     addLathe(m, p, latheSegments, latheTScale);
@@ -277,7 +277,7 @@ void king(Mesh& m) {
         float h = roundBox(q, {0, 17.05f, 0}, {1.05f, 0.3f, 0.26f}, 0.08f);
         return smoothUnion(v, h, 0.08f);
     };
-    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, 0.06f, sideUv);
+    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, 0.07f, sideUv);
 }
 
 }  // namespace

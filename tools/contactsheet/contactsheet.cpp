@@ -331,7 +331,7 @@ void details(Assets& a) {
         "        ";
     const float yaws[2] = {-45, -135};  // the light knight in profile, then face on
     for (int k = 0; k < 2; ++k) {
-        const Camera near{30, 10, yaws[k], 0, 0, -6};
+        const Camera near{-24, 8, yaws[k], 0, 0, -7};
         drawBackground(a);
         drawScene(a, near, 1, 1, position, {}, -1);
         drawPieces(a, near, position, 1, Pass::Normal, {}, -1);
