@@ -9,3 +9,13 @@ if(TARGET assetgen)
     target_compile_definitions(assetgen_pack_test PRIVATE ASSETGEN_PATH="$<TARGET_FILE:assetgen>")
   endif()
 endif()
+
+# The generated board and pieces drawn with the game's model code.
+if(TARGET assetgen AND TARGET orvane_test_gl)
+  orvane_add_test(NAME contact_board_test LABELS gl
+    SOURCES gl/contact_board_test.cpp
+    LIBS orvane_models orvane_asset_names orvane_pack orvane_test_gl)
+  if(TARGET contact_board_test)
+    add_dependencies(contact_board_test orvane_asset_pack)
+  endif()
+endif()
