@@ -390,12 +390,12 @@ TEST_F(OverlayScene, MenuAndWindowsCompose) {
     beginOverlay();
     drawInfoWindows(true, true, true);
     drawMenuBar(1, 2);
-    drawPointer(300, 700, 1);
+    drawPointer(60, 400, 1);
     glFinish();
     save("menu_open");
     // The bar is light behind its labels; the open menu is light, the hovered item tinted blue.
     EXPECT_GT(red(at(700, 16)), 200);
-    const uint32_t item = at(240, 32 + 26 * 0 + 13), hovered = at(240, 32 + 26 * 2 + 13);
+    const uint32_t item = at(360, 32 + 26 * 0 + 13), hovered = at(360, 32 + 26 * 2 + 13);
     EXPECT_GT(red(item), 235);
     EXPECT_GT(blue(hovered), red(hovered) + 25) << std::hex << hovered;
     // Under the last item and right of the menu: background again (plus its soft shadow).
@@ -405,10 +405,10 @@ TEST_F(OverlayScene, MenuAndWindowsCompose) {
     EXPECT_GT(red(at(1000, 150)), 200);
     EXPECT_EQ(at(900, 32 + 41.5f + 98.3f + 98.3f + 30), background);
     // The pointer's tip is at the mouse; the highlighted arrow is yellow just inside it.
-    const uint32_t tip = at(302, H - 700 + 6);
+    const uint32_t tip = at(62, H - 400 + 6);
     EXPECT_GT(red(tip), 200) << std::hex << tip;
     EXPECT_LT(blue(tip), 150) << std::hex << tip;
-    EXPECT_EQ(at(296, H - 700 + 10), background);
+    EXPECT_EQ(at(56, H - 400 + 10), background);
 }
 
 TEST_F(OverlayScene, ThinkingPointerFramesMove) {

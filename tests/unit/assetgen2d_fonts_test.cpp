@@ -51,10 +51,20 @@ TEST(FontSheets, ThreeSquareSheetsOfSixteenCells) {
     }
 }
 
-TEST(FontSheets, EveryPrintableCharacterHasInkAndTheSpaceHasNone) {
+TEST(FontSheets, EveryPrintableCharacterHasInkAndTheSpaceIsBlankButNarrow) {
     const DecodedBmp& s = sheets().sheet[0];
     ASSERT_GT(s.width, 0);
-    EXPECT_EQ(inkRight(s, 0), -1) << "space";
+    // The space measures as a word space (a cell without any measured ink would advance
+    // half a cell), yet nothing in it is visible.
+    const int size = s.width / 16;
+    EXPECT_GT(inkRight(s, 0), 2) << "space";
+    EXPECT_LT(inkRight(s, 0), inkRight(s, 'n' - 32)) << "space";
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const uint8_t* p = s.pixel(x, y);
+            EXPECT_GE(int(p[0]) + p[1] + p[2], 3 * 255 - 2) << "space cell pixel " << x << "," << y;
+        }
+    }
     for (int c = 33; c < 127; ++c) {
         const int right = inkRight(s, c - 32);
         EXPECT_GT(right, 0) << "character " << char(c) << " (ink only in column 0 would be measured as empty)";

@@ -23,9 +23,10 @@ Ms3dMaterial whiteMaterial(const std::string& texture, const std::string& alphaM
 // Corners in order top-left, top-right, bottom-right, bottom-left, with the texture
 // coordinates of the picture's corners.
 Ms3dModelData quad(const float corners[4][3], const float normal[3], const std::string& texture,
-                   const std::string& alphaMap) {
+                   const std::string& alphaMap, int pictureW, int pictureH) {
     Ms3dModelData m;
-    const float st[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const float s0 = 0.5f / float(pictureW), t0 = 0.5f / float(pictureH);
+    const float st[4][2] = {{s0, t0}, {1 - s0, t0}, {1 - s0, 1 - t0}, {s0, 1 - t0}};
     for (int i = 0; i < 4; ++i) {
         Ms3dVertex v;
         for (int k = 0; k < 3; ++k) v.position[k] = corners[i][k];
@@ -54,17 +55,19 @@ Ms3dModelData quad(const float corners[4][3], const float normal[3], const std::
 
 }  // namespace
 
-Ms3dModelData overlayQuad(const OverlayRect& r, const std::string& texture, const std::string& alphaMap) {
+Ms3dModelData overlayQuad(const OverlayRect& r, const std::string& texture, const std::string& alphaMap, int pictureW,
+                          int pictureH) {
     const float corners[4][3] = {{r.x0, r.y0, 0}, {r.x1, r.y0, 0}, {r.x1, r.y1, 0}, {r.x0, r.y1, 0}};
     const float normal[3] = {0, 0, 1};
-    return quad(corners, normal, texture, alphaMap);
+    return quad(corners, normal, texture, alphaMap, pictureW, pictureH);
 }
 
-Ms3dModelData floorQuad(float size, const std::string& texture, const std::string& alphaMap) {
+Ms3dModelData floorQuad(float size, const std::string& texture, const std::string& alphaMap, int pictureW,
+                        int pictureH) {
     const float h = size * 0.5f;
     const float corners[4][3] = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
     const float normal[3] = {0, 1, 0};
-    return quad(corners, normal, texture, alphaMap);
+    return quad(corners, normal, texture, alphaMap, pictureW, pictureH);
 }
 
 void addModel(std::vector<PackSource>& entries, const std::string& name, const Ms3dModelData& model) {

@@ -37,7 +37,7 @@ void addFlatPieces(std::vector<PackSource>& entries) {
         addBmp(entries, "2D" + kindName + "Black.bmp", premultipliedImage(dark, d.silhouette));
         addBmp(entries, "2D" + kindName + "Mask.bmp", maskImage(d.silhouette, &shadow));
     }
-    addModel(entries, "2DKingWhite.ms3d", floorQuad(flatPieceSize, "2DKingWhite.bmp", "2DKingMask.bmp"));
+    addModel(entries, "2DKingWhite.ms3d", floorQuad(flatPieceSize, "2DKingWhite.bmp", "2DKingMask.bmp", 128, 128));
 }
 
 // Captured-piece icons: one shared black texture, the picture in each alpha map, which
@@ -58,7 +58,7 @@ void addCapturedIcons(std::vector<PackSource>& entries) {
             addBmp(entries, name, toImage(c));
         }
     }
-    addModel(entries, "CapturePieces.ms3d", overlayQuad(capturedIconRect, overlayBlackTexture, "CapturePiecesWQ.bmp"));
+    addModel(entries, "CapturePieces.ms3d", overlayQuad(capturedIconRect, overlayBlackTexture, "CapturePiecesWQ.bmp", 64, 64));
 }
 
 }  // namespace

@@ -20,4 +20,4 @@ void drawSymbolInBox(Coverage& target, Face face, char32_t code, float x0, float
 // Font sheet layout: 16 × 16 cells of this many pixels; the baseline lies this many
 // pixels above the bottom of a cell.
 constexpr int fontCellSize = 32;
-constexpr int fontBaselineFromBottom = 9;
+constexpr int fontBaselineFromBottom = 10;

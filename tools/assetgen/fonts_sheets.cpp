@@ -34,6 +34,11 @@ void putCell(Canvas& sheet, int cellIndex, const Coverage& cell, Colour paper, C
 
 }  // namespace
 
+// The game measures a glyph by its rightmost pixel whose red is not 255 and gives an empty
+// cell half a cell's width, far wider than a word space. The space cell therefore carries one
+// pixel of red 254 (invisible: the mask darkens it by 0.4 %) where a space's width ends.
+constexpr int spaceMarkerColumn = 7;
+
 void addFontSheets(std::vector<PackSource>& entries) {
     const Colour white{1, 1, 1}, black{0, 0, 0}, grey = rgb255(140, 140, 146);
     Canvas mask(sheetSize, sheetSize, white), colour(sheetSize, sheetSize, black), muted(sheetSize, sheetSize, black);
@@ -44,7 +49,9 @@ void addFontSheets(std::vector<PackSource>& entries) {
         putCell(muted, i, cell, black, grey, 1.0f);
         putCell(mask, i + 128, blurred(cell, 1.1f), white, black, shadowDarkness);
     }
-    addBmp(entries, "Font0.bmp", toImage(mask));
+    RgbImage maskImage = toImage(mask);
+    maskImage.pixel(spaceMarkerColumn, fontCellSize - 1)[0] = 254;
+    addBmp(entries, "Font0.bmp", maskImage);
     addBmp(entries, "Font1.bmp", toImage(colour));
     addBmp(entries, "Font2.bmp", toImage(muted));
 }

@@ -46,13 +46,13 @@ void addGameSelectCard(std::vector<PackSource>& entries) {
     paint(c, outline(body, cu(1.4f)), rgb255(110, 120, 146));
     addBmp(entries, "GameSelect.bmp", premultipliedImage(c, body));
     addBmp(entries, "GameSelectMask.bmp", maskImage(body));
-    addModel(entries, "GameSelect.ms3d", overlayQuad(cardRect, "GameSelect.bmp", "GameSelectMask.bmp"));
+    addModel(entries, "GameSelect.ms3d", overlayQuad(cardRect, "GameSelect.bmp", "GameSelectMask.bmp", cardPixels, cardPixels));
 
     // The shadow is drawn 10 units right of and below the card; it is kept inside its quad
     // so that its soft edge is not cut.
     const Coverage shadowShape = roundedRect(cardPixels, cardPixels, cu(4), cu(4), cardPixels - cu(8), cardPixels - cu(8), cu(12));
     addBmp(entries, "GameSelectShadowMask.bmp", maskImage(scaled(blurred(shadowShape, cu(4)), 0.45f)));
-    addModel(entries, "GameSelectShadow.ms3d", overlayQuad(cardRect, overlayBlackTexture, "GameSelectShadowMask.bmp"));
+    addModel(entries, "GameSelectShadow.ms3d", overlayQuad(cardRect, overlayBlackTexture, "GameSelectShadowMask.bmp", cardPixels, cardPixels));
 }
 
 void addStartButton(std::vector<PackSource>& entries) {
@@ -69,7 +69,7 @@ void addStartButton(std::vector<PackSource>& entries) {
         addBmp(entries, on ? "StartThisGameOn.bmp" : "StartThisGame.bmp", premultipliedImage(c, body));
     }
     addBmp(entries, "StartThisGameMask.bmp", maskImage(body));
-    addModel(entries, "StartThisGame.ms3d", overlayQuad(startButtonRect, "StartThisGame.bmp", "StartThisGameMask.bmp"));
+    addModel(entries, "StartThisGame.ms3d", overlayQuad(startButtonRect, "StartThisGame.bmp", "StartThisGameMask.bmp", m.w, m.h));
 }
 
 // Player button frames and pictures share the button's square.
@@ -87,7 +87,7 @@ void addPlayerButtons(std::vector<PackSource>& entries) {
     }
     addBmp(entries, "HighlightPlayerButtonMask.bmp", maskImage(ring));
     addModel(entries, "HighlightPlayerButton.ms3d",
-             overlayQuad(playerButtonRect, "HighlightPlayerButton.bmp", "HighlightPlayerButtonMask.bmp"));
+             overlayQuad(playerButtonRect, "HighlightPlayerButton.bmp", "HighlightPlayerButtonMask.bmp", buttonPixels, buttonPixels));
 
     // Pictures: white around the inside of the frame so that the frame shows.
     const float inset = frameWidth + 2;
@@ -121,12 +121,12 @@ void addPlayerButtons(std::vector<PackSource>& entries) {
         addBmp(entries, "PlayersComputerMask" + std::to_string(level) + ".bmp", toImage(c));
     }
     addBmp(entries, "Players.bmp", RgbImage(8, 8));
-    addModel(entries, "Players.ms3d", overlayQuad(playerButtonRect, "Players.bmp", "PlayersMask.bmp"));
+    addModel(entries, "Players.ms3d", overlayQuad(playerButtonRect, "Players.bmp", "PlayersMask.bmp", buttonPixels, buttonPixels));
 }
 
 void addDescriptions(std::vector<PackSource>& entries) {
     const PictureMap m{playerDescriptionRect.x0, playerDescriptionRect.y0, playerDescriptionRect.x1,
-                       playerDescriptionRect.y1, 256, 256};
+                       playerDescriptionRect.y1, 256, 128};
     const float px = m.unitsX();   // 2 pixels per unit
     const float centre = float(m.w) * 0.5f;
     struct Text {
@@ -144,9 +144,9 @@ void addDescriptions(std::vector<PackSource>& entries) {
     };
     for (int i = 0; i < 6; ++i) {
         Coverage title(m.w, m.h), body(m.w, m.h);
-        drawTextCentred(title, Face::SansBold, 13 * px, centre, 18 * px, texts[i].title);
-        drawTextCentred(body, Face::Sans, 10.5f * px, centre, 36 * px, texts[i].line1);
-        drawTextCentred(body, Face::Sans, 10.5f * px, centre, 50 * px, texts[i].line2);
+        drawTextCentred(title, Face::SansBold, 13 * px, centre, 15 * px, texts[i].title);
+        drawTextCentred(body, Face::Sans, 10.5f * px, centre, 34 * px, texts[i].line1);
+        drawTextCentred(body, Face::Sans, 10.5f * px, centre, 48 * px, texts[i].line2);
         Canvas c(m.w, m.h, {1, 1, 1});
         paint(c, title, ink);
         paint(c, body, softInk);
@@ -157,7 +157,7 @@ void addDescriptions(std::vector<PackSource>& entries) {
     addBmp(entries, "PlayerDescriptions.bmp", RgbImage(8, 8));
     addBmp(entries, "PlayerDescriptionsCPU1.bmp", RgbImage(8, 8));
     addModel(entries, "PlayerDescriptions.ms3d",
-             overlayQuad(playerDescriptionRect, "PlayerDescriptions.bmp", "PlayerDescriptionsMask.bmp"));
+             overlayQuad(playerDescriptionRect, "PlayerDescriptions.bmp", "PlayerDescriptionsMask.bmp", m.w, m.h));
 }
 
 void addOpeningCard(std::vector<PackSource>& entries) {
@@ -180,7 +180,7 @@ void addOpeningCard(std::vector<PackSource>& entries) {
     paint(c, click, rgb255(150, 158, 182));
     addBmp(entries, "About.bmp", premultipliedImage(c, body));
     addBmp(entries, "AboutMask.bmp", maskImage(body));
-    addModel(entries, "About.ms3d", overlayQuad(cardRect, "About.bmp", "AboutMask.bmp"));
+    addModel(entries, "About.ms3d", overlayQuad(cardRect, "About.bmp", "AboutMask.bmp", cardPixels, cardPixels));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr OverlayRect titleBarShadowRect{0, 0, 1024, -64};       // drawn 5 unit
 constexpr OverlayRect titleButtonRect{0, 0, 128, -32};           // title m drawn 128·m to the right
 constexpr OverlayRect titleButtonBody{3, -2, 125, -27};
 constexpr OverlayRect menuItemRect{0, 0, 256, -32};              // item panels 26 units apart
-constexpr OverlayRect menuItemBody{0, 0, 250, -26};
+constexpr OverlayRect menuItemBody{0, 0, 250, -28};   // the next item covers the last 2
 constexpr OverlayRect menuHighlightRect{0, 0, 256, -32};
 // Status label wells inside the title bar (the game prints the side labels there).
 constexpr OverlayRect statusWellWhite{800, -4, 900, -29};
@@ -35,8 +35,8 @@ constexpr float cardSize = 300;
 constexpr OverlayRect cardRect{0, 0, 300, -300};
 // Relative to the player button's anchor (the card anchor moved down 31, side 2 also 140.5 right).
 constexpr OverlayRect playerButtonRect{40, -40, 118, -118};
-// Relative to the description anchor (the button anchor moved down 87).
-constexpr OverlayRect playerDescriptionRect{15, -2, 143, -130};
+// Relative to the description anchor (the button anchor moved down 87), under the button.
+constexpr OverlayRect playerDescriptionRect{15, -36, 143, -100};
 // Relative to the start button's anchor (65.5 right, 242 down).
 constexpr OverlayRect startButtonRect{0, 0, 165, -20.5f};
 

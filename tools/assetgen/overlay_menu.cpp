@@ -26,7 +26,7 @@ void addTitleBar(std::vector<PackSource>& entries) {
     }
     addBmp(entries, "TitleBar.bmp", toImage(c));
     addBmp(entries, "TitleBarMask.bmp", maskImage(all));
-    addModel(entries, "TitleBar.ms3d", overlayQuad(titleBarRect, "TitleBar.bmp", "TitleBarMask.bmp"));
+    addModel(entries, "TitleBar.ms3d", overlayQuad(titleBarRect, "TitleBar.bmp", "TitleBarMask.bmp", m.w, m.h));
 
     // The shadow is drawn 5 units lower than the bar; only its lower part shows.
     const PictureMap s = mapOf(titleBarShadowRect, 1024, 64);
@@ -37,7 +37,7 @@ void addTitleBar(std::vector<PackSource>& entries) {
         for (int x = 0; x < s.w; ++x) shade.at(x, y) = v;
     }
     addBmp(entries, "TitleBarShadowMask.bmp", maskImage(shade));
-    addModel(entries, "TitleBarShadow.ms3d", overlayQuad(titleBarShadowRect, overlayBlackTexture, "TitleBarShadowMask.bmp"));
+    addModel(entries, "TitleBarShadow.ms3d", overlayQuad(titleBarShadowRect, overlayBlackTexture, "TitleBarShadowMask.bmp", s.w, s.h));
 }
 
 void addTitleButtons(std::vector<PackSource>& entries) {
@@ -53,9 +53,9 @@ void addTitleButtons(std::vector<PackSource>& entries) {
     addBmp(entries, "TitleButtonGame.bmp", premultipliedImage(normal, body));
     addBmp(entries, "TitleButtonGameHighlight.bmp", premultipliedImage(highlight, body));
     addBmp(entries, "TitleButtonGameMask.bmp", maskImage(body));
-    addModel(entries, "TitleButtonGame.ms3d", overlayQuad(titleButtonRect, "TitleButtonGame.bmp", "TitleButtonGameMask.bmp"));
+    addModel(entries, "TitleButtonGame.ms3d", overlayQuad(titleButtonRect, "TitleButtonGame.bmp", "TitleButtonGameMask.bmp", m.w, m.h));
     addModel(entries, "TitleButtonGameHighlight.ms3d",
-             overlayQuad(titleButtonRect, "TitleButtonGameHighlight.bmp", "TitleButtonGameMask.bmp"));
+             overlayQuad(titleButtonRect, "TitleButtonGameHighlight.bmp", "TitleButtonGameMask.bmp", m.w, m.h));
 }
 
 void addMenuPanels(std::vector<PackSource>& entries) {
@@ -67,17 +67,16 @@ void addMenuPanels(std::vector<PackSource>& entries) {
     for (int first = 1; first >= 0; --first) {
         Canvas c(m.w, m.h);
         paint(c, body, rgb255(251, 251, 253));
-        // Side borders for every item, a top border for the first.
-        paint(c, roundedRect(m.w, m.h, 0, 0, 1.2f, 26, 0), rgb255(150, 158, 178));
-        paint(c, roundedRect(m.w, m.h, 248.8f, 0, 250, 26, 0), rgb255(150, 158, 178));
+        // Side borders for every item, a top border for the first; the last item's bottom
+        // edge is its shadow.
+        paint(c, roundedRect(m.w, m.h, 0, 0, 1.2f, 28, 0), rgb255(150, 158, 178));
+        paint(c, roundedRect(m.w, m.h, 248.8f, 0, 250, 28, 0), rgb255(150, 158, 178));
         if (first) paint(c, roundedRect(m.w, m.h, 0, 0, 250, 1.2f, 0), rgb255(150, 158, 178));
-        // A faint separator at the bottom; the last item's bottom edge is its shadow.
-        paint(c, roundedRect(m.w, m.h, 6, 25, 244, 26, 0), rgb255(226, 229, 236));
         const std::string n = first ? "1" : "2";
         addBmp(entries, "TitleBarMenu" + n + ".bmp", premultipliedImage(c, body));
         addBmp(entries, "TitleBarMenuShadow" + n + ".bmp", maskImage(body, &shadow));
     }
-    addModel(entries, "TitleBarMenu.ms3d", overlayQuad(menuItemRect, "TitleBarMenu1.bmp", "TitleBarMenuShadow1.bmp"));
+    addModel(entries, "TitleBarMenu.ms3d", overlayQuad(menuItemRect, "TitleBarMenu1.bmp", "TitleBarMenuShadow1.bmp", m.w, m.h));
 
     // The hovered item is tinted: the alpha map multiplies the item by a light blue and the
     // texture adds nothing, so the item's text stays readable.
@@ -97,7 +96,7 @@ void addMenuPanels(std::vector<PackSource>& entries) {
     }
     addBmp(entries, "TitleBarMenuHighlightMask.bmp", mask);
     addModel(entries, "TitleBarMenuHighlight.ms3d",
-             overlayQuad(menuHighlightRect, overlayBlackTexture, "TitleBarMenuHighlightMask.bmp"));
+             overlayQuad(menuHighlightRect, overlayBlackTexture, "TitleBarMenuHighlightMask.bmp", h.w, h.h));
 }
 
 }  // namespace

@@ -81,6 +81,6 @@ void addInfoWindowAssets(std::vector<PackSource>& entries) {
 
     // The model's own names, which the game always replaces: the clock's pictures.
     addWindow(entries, "Clock", clock);
-    addModel(entries, "NewClock.ms3d", overlayQuad(infoWindowRect, "Clock.bmp", "ClockMask.bmp"));
-    addModel(entries, "NewClockShadow.ms3d", overlayQuad(infoWindowRect, overlayBlackTexture, "ClockShadowMask.bmp"));
+    addModel(entries, "NewClock.ms3d", overlayQuad(infoWindowRect, "Clock.bmp", "ClockMask.bmp", windowMap.w, windowMap.h));
+    addModel(entries, "NewClockShadow.ms3d", overlayQuad(infoWindowRect, overlayBlackTexture, "ClockShadowMask.bmp", windowMap.w, windowMap.h));
 }

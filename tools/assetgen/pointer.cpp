@@ -37,7 +37,7 @@ void addPointerAssets(std::vector<PackSource>& entries) {
     addBmp(entries, "MousePointer.bmp", premultipliedImage(arrowPicture(arrow, {1, 1, 1}), arrow));
     addBmp(entries, "MousePointer_Highlight.bmp", premultipliedImage(arrowPicture(arrow, rgb255(255, 212, 84)), arrow));
     addBmp(entries, "MousePointerMask.bmp", maskImage(arrow, &arrowShadow));
-    addModel(entries, "MousePointer.ms3d", overlayQuad(pointerRect, "MousePointer.bmp", "MousePointerMask.bmp"));
+    addModel(entries, "MousePointer.ms3d", overlayQuad(pointerRect, "MousePointer.bmp", "MousePointerMask.bmp", size, size));
 
     const Coverage ring = disc(size, size, ringX, ringY, ringRadius);
     const Coverage shape = unionOf(arrow, ring);
