@@ -1,11 +1,12 @@
 # The generated asset pack: every name the game asks for, every model, bitmap and sound
-# readable, geometry where the game draws it, and the same bytes on every build.
-if(TARGET assetgen)
+# readable, geometry where the game draws it, and the same bytes on every build. They check
+# the generated data, not the game's code, so the sanitizer builds leave them out.
+if(TARGET assetgen AND NOT ORVANE_SANITIZE)
   orvane_add_test(NAME assetgen_pack_test LABELS unit
     SOURCES unit/assetgen_pack_test.cpp
     LIBS orvane_models orvane_asset_names orvane_sound_names orvane_pack)
   if(TARGET assetgen_pack_test)
-    add_dependencies(assetgen_pack_test assetgen)
+    add_dependencies(assetgen_pack_test orvane_asset_pack)
     target_compile_definitions(assetgen_pack_test PRIVATE ASSETGEN_PATH="$<TARGET_FILE:assetgen>")
   endif()
 endif()

@@ -32,6 +32,9 @@ std::string runAssetgen(const std::string& fileName) {
     return out;
 }
 
+// The pack the build made (a dependency of this test).
+std::string builtPack() { return std::string(ORVANE_BINARY_DIR) + "/tools/assetgen/Orvane.ZKT"; }
+
 std::vector<uint8_t> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -190,7 +193,7 @@ std::vector<Carried> carriedNames() {
 class GeneratedPack : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        path_ = new std::string(runAssetgen("Orvane.ZKT"));
+        path_ = new std::string(builtPack());
         pack_ = new Pack;
         pack_->file = std::fopen(path_->c_str(), "rb");
         ASSERT_NE(pack_->file, nullptr);
@@ -446,9 +449,9 @@ TEST_F(GeneratedPack, BackgroundGradientFillsTheViewInsideTheFarPlane) {
     EXPECT_GE(e.hi[1], halfHeight);
 }
 
-TEST(AssetgenBuild, TwoRunsWriteTheSameBytes) {
-    std::vector<uint8_t> a = readFile(runAssetgen("first.ZKT"));
-    std::vector<uint8_t> b = readFile(runAssetgen("second.ZKT"));
+TEST(AssetgenBuild, AnotherRunWritesTheSameBytesAsTheBuild) {
+    std::vector<uint8_t> a = readFile(builtPack());
+    std::vector<uint8_t> b = readFile(runAssetgen("again.ZKT"));
     ASSERT_GT(a.size(), 1000u);
     EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size();
 }
