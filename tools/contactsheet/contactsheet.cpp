@@ -410,7 +410,7 @@ void fittedSheet(const std::string& name, std::vector<std::unique_ptr<Ms3dModel>
     glEnable(GL_LIGHTING);
     topLight(true);
     glClear(GL_DEPTH_BUFFER_BIT);
-    int n = int(models.size()), cols = int(std::ceil(std::sqrt(double(n) * W / H)));
+    int n = int(models.size()), cols = std::min(n, int(std::ceil(std::sqrt(double(n) * W / H))));
     int rows = (n + cols - 1) / cols;
     float cw = float(W) / float(cols), ch = float(H) / float(rows);
     for (int k = 0; k < n; ++k) {
@@ -423,7 +423,7 @@ void fittedSheet(const std::string& name, std::vector<std::unique_ptr<Ms3dModel>
                 hi[i] = std::max(hi[i], v.location[i]);
             }
         // Flat models lie in x-y (overlays) or x-z (board markers): look at the wider pair.
-        bool lying = (hi[1] - lo[1]) < 0.01f * (hi[2] - lo[2] + 1e-6f);
+        bool lying = (hi[1] - lo[1]) < 0.2f * (hi[2] - lo[2]);
         float sx = hi[0] - lo[0], sy = lying ? hi[2] - lo[2] : hi[1] - lo[1];
         float scale = 0.9f * std::min(cw / std::max(sx, 1e-3f), ch / std::max(sy, 1e-3f));
         glPushMatrix();
