@@ -720,7 +720,7 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
                 Undo u;
                 engine->make(side, e.move.from, e.move.to, rights, u);
                 // Window (best - 1, infinity): a value at least the best so far comes back exact.
-                const int32_t floor = best == -infinity ? -infinity : best - 1;
+                const int32_t floor = best == -infinity || setup.scoreEveryMove ? -infinity : best - 1;
                 const int32_t v = -engine->search(other, e.replyRights, d, -infinity, -floor, 1);
                 engine->unmake(u);
                 if (engine->aborted) break;
@@ -733,6 +733,9 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
             std::stable_sort(order.begin(), order.end(),
                              [&root](int a, int b) { return root[a].value > root[b].value; });
             if (d == depth) {
+                if (setup.scoreEveryMove)
+                    for (size_t i = 0; i < root.size(); ++i)
+                        result.legalMoves[i].score = side == white ? root[i].value : -root[i].value;
                 for (const RootEntry& e : root) {
                     if (e.exact && e.value == best) {
                         RootMove m = e.move;

@@ -18,6 +18,9 @@ struct SearchSetup {
     int16_t side = 1;
     CastleRights rights;
     int16_t level = 0;  // computerLevel 0..4
+    // Score every root move exactly, not only those that can still be best (slower; used to
+    // check the search against a full-width one move by move).
+    bool scoreEveryMove = false;
 };
 
 // A root move; score is from White's point of view.
@@ -28,7 +31,8 @@ struct RootMove {
 };
 
 struct RootResult {
-    std::vector<RootMove> legalMoves;  // every legal root move, in generation order
+    std::vector<RootMove> legalMoves;  // every legal root move, in generation order; scored
+                                       // only when scoreEveryMove was asked for
     std::vector<RootMove> candidates;  // the moves whose minimax value equals the best (empty at level 0)
     int32_t best = 0;
     bool stopped = false;              // the stop flag ended the search; nothing is valid

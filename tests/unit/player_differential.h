@@ -18,6 +18,8 @@ inline std::string describeMoves(const std::vector<RootMove>& moves) {
 inline void expectSameAsReference(const SearchSetup& given, int16_t level, const std::string& label) {
     SearchSetup setup = given;
     setup.level = level;
+    const bool everyMove = given.scoreEveryMove;
+    setup.scoreEveryMove = false;
     const RootResult fast = searchRoot(setup, nullptr, nullptr);
     const ReferenceResult reference = referenceSearch(setup);
     std::vector<RootMove> referenceMoves = reference.moves;
@@ -26,6 +28,11 @@ inline void expectSameAsReference(const SearchSetup& given, int16_t level, const
     if (level == 0) return;
     EXPECT_EQ(describeMoves(fast.candidates), describeMoves(reference.candidates)) << label << " level " << level;
     EXPECT_EQ(fast.best, reference.best) << label << " level " << level;
+    if (!everyMove) return;
+    // Every root move's value, not only the best ones: this reaches the lines no one would play.
+    setup.scoreEveryMove = true;
+    const RootResult every = searchRoot(setup, nullptr, nullptr);
+    EXPECT_EQ(describeMoves(every.legalMoves), describeMoves(reference.moves)) << label << " level " << level;
 }
 
 inline bool hasCastlingRight(const SearchSetup& s) {
@@ -78,6 +85,7 @@ inline SearchSetup cornerSetup(const char* rows, int16_t side, const char* right
     s.rights.queenside[2] = r.find('q') != std::string::npos;
     s.rights.canCastle[1] = r.find('C') != std::string::npos;
     s.rights.canCastle[2] = r.find('c') != std::string::npos;
+    s.scoreEveryMove = true;
     return s;
 }
 
@@ -85,9 +93,9 @@ inline std::vector<CornerPosition> cornerPositions() {
     // Rows 0 (rank 8) to 7 (rank 1); lower case is White. Rights: C/c may castle, K/Q and k/q
     // the rook rights.
     return {
-        // White may castle by its rights alone below the root: the king jumps the bishop on f1
-        // and the rook's move lands on the bishop.
-        {"castling through a piece",
+        // White may castle by its rights alone below the root: the king takes the knight on g1
+        // and the rook's move lands on the bishop on f1, the best reply to most Black moves.
+        {"castling over and onto pieces",
          cornerSetup("    K  R"
                      "PPP  PPP"
                      "        "
@@ -95,7 +103,7 @@ inline std::vector<CornerPosition> cornerPositions() {
                      "   pp   "
                      "        "
                      "ppp  ppp"
-                     "r   kb r", 2, "CKQckq")},
+                     "r   kBNr", 2, "CKQckq")},
         // Black's rook takes the rook on h1: its own right goes, White's kingside right stays,
         // and White's castling then moves the Black rook from h1 to f1.
         {"rook taken on its corner",
@@ -107,8 +115,8 @@ inline std::vector<CornerPosition> cornerPositions() {
                      "        "
                      "ppp  pp "
                      "    k  r", 2, "CKck")},
-        // The marker E on d6: White takes en passant, and Black's own pawn on c7 may move onto
-        // its own marker in the tree, removing whatever stands on d5.
+        // The marker E on d6: White takes en passant, or its queen takes on d5, after which
+        // Black's own pawn on c7 moves onto its own marker and removes the queen.
         {"en passant markers stay in the tree",
          cornerSetup("    K   "
                      "  P   P "
@@ -117,7 +125,7 @@ inline std::vector<CornerPosition> cornerPositions() {
                      "        "
                      "        "
                      "     pp "
-                     "    k   ", 1, "")},
+                     "   qk   ", 1, "")},
         // Both sides promote within reach, by advancing and by capturing.
         {"promotions",
          cornerSetup(" R    K "

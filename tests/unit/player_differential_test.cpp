@@ -23,7 +23,10 @@ TEST(PlayerDifferential, RandomGamePositions) {
         withRights += hasCastlingRight(g.setup);
         withMarker += hasMarker(g.setup.board);
         withPromotion += hasPawnAboutToPromote(g.setup.board);
-        for (int16_t level = 0; level <= 2; ++level) expectSameAsReference(g.setup, level, g.label);
+        // Levels 1 and 2 score every root move as well; they are cheap.
+        SearchSetup everyMove = g.setup;
+        everyMove.scoreEveryMove = true;
+        for (int16_t level = 0; level <= 2; ++level) expectSameAsReference(everyMove, level, g.label);
         const bool affordable = g.phase == 2 || i % 5 == 0;
         if (affordable && (i / 3) % deepEvery == 0) {
             expectSameAsReference(g.setup, 3, g.label);
