@@ -71,6 +71,16 @@ TEST(FontSheets, EveryPrintableCharacterHasInkAndTheSpaceIsBlankButNarrow) {
         EXPECT_LT(right, s.width / 16 - 1) << "character " << char(c) << " touches the next cell";
     }
     for (int cell = 127 - 32; cell < 128; ++cell) EXPECT_EQ(inkRight(s, cell), -1) << cell;
+    // Glyphs are drawn with linear filtering over their whole cell, so ink on a cell's border
+    // rows or columns would show beside the neighbouring glyphs.
+    for (int cell = 0; cell < 256; ++cell) {
+        const int ox = (cell % 16) * size, oy = (cell / 16) * size;
+        for (int i = 0; i < size; ++i) {
+            for (auto [x, y] : {std::pair{i, 0}, std::pair{i, size - 1}, std::pair{0, i}, std::pair{size - 1, i}}) {
+                EXPECT_EQ(s.pixel(ox + x, oy + y)[0], 255) << "cell " << cell << " border pixel " << x << "," << y;
+            }
+        }
+    }
     // Wider letters measure wider: the game's advances come from these widths.
     EXPECT_GT(inkRight(s, 'W' - 32), inkRight(s, 'i' - 32));
     EXPECT_GT(inkRight(s, 'm' - 32), inkRight(s, 'n' - 32));

@@ -14,12 +14,34 @@ constexpr int sheetSize = fontCellSize * 16;
 constexpr float glyphPixelSize = 20.0f;
 constexpr float shadowDarkness = 0.55f;
 
+// Cells are drawn with linear filtering over their whole area, so ink on a cell's border
+// would show beside the neighbouring glyph: keep the border rows and columns blank.
+bool inkOnBorder(const Coverage& cell) {
+    for (int i = 0; i < fontCellSize; ++i) {
+        if (cell.at(0, i) > 0 || cell.at(fontCellSize - 1, i) > 0 || cell.at(i, 0) > 0 || cell.at(i, fontCellSize - 1) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void clearBorder(Coverage& cell) {
+    for (int i = 0; i < fontCellSize; ++i) {
+        cell.at(0, i) = cell.at(fontCellSize - 1, i) = cell.at(i, 0) = cell.at(i, fontCellSize - 1) = 0;
+    }
+}
+
 Coverage glyphCell(int code) {
     Coverage cell(fontCellSize, fontCellSize);
-    if (code > 32 && code < 127) {
-        drawText(cell, Face::Sans, glyphPixelSize, 1.0f, float(fontCellSize - fontBaselineFromBottom),
+    if (code <= 32 || code >= 127) return cell;
+    // Two pixels in; a glyph that reaches further left (a J's hook) moves one more.
+    for (float pen = 2.0f; pen <= 4.0f; pen += 1.0f) {
+        cell = Coverage(fontCellSize, fontCellSize);
+        drawText(cell, Face::Sans, glyphPixelSize, pen, float(fontCellSize - fontBaselineFromBottom),
                  std::string(1, char(code)));
+        if (!inkOnBorder(cell)) break;
     }
+    clearBorder(cell);
     return cell;
 }
 
@@ -47,10 +69,12 @@ void addFontSheets(std::vector<PackSource>& entries) {
         putCell(mask, i, cell, white, black, 1.0f);
         putCell(colour, i, cell, black, white, 1.0f);
         putCell(muted, i, cell, black, grey, 1.0f);
-        putCell(mask, i + 128, blurred(cell, 1.1f), white, black, shadowDarkness);
+        Coverage shadow = blurred(cell, 1.1f);
+        clearBorder(shadow);
+        putCell(mask, i + 128, shadow, white, black, shadowDarkness);
     }
     RgbImage maskImage = toImage(mask);
-    maskImage.pixel(spaceMarkerColumn, fontCellSize - 1)[0] = 254;
+    maskImage.pixel(spaceMarkerColumn, fontCellSize / 2)[0] = 254;
     addBmp(entries, "Font0.bmp", maskImage);
     addBmp(entries, "Font1.bmp", toImage(colour));
     addBmp(entries, "Font2.bmp", toImage(muted));

@@ -62,8 +62,19 @@ void addMenuPanels(std::vector<PackSource>& entries) {
     const PictureMap m = mapOf(menuItemRect, 256, 32);
     const OverlayRect b = menuItemBody;
     const Coverage body = roundedRectUnits(m, b.x0, b.y0, b.x1, b.y1, 0);
-    // Shadow to the right and below; the next item covers the part below.
-    const Coverage shadow = subtract(scaled(blurred(shifted(body, 3, 3), 2.0f), 0.32f), body);
+    // Shadow to the right and below. Items are drawn 26 units apart, so the right strip
+    // covers exactly 26 rows and the strips of stacked items meet without overlapping (each
+    // shadow multiplies the frame); the strip below shows only under the last item.
+    Coverage shadow(m.w, m.h);
+    for (int y = 0; y < m.h; ++y) {
+        for (int x = 0; x < m.w; ++x) {
+            const float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
+            float v = 0;
+            if (fx > 250 && fy > 3 && fy < 29) v = 0.3f * (1.0f - (fx - 250) / 6.0f);
+            if (fy > 28 && fx > 3 && fx < 250) v = 0.3f * (1.0f - (fy - 28) / 4.0f) * std::min(1.0f, (fx - 3) / 4.0f);
+            shadow.at(x, y) = v;
+        }
+    }
     for (int first = 1; first >= 0; --first) {
         Canvas c(m.w, m.h);
         paint(c, body, rgb255(251, 251, 253));
