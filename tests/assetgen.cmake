@@ -20,3 +20,13 @@ if(TARGET assetgen AND TARGET orvane_test_gl)
     add_dependencies(contact_board_test orvane_asset_pack)
   endif()
 endif()
+
+# The generator's MS3D writer against the game's parser.
+if(TARGET assetgen)
+  orvane_add_test(NAME assetgen_ms3d_writer_test LABELS unit
+    SOURCES unit/assetgen_ms3d_writer_test.cpp ${PROJECT_SOURCE_DIR}/tools/assetgen/ms3d_writer.cpp
+    LIBS orvane_models)
+  if(TARGET assetgen_ms3d_writer_test)
+    target_include_directories(assetgen_ms3d_writer_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/assetgen)
+  endif()
+endif()
