@@ -15,8 +15,6 @@ const char* faceFile(Face face) {
     switch (face) {
     case Face::Sans: return "DejaVuSans.ttf";
     case Face::SansBold: return "DejaVuSans-Bold.ttf";
-    case Face::SansCondensed: return "DejaVuSansCondensed.ttf";
-    case Face::SansCondensedBold: return "DejaVuSansCondensed-Bold.ttf";
     case Face::Serif: return "DejaVuSerif.ttf";
     case Face::SerifBold: return "DejaVuSerif-Bold.ttf";
     }
@@ -37,7 +35,7 @@ FT_Library library() {
 
 // Faces stay open for the run; the generator is a short-lived program.
 FT_Face openFace(Face face) {
-    static FT_Face faces[6] = {};
+    static FT_Face faces[4] = {};
     FT_Face& f = faces[int(face)];
     if (!f) {
         const char* dirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",

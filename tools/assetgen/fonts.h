@@ -3,8 +3,8 @@
 
 #include "art2d_raster.h"
 
-// Text rasterised with FreeType from the DejaVu faces.
-enum class Face { Sans, SansBold, SansCondensed, SansCondensedBold, Serif, SerifBold };
+// Text rasterised with FreeType from the DejaVu faces of fonts-dejavu-core.
+enum class Face { Sans, SansBold, Serif, SerifBold };
 
 // Draws text into a coverage map with its pen starting at x on the baseline y (pixels,
 // y down). Returns the pen position after the text.
