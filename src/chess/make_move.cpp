@@ -8,6 +8,7 @@
 #include "chess/game_state.h"
 #include "chess/movegen.h"
 #include "platform/random.h"
+#include "player/search_thread.h"
 #include "record/game_record.h"
 #include "record/move_list.h"
 #include "record/notation.h"
@@ -195,6 +196,7 @@ void completePromotion(int16_t option) {
     finishMove(mover, g.board);
     std::memcpy(v.displayBoard, g.board.data(), 64);
     // When the game goes on and the computer moves next, its search starts here.
+    if (g.gameOver == 0 && g.playerType[g.sideToMove] == 2) startSearch();
 }
 
 void checkGameEnd(const Position& position) {

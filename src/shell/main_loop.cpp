@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "platform/events.h"
+#include "player/search_thread.h"
 #include "shell/app_state.h"
 #include "shell/window.h"
 
@@ -19,5 +20,7 @@ void runMainLoop() {
         }
         // Buffers are swapped in every pass without a message, also while minimised.
         presentFrame();
+        // A finished search of the computer's move is played here, on the main thread.
+        collectSearchResult();
     }
 }
