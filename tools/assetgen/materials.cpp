@@ -222,8 +222,8 @@ RgbImage pieceTexture(int set, int side) {
                     a = light ? Colour{232, 204, 150} : Colour{58, 38, 28};
                     b = light ? Colour{206, 170, 110} : Colour{30, 20, 16};
                 } else {
-                    a = light ? Colour{240, 214, 160} : Colour{128, 48, 32};
-                    b = light ? Colour{214, 172, 108} : Colour{70, 22, 16};
+                    a = light ? Colour{240, 214, 160} : Colour{112, 46, 32};
+                    b = light ? Colour{214, 172, 108} : Colour{56, 20, 14};
                 }
                 float bend = fractalNoise(x, y * 0.5f, 4, P, P / 2, seed);
                 float g = x * (set == 1 ? 2.0f : 3.0f) + bend * 3.0f;  // whole rings per wrap

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int latheSegments = 40;
+constexpr int latheSegments = 36;
 constexpr float latheTScale = 1.0f / 24.0f;
 constexpr float pi = 3.14159265358979f;
 
@@ -19,16 +19,16 @@ void addBase(Profile& p, float R) {
     p.push_back({0, 0, true});
     p.push_back({R, 0, true});
     p.push_back({R, 0.3f});
-    profileArc(p, R - 0.15f, 0.3f, 0.15f, 0, 90, 4);
-    profileArc(p, R - 0.6f, 0.9f, 0.42f, -70, 90, 10);
+    profileArc(p, R - 0.15f, 0.3f, 0.15f, 0, 90, 3);
+    profileArc(p, R - 0.6f, 0.9f, 0.42f, -70, 90, 8);
     profileCurve(p, {{R - 0.6f, 1.32f}, {R - 0.85f, 1.42f}, {R - 0.95f, 1.5f}}, 3);
-    profileArc(p, R - 0.95f, 1.62f, 0.12f, -90, 90, 5);
+    profileArc(p, R - 0.95f, 1.62f, 0.12f, -90, 90, 4);
 }
 
 // A thin disc: from (r0, y) out to a rounded edge of radius e at rOut, back to (r1, y + h).
 void addCollar(Profile& p, float r0, float y, float rOut, float e, float r1) {
     p.push_back({r0, y, true});
-    profileArc(p, rOut, y + 0.05f + e, e, -90, 90, 6);
+    profileArc(p, rOut, y + 0.05f + e, e, -90, 90, 5);
     p.push_back({r1, y + 0.1f + 2 * e, true});
 }
 
@@ -100,7 +100,7 @@ void pawn(Mesh& m) {
     addCollar(p, 0.9f, 5.25f, 1.85f, 0.2f, 1.0f);
     float start = -std::acos(0.85f / 1.75f) * 180.0f / pi;
     p.push_back({0.85f, 5.95f});
-    profileArc(p, 0, 7.45f, 1.75f, start, 90, 20);
+    profileArc(p, 0, 7.45f, 1.75f, start, 90, 16);
     addLathe(m, p, latheSegments, latheTScale);
 }
 
@@ -225,7 +225,7 @@ void bishop(Mesh& m) {
         float cut = std::max(slab, q.z + 0.1f);
         return smoothSubtract(d, cut, 0.05f);
     };
-    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.12f, sideUv);
+    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.14f, sideUv);
 }
 
 void coronetBall(Mesh& m, Vec3 c, float r) {
