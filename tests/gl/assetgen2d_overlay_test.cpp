@@ -388,8 +388,8 @@ TEST_F(OverlayScene, HoverVersionsDifferFromTheirPlainVersions) {
 
 TEST_F(OverlayScene, MenuAndWindowsCompose) {
     beginOverlay();
-    drawInfoWindows(true, true, true);
     drawMenuBar(1, 2);
+    drawInfoWindows(true, true, true);
     drawPointer(60, 400, 1);
     glFinish();
     save("menu_open");
