@@ -451,7 +451,10 @@ TEST_F(GeneratedPack, BackgroundGradientFillsTheViewInsideTheFarPlane) {
 
 TEST(AssetgenBuild, AnotherRunWritesTheSameBytesAsTheBuild) {
     std::vector<uint8_t> a = readFile(builtPack());
-    std::vector<uint8_t> b = readFile(runAssetgen("again.ZKT"));
+    std::string again = runAssetgen("again.ZKT");
+    std::vector<uint8_t> b = readFile(again);
+    std::error_code ignored;
+    fs::remove_all(fs::path(again).parent_path(), ignored);
     ASSERT_GT(a.size(), 1000u);
     EXPECT_TRUE(a == b) << "sizes " << a.size() << " and " << b.size();
 }
