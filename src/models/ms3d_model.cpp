@@ -42,14 +42,12 @@ bool Ms3dModel::loadFromFile(const char* fileName) {
         reportModelLoadFailure(fileName);
         return false;
     }
+    // Read to the end rather than trusting a size from seeking: a directory or a pipe opens too.
     std::vector<uint8_t> data;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long length = ok ? std::ftell(file) : -1;
-    ok = ok && length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        data.resize(static_cast<size_t>(length));
-        ok = std::fread(data.data(), 1, data.size(), file) == data.size();
-    }
+    uint8_t chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) data.insert(data.end(), chunk, chunk + got);
+    const bool ok = !std::ferror(file);
     std::fclose(file);
     if (!ok) return false;
     parseModelData(data.data(), data.size(), fileName);

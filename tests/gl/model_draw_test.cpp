@@ -319,6 +319,25 @@ TEST_F(ModelDraw, ImmediateModeDrawsTheSamePictureAsTheLists) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(ModelDraw, FileLoadParsesAndCompiles) {
+    Ms3dImage img;
+    img.addRectGroup(0, 0, 64, 64, -1);
+    const std::vector<uint8_t> data = img.bytes();
+    char path[] = "/tmp/model_draw_testXXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    std::FILE* f = fdopen(fd, "wb");
+    std::fwrite(data.data(), 1, data.size(), f);
+    std::fclose(f);
+    Ms3dModel model;
+    EXPECT_TRUE(model.loadFromFile(path));
+    std::remove(path);
+    EXPECT_EQ(model.triangleCount, 2);
+    EXPECT_NE(model.slots[0].listId, 0u);
+    model.draw();
+    EXPECT_TRUE(near(gl.pixel(32, 32), 0xFFFFFF));
+}
+
 TEST_F(ModelDraw, ModelWithoutDataDrawsNothing) {
     Ms3dModel empty;
     empty.draw();

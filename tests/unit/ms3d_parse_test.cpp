@@ -264,6 +264,11 @@ TEST_F(Ms3dLoad, FileLoadReportsAnUnopenableFile) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, std::string("Couldn't load the model ") + path);
     std::remove(path);
+
+    // A directory opens but cannot be read: false, and no box.
+    boxes.clear();
+    EXPECT_FALSE(model.loadFromFile("/tmp"));
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Ms3dLoad, ResourceLoadNamesItsSourceByNumber) {
