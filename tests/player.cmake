@@ -11,3 +11,5 @@ orvane_add_test(NAME player_differential_test LABELS unit
 if(TARGET player_differential_test AND ORVANE_SANITIZE)
   target_compile_definitions(player_differential_test PRIVATE ORVANE_PLAYER_SANITIZED=1)
 endif()
+orvane_add_test(NAME player_thread_test LABELS threads
+  SOURCES unit/player_thread_test.cpp ${player_test_support} LIBS ${player_test_libs})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -159,7 +160,7 @@ struct Engine {
     uint64_t hash = 0;
     EvalScratch scratch{};      // the frontier node's own position
     EvalScratch fullScratch{};  // its children evaluated in full
-    std::vector<TtEntry> tt;
+    TtEntry* tt = nullptr;  // null: no table (shallow searches)
     uint64_t ttMask = 0;
     Move moves[maxPly][maxMoves];
     uint16_t killers[maxPly][2] = {};
@@ -397,8 +398,14 @@ struct Engine {
         return n;
     }
 
+    // The stop flag is looked at every 64 moves, a few microseconds apart; the shared
+    // counter is updated every 1024.
     void countNode() {
-        if (++pendingNodes >= 1024) flushNodes();
+        ++pendingNodes;
+        if ((pendingNodes & 63) == 0) {
+            if (stop && stop->load(std::memory_order_relaxed)) aborted = true;
+            if (pendingNodes >= 1024) flushNodes();
+        }
     }
 
     void flushNodes() {
@@ -536,7 +543,7 @@ struct Engine {
         const uint64_t key = hash ^ (side == black ? t.blackToMove : 0) ^ t.rightsKey[rightsIndex(rights)];
         TtEntry* entry = nullptr;
         int ttFrom = -1, ttTo = -1;
-        if (!tt.empty()) {
+        if (tt) {
             entry = &tt[key & ttMask];
             if (entry->key == key && entry->bound != 0) {
                 ttFrom = entry->from;
@@ -612,9 +619,15 @@ struct Engine {
 
 // The transposition table outlives a search: its entries are true of their position, rights
 // and depth whatever the root was. A search borrows it, or makes its own when it is lent out.
-std::mutex tablePoolMutex;
-std::vector<TtEntry> tablePool;
+// The table's memory comes zeroed from calloc, page by page as the search touches it, so a
+// search stopped early never waits for the whole table to be cleared.
+struct FreeTable {
+    void operator()(TtEntry* p) const { std::free(p); }
+};
+using TablePtr = std::unique_ptr<TtEntry, FreeTable>;
 constexpr size_t tableSize = size_t{1} << 20;
+std::mutex tablePoolMutex;
+TablePtr tablePool;
 
 struct RootEntry {
     RootMove move;
@@ -669,6 +682,7 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
     }
 
     auto engine = std::make_unique<Engine>();
+    TablePtr table;
     engine->stop = stop;
     engine->nodesOut = nodes;
     engine->load(setup.board);
@@ -704,10 +718,11 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
         if (depth >= 3) {
             {
                 std::lock_guard<std::mutex> lock(tablePoolMutex);
-                engine->tt.swap(tablePool);
+                table = std::move(tablePool);
             }
-            if (engine->tt.size() != tableSize) engine->tt.assign(tableSize, TtEntry{});
-            engine->ttMask = engine->tt.size() - 1;
+            if (!table) table.reset(static_cast<TtEntry*>(std::calloc(tableSize, sizeof(TtEntry))));
+            engine->tt = table.get();
+            engine->ttMask = table ? tableSize - 1 : 0;
         }
         std::vector<int> order(root.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -747,9 +762,9 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
         }
     }
     engine->flushNodes();
-    if (!engine->tt.empty()) {
+    if (table) {
         std::lock_guard<std::mutex> lock(tablePoolMutex);
-        if (tablePool.empty()) tablePool.swap(engine->tt);
+        if (!tablePool) tablePool = std::move(table);
     }
     if (engine->aborted) {
         result.stopped = true;
@@ -760,7 +775,7 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
 
 void clearSearchTable() {
     std::lock_guard<std::mutex> lock(tablePoolMutex);
-    std::fill(tablePool.begin(), tablePool.end(), TtEntry{});
+    tablePool.reset();
 }
 
 RootMove chooseRootMove(const RootResult& result, int16_t level) {
