@@ -100,7 +100,7 @@ Ms3dModelData buildBoardModel() {
     }
     // Bevel and edge on each side, textured with the outermost strip of the frame.
     // Each side is given by its outward direction (dx, dz).
-    const float strip0 = 2.5f / 1024.0f, strip1 = 30.0f / 1024.0f;
+    const float strip0 = 2.5f / 1024.0f, strip1 = 12.0f / 1024.0f;
     const int sides[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     for (const auto& sd : sides) {
         float dx = float(sd[0]), dz = float(sd[1]);

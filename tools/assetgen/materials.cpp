@@ -1,5 +1,7 @@
 #include "materials.h"
 
+#include "board_labels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -112,7 +114,7 @@ Colour fieldColour(int style, int c, int r, float u, float v, float x, float y) 
         float turb = fractalNoise(x / 70.0f, y / 70.0f, 5, 0, 0, seed + 11);
         float phase = (x * 0.011f + y * 0.006f) * pi + turb * 7.0f;
         Colour vein = light ? Colour{120, 124, 122} : (style == 4 ? Colour{210, 210, 206} : Colour{196, 204, 196});
-        return marble(phase, cloud, base, vein, light ? 0.7f : 0.8f);
+        return marble(phase, cloud, base, vein, light ? 0.5f : 0.7f);
     }
     default: {
         // Brushed in a different direction on each colour.
@@ -195,6 +197,8 @@ RgbImage boardTexture(int style) {
             }
         }
     }
+    const Colour& ink = boardStyles[style].inlay;
+    addBoardLabels(img, uint8_t(ink.r), uint8_t(ink.g), uint8_t(ink.b));
     return img;
 }
 
