@@ -431,6 +431,27 @@ TEST_F(GeneratedPack, BoardSquaresLineUpWithTheSquareCentresInEveryTexture) {
     }
 }
 
+// The piece pictures go once round every piece: their left and right edges meet on the
+// piece, so the seam must be no rougher than neighbouring columns are on average.
+TEST_F(GeneratedPack, PieceTexturesWrapWithoutASeam) {
+    for (int set = 0; set < pieceSetCount; ++set) {
+        for (const char* name : {whitePieceTextures[set], blackPieceTextures[set]}) {
+            Picture p;
+            std::string why;
+            ASSERT_TRUE(decodeBmp(pack_->read(name), p, why)) << name << ": " << why;
+            auto columnStep = [&](int a, int b) {
+                double sum = 0;
+                for (int y = 0; y < p.height; ++y)
+                    for (int k = 0; k < 3; ++k) sum += std::abs(int(p.at(a, y)[k]) - int(p.at(b, y)[k]));
+                return sum / (p.height * 3);
+            };
+            double typical = 0;
+            for (int x = 0; x + 1 < p.width; ++x) typical += columnStep(x, x + 1) / (p.width - 1);
+            EXPECT_LE(columnStep(p.width - 1, 0), 2 * typical + 0.5) << name;
+        }
+    }
+}
+
 // The background wall, drawn with only the look-at view (eye at z = 50, 45-degree vertical
 // field, far plane 1200), fills the whole view for wide screens too.
 TEST_F(GeneratedPack, BackgroundGradientFillsTheViewInsideTheFarPlane) {
