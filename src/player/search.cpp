@@ -619,15 +619,16 @@ struct Engine {
 
 // The transposition table outlives a search: its entries are true of their position, rights
 // and depth whatever the root was. A search borrows it, or makes its own when it is lent out.
-// The table's memory comes zeroed from calloc, page by page as the search touches it, so a
-// search stopped early never waits for the whole table to be cleared.
+// The table is allocated with the program, not by a search, so a search stopped at once never
+// waits for it; calloc hands out its zeroed pages as they are first touched.
 struct FreeTable {
     void operator()(TtEntry* p) const { std::free(p); }
 };
 using TablePtr = std::unique_ptr<TtEntry, FreeTable>;
 constexpr size_t tableSize = size_t{1} << 20;
+TtEntry* allocateTable() { return static_cast<TtEntry*>(std::calloc(tableSize, sizeof(TtEntry))); }
 std::mutex tablePoolMutex;
-TablePtr tablePool;
+TablePtr tablePool{allocateTable()};
 
 struct RootEntry {
     RootMove move;
@@ -720,7 +721,7 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
                 std::lock_guard<std::mutex> lock(tablePoolMutex);
                 table = std::move(tablePool);
             }
-            if (!table) table.reset(static_cast<TtEntry*>(std::calloc(tableSize, sizeof(TtEntry))));
+            if (!table) table.reset(allocateTable());  // only when two searches run at once
             engine->tt = table.get();
             engine->ttMask = table ? tableSize - 1 : 0;
         }
@@ -775,7 +776,7 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
 
 void clearSearchTable() {
     std::lock_guard<std::mutex> lock(tablePoolMutex);
-    tablePool.reset();
+    if (tablePool) std::memset(static_cast<void*>(tablePool.get()), 0, tableSize * sizeof(TtEntry));
 }
 
 RootMove chooseRootMove(const RootResult& result, int16_t level) {

@@ -73,7 +73,12 @@ std::set<std::pair<int, int>> finishingMoves(const Position& board, int16_t side
 }  // namespace
 
 TEST(SearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
-    const int threadsBefore = threadCount();
+    // The count of threads once one search has come and gone (a sanitizer may add its own).
+    computerGame(crowded, 1, 0);
+    startSearch();
+    ASSERT_TRUE(waitForSearch(30));
+    stopSearch();
+    const int threadsBetweenSearches = threadCount();
     for (int16_t level = 0; level <= 4; ++level) {
         computerGame(crowded, 1, level);
         startSearch();
@@ -89,7 +94,7 @@ TEST(SearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
         }
         EXPECT_LT(took, 50.0) << "level " << level;
         EXPECT_FALSE(searchThreadActive());
-        EXPECT_EQ(threadCount(), threadsBefore) << "level " << level;
+        EXPECT_EQ(threadCount(), threadsBetweenSearches) << "level " << level;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(gameState.searchDone.load(), 0) << "level " << level;
     }
