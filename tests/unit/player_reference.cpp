@@ -1,5 +1,6 @@
 #include "unit/player_reference.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "chess/game_state.h"
@@ -227,6 +228,18 @@ std::vector<GamePosition> randomGamePositions(uint32_t seed, int count) {
             const auto& m = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(rng)];
             playGameMove(g, m.first, m.second);
             moves = legalGameMoves(g);
+        }
+        // Every fourth sample ends on a double step, so it carries an en passant marker.
+        if (out.size() % 4 == 3 && !moves.empty()) {
+            std::vector<std::pair<int, int>> doubleSteps;
+            for (const auto& m : moves)
+                if ((g.setup.board[m.first] == 'p' || g.setup.board[m.first] == 'P') && std::abs(m.second - m.first) == 16)
+                    doubleSteps.push_back(m);
+            if (!doubleSteps.empty()) {
+                const auto& m = doubleSteps[std::uniform_int_distribution<size_t>(0, doubleSteps.size() - 1)(rng)];
+                playGameMove(g, m.first, m.second);
+                moves = legalGameMoves(g);
+            }
         }
         if (moves.empty() || pieceCount(g.setup.board) <= 2) continue;
         g.phase = phase;
