@@ -13,3 +13,5 @@ if(TARGET player_differential_test AND ORVANE_SANITIZE)
 endif()
 orvane_add_test(NAME player_thread_test LABELS threads
   SOURCES unit/player_thread_test.cpp ${player_test_support} LIBS ${player_test_libs})
+orvane_add_test(NAME player_differential_slow_test LABELS slow
+  SOURCES unit/player_differential_slow_test.cpp ${player_test_support} LIBS ${player_test_libs})

@@ -627,8 +627,17 @@ struct FreeTable {
 using TablePtr = std::unique_ptr<TtEntry, FreeTable>;
 constexpr size_t tableSize = size_t{1} << 20;
 TtEntry* allocateTable() { return static_cast<TtEntry*>(std::calloc(tableSize, sizeof(TtEntry))); }
-std::mutex tablePoolMutex;
-TablePtr tablePool{allocateTable()};
+
+// Never destroyed: a search still running while the program exits may hand its table back.
+struct TablePool {
+    std::mutex mutex;
+    TablePtr spare{allocateTable()};
+};
+TablePool& tablePool() {
+    static TablePool* pool = new TablePool;
+    return *pool;
+}
+const bool tablePoolReady = (tablePool(), true);
 
 struct RootEntry {
     RootMove move;
@@ -718,8 +727,8 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
         const int depth = std::max(searchDepthTable[level] - 1, 1);
         if (depth >= 3) {
             {
-                std::lock_guard<std::mutex> lock(tablePoolMutex);
-                table = std::move(tablePool);
+                std::lock_guard<std::mutex> lock(tablePool().mutex);
+                table = std::move(tablePool().spare);
             }
             if (!table) table.reset(allocateTable());  // only when two searches run at once
             engine->tt = table.get();
@@ -764,8 +773,8 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
     }
     engine->flushNodes();
     if (table) {
-        std::lock_guard<std::mutex> lock(tablePoolMutex);
-        if (!tablePool) tablePool = std::move(table);
+        std::lock_guard<std::mutex> lock(tablePool().mutex);
+        if (!tablePool().spare) tablePool().spare = std::move(table);
     }
     if (engine->aborted) {
         result.stopped = true;
@@ -775,8 +784,8 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
 }
 
 void clearSearchTable() {
-    std::lock_guard<std::mutex> lock(tablePoolMutex);
-    if (tablePool) std::memset(static_cast<void*>(tablePool.get()), 0, tableSize * sizeof(TtEntry));
+    std::lock_guard<std::mutex> lock(tablePool().mutex);
+    if (tablePool().spare) std::memset(static_cast<void*>(tablePool().spare.get()), 0, tableSize * sizeof(TtEntry));
 }
 
 RootMove chooseRootMove(const RootResult& result, int16_t level) {
