@@ -261,6 +261,58 @@ int32_t evaluateOccupied(const char* position, uint64_t occupied, EvalScratch& s
     return score;
 }
 
+int32_t evaluatePieceSets(const uint64_t sets[12], EvalScratch& scratch) {
+    static constexpr uint64_t fileA = 0x0101010101010101ull;
+    int32_t* w = scratch.pawnRow[white];
+    int32_t* b = scratch.pawnRow[black];
+    w[0] = w[9] = 0;
+    b[0] = b[9] = 7;
+    for (int f = 0; f < 8; ++f) {
+        // White's rearmost pawn has the largest row, Black's the smallest.
+        const uint64_t whitePawns = sets[0] & (fileA << f);
+        const uint64_t blackPawns = sets[6] & (fileA << f);
+        w[f + 1] = whitePawns ? (63 - std::countl_zero(whitePawns)) / 8 : 0;
+        b[f + 1] = blackPawns ? std::countr_zero(blackPawns) / 8 : 7;
+    }
+    for (int side = white; side <= black; ++side) {
+        const uint64_t* own = sets + (side == white ? 0 : 6);
+        scratch.pawnMaterial[side] = 100 * std::popcount(own[0]);
+        int32_t pieces = 0;
+        for (int i = 1; i <= 4; ++i) pieces += pieceValue[i] * std::popcount(own[i]);
+        scratch.pieceMaterial[side] = pieces;
+    }
+
+    int32_t score = scratch.pieceMaterial[white] + scratch.pawnMaterial[white] - scratch.pieceMaterial[black] -
+                    scratch.pawnMaterial[black];
+    for (uint64_t m = sets[0]; m; m &= m - 1) score += whitePawnTerm(scratch, std::countr_zero(m));
+    for (uint64_t m = sets[6]; m; m &= m - 1) score -= blackPawnTerm(scratch, std::countr_zero(m));
+    for (uint64_t m = sets[2]; m; m &= m - 1) score += knightSquareTable[std::countr_zero(m)];
+    for (uint64_t m = sets[8]; m; m &= m - 1) score -= knightSquareTable[mirrorSquare[std::countr_zero(m)]];
+    for (uint64_t m = sets[3]; m; m &= m - 1) score += bishopSquareTable[std::countr_zero(m)];
+    for (uint64_t m = sets[9]; m; m &= m - 1) score -= bishopSquareTable[mirrorSquare[std::countr_zero(m)]];
+    for (uint64_t m = sets[1]; m; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        const int f = s % 8 + 1;
+        if (w[f] == 0) score += b[f] == 7 ? 15 : 10;
+        if (s / 8 == 1) score += 20;
+    }
+    for (uint64_t m = sets[7]; m; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        const int f = s % 8 + 1;
+        if (b[f] == 7) score -= w[f] == 0 ? 15 : 10;
+        if (s / 8 == 6) score -= 20;
+    }
+    for (uint64_t m = sets[5]; m; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        score += scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : whiteKingTerm(scratch, s);
+    }
+    for (uint64_t m = sets[11]; m; m &= m - 1) {
+        const int s = std::countr_zero(m);
+        score -= scratch.pieceMaterial[white] <= 1200 ? kingEndgameTable[mirrorSquare[s]] : blackKingTerm(scratch, s);
+    }
+    return score;
+}
+
 int32_t evaluate(const char* position, EvalScratch& scratch) {
     return evaluateOccupied(position, occupiedSquares(position), scratch);
 }

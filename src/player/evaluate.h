@@ -24,6 +24,9 @@ extern const int16_t mirrorSquare[64];
 int32_t evaluate(const char* position, EvalScratch& scratch);
 // The same for a caller that knows which squares hold a piece (not a space or a marker).
 int32_t evaluateOccupied(const char* position, uint64_t occupied, EvalScratch& scratch);
+// The same from the squares of each letter of "prnbqkPRNBQK" (sets[i] has bit s set when the
+// letter i stands on square s).
+int32_t evaluatePieceSets(const uint64_t sets[12], EvalScratch& scratch);
 // The same, writing the scratch fields of gameState.
 int32_t evaluate(const char* position);
 

@@ -138,7 +138,8 @@ struct Move {
 struct Undo {
     int8_t squares[4];
     char letters[4];
-    uint64_t occ1, occ2, kings1, kings2, hash;
+    uint64_t occ1, occ2, hash;
+    uint64_t sets[12];
 };
 
 enum : uint8_t { boundUpper = 1, boundLower = 2, boundExact = 3 };
@@ -156,7 +157,7 @@ struct Engine {
     const Tables& t = tables();
     char b[64];
     uint64_t occ[3] = {};
-    uint64_t kings[3] = {};
+    uint64_t sets[12] = {};  // the squares of each letter of "prnbqkPRNBQK"
     uint64_t hash = 0;
     EvalScratch scratch{};      // the frontier node's own position
     EvalScratch fullScratch{};  // its children evaluated in full
@@ -172,7 +173,7 @@ struct Engine {
 
     void load(const Position& position) {
         std::memset(occ, 0, sizeof occ);
-        std::memset(kings, 0, sizeof kings);
+        std::memset(sets, 0, sizeof sets);
         hash = 0;
         for (int s = 0; s < 64; ++s) {
             b[s] = ' ';
@@ -185,21 +186,26 @@ struct Engine {
         const uint64_t bit = 1ull << s;
         const char old = b[s];
         const int so = t.sideOf[static_cast<unsigned char>(old)];
+        const int oldCode = t.code[static_cast<unsigned char>(old)];
+        const int newCode = t.code[static_cast<unsigned char>(c)];
         if (so) {
             occ[so] &= ~bit;
-            kings[so] &= ~bit;
+            sets[oldCode - 1] &= ~bit;
         }
         const int sn = t.sideOf[static_cast<unsigned char>(c)];
         if (sn) {
             occ[sn] |= bit;
-            if (isKing(c)) kings[sn] |= bit;
+            sets[newCode - 1] |= bit;
         }
-        hash ^= t.zobrist[s][t.code[static_cast<unsigned char>(old)]] ^ t.zobrist[s][t.code[static_cast<unsigned char>(c)]];
+        hash ^= t.zobrist[s][oldCode] ^ t.zobrist[s][newCode];
         b[s] = c;
     }
 
     // The highest-numbered king of the side, or -1.
-    int kingSquare(int side) const { return kings[side] ? 63 - std::countl_zero(kings[side]) : -1; }
+    int kingSquare(int side) const {
+        const uint64_t kings = sets[side == white ? 5 : 11];
+        return kings ? 63 - std::countl_zero(kings) : -1;
+    }
 
     // Whether side's king stands on a square the other side can move to; the same answers as
     // the attack map: rays pass spaces and markers, pawns attack only diagonally.
@@ -246,8 +252,7 @@ struct Engine {
     int make(int side, int from, int to, const CastleRights& r, Undo& u) {
         u.occ1 = occ[1];
         u.occ2 = occ[2];
-        u.kings1 = kings[1];
-        u.kings2 = kings[2];
+        std::memcpy(u.sets, sets, sizeof sets);
         u.hash = hash;
         for (int slot = 0; slot < 4; ++slot) u.squares[slot] = -1;
         const int c = r.canCastle[side], k = r.kingside[side], q = r.queenside[side];
@@ -311,8 +316,7 @@ struct Engine {
             if (u.squares[slot] >= 0) b[u.squares[slot]] = u.letters[slot];
         occ[1] = u.occ1;
         occ[2] = u.occ2;
-        kings[1] = u.kings1;
-        kings[2] = u.kings2;
+        std::memcpy(sets, u.sets, sizeof sets);
         hash = u.hash;
     }
 
@@ -455,7 +459,7 @@ struct Engine {
         const int queensideFlag = rights.canCastle[side] == 1 && rights.queenside[side] == 1;
         Move* list = moves[ply];
         const int n = generate(side, kingsideFlag, queensideFlag, list);
-        const int32_t base = evaluateOccupied(b, occ[1] | occ[2], scratch);
+        const int32_t base = evaluatePieceSets(sets, scratch);
         const int32_t sign = side == white ? 1 : -1;
         int quiet = 0;
         for (int i = 0; i < n; ++i) {
@@ -494,7 +498,7 @@ struct Engine {
             const int kind = make(side, list[i].from, list[i].to, rights, u);
             if (kind != 0) {
                 countNode();
-                const int32_t v = sign * evaluateOccupied(b, occ[1] | occ[2], fullScratch);
+                const int32_t v = sign * evaluatePieceSets(sets, fullScratch);
                 if (v > best) best = v;
             }
             unmake(u);
@@ -534,9 +538,11 @@ struct Engine {
         if (best != i) std::swap(list[i], list[best]);
     }
 
-    // The minimax value of the position with side to move, relative to side, for the given
-    // remaining depth (at least 1: the children are then evaluated). Fail-soft alpha-beta.
-    int32_t search(int side, const CastleRights& rights, int depth, int32_t alpha, int32_t beta, int ply) {
+    // The full-width minimax value of the position with side to move, relative to side, for
+    // the given remaining depth (at least 1: the children are then evaluated). Fail-soft
+    // alpha-beta: a result inside (alpha, beta) is that value exactly, one at or below alpha
+    // an upper bound of it, one at or above beta a lower bound.
+    int32_t minimaxReply(int side, const CastleRights& rights, int depth, int32_t alpha, int32_t beta, int ply) {
         if (aborted) return 0;
         if (depth <= 1) return frontier(side, rights, beta, ply);
         const int other = side == white ? black : white;
@@ -584,7 +590,7 @@ struct Engine {
             }
             for (int s = white; s <= black; ++s)
                 if (next.kingside[s] == 0 && next.queenside[s] == 0) next.canCastle[s] = 0;
-            const int32_t v = -search(other, next, depth - 1, -beta, -std::max(alpha, best), ply + 1);
+            const int32_t v = -minimaxReply(other, next, depth - 1, -beta, -std::max(alpha, best), ply + 1);
             unmake(u);
             if (aborted) return 0;
             if (v > best) {
@@ -746,7 +752,7 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
                 engine->make(side, e.move.from, e.move.to, rights, u);
                 // Window (best - 1, infinity): a value at least the best so far comes back exact.
                 const int32_t floor = best == -infinity || setup.scoreEveryMove ? -infinity : best - 1;
-                const int32_t v = -engine->search(other, e.replyRights, d, -infinity, -floor, 1);
+                const int32_t v = -engine->minimaxReply(other, e.replyRights, d, -infinity, -floor, 1);
                 engine->unmake(u);
                 if (engine->aborted) break;
                 e.value = v;

@@ -135,6 +135,25 @@ TEST(Evaluate, PawnStructureTerms) {
     }
 }
 
+// The search's evaluation from piece sets gives the same score and scratch as the one that
+// reads the 64 letters.
+TEST(Evaluate, PieceSetsAgreeWithTheLetters) {
+    const char* letters = "prnbqkPRNBQK";
+    for (const GamePosition& g : randomGamePositions(4, 90)) {
+        uint64_t sets[12] = {};
+        for (int s = 0; s < 64; ++s)
+            for (int i = 0; i < 12; ++i)
+                if (g.setup.board[static_cast<size_t>(s)] == letters[i]) sets[i] |= uint64_t{1} << s;
+        EvalScratch fromLetters, fromSets;
+        EXPECT_EQ(evaluatePieceSets(sets, fromSets), evaluate(g.setup.board.data(), fromLetters)) << g.label;
+        for (int side = 1; side <= 2; ++side) {
+            for (int f = 0; f < 10; ++f) EXPECT_EQ(fromSets.pawnRow[side][f], fromLetters.pawnRow[side][f]) << g.label;
+            EXPECT_EQ(fromSets.pieceMaterial[side], fromLetters.pieceMaterial[side]) << g.label;
+            EXPECT_EQ(fromSets.pawnMaterial[side], fromLetters.pawnMaterial[side]) << g.label;
+        }
+    }
+}
+
 // On positions from random games: exchanging the colours negates the score, and en passant
 // markers, wherever they stand, change nothing.
 TEST(Evaluate, ColourSymmetryAndMarkers) {
