@@ -6,7 +6,7 @@
 #include "platform/events.h"
 #include "platform/message_box.h"
 
-void (*modelFailureBox)(const char* text, const char* caption) = showMessageBox;
+void (*modelFailureBox)(const char* text, const char* caption) = showErrorBox;
 
 void reportModelLoadFailure(const char* name) {
     char text[200];
