@@ -179,6 +179,14 @@ inline int32_t blackKingTerm(const EvalScratch& scratch, int square) {
     return r * scratch.pieceMaterial[white] / 3100;
 }
 
+// Piece sets are sparse; this beats a library call where the processor's count instruction
+// cannot be assumed.
+inline int countSquares(uint64_t set) {
+    int n = 0;
+    for (; set; set &= set - 1) ++n;
+    return n;
+}
+
 uint64_t occupiedSquares(const char* position) {
     uint64_t occupied = 0;
     for (int s = 0; s < 64; ++s) {
@@ -276,9 +284,9 @@ int32_t evaluatePieceSets(const uint64_t sets[12], EvalScratch& scratch) {
     }
     for (int side = white; side <= black; ++side) {
         const uint64_t* own = sets + (side == white ? 0 : 6);
-        scratch.pawnMaterial[side] = 100 * std::popcount(own[0]);
+        scratch.pawnMaterial[side] = 100 * countSquares(own[0]);
         int32_t pieces = 0;
-        for (int i = 1; i <= 4; ++i) pieces += pieceValue[i] * std::popcount(own[i]);
+        for (int i = 1; i <= 4; ++i) pieces += pieceValue[i] * countSquares(own[i]);
         scratch.pieceMaterial[side] = pieces;
     }
 

@@ -421,7 +421,15 @@ struct Engine {
     // The change of the evaluation when a piece other than a pawn moves to an empty square (or
     // a marker) without castling: material and pawn files stay, so only its own term changes.
     // scratch must hold the position before the move.
-    int32_t quietDelta(char letter, int from, int to) const {
+    // A king's own term, for its side (White's king for 'k', Black's for 'K').
+    int32_t kingTerm(char letter, int s) const {
+        if (letter == 'k')
+            return scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : evalWhiteKing(scratch, s);
+        return scratch.pieceMaterial[white] <= 1200 ? kingEndgameTable[mirrorSquare[s]] : evalBlackKing(scratch, s);
+    }
+
+    // kingFrom: the moving king's term on its square when already known.
+    int32_t quietDelta(char letter, int from, int to, const int32_t* kingFrom) const {
         const int32_t* w = scratch.pawnRow[white];
         const int32_t* bl = scratch.pawnRow[black];
         auto whiteRook = [&](int s) {
@@ -432,12 +440,6 @@ struct Engine {
             const int f = s % 8 + 1;
             return (bl[f] == 7 ? (w[f] == 0 ? 15 : 10) : 0) + (s / 8 == 6 ? 20 : 0);
         };
-        auto whiteKing = [&](int s) {
-            return scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : evalWhiteKing(scratch, s);
-        };
-        auto blackKing = [&](int s) {
-            return scratch.pieceMaterial[white] <= 1200 ? kingEndgameTable[mirrorSquare[s]] : evalBlackKing(scratch, s);
-        };
         switch (letter) {
         case 'n': return knightSquareTable[to] - knightSquareTable[from];
         case 'N': return knightSquareTable[mirrorSquare[from]] - knightSquareTable[mirrorSquare[to]];
@@ -445,8 +447,8 @@ struct Engine {
         case 'B': return bishopSquareTable[mirrorSquare[from]] - bishopSquareTable[mirrorSquare[to]];
         case 'r': return whiteRook(to) - whiteRook(from);
         case 'R': return blackRook(from) - blackRook(to);
-        case 'k': return whiteKing(to) - whiteKing(from);
-        case 'K': return blackKing(from) - blackKing(to);
+        case 'k': return kingTerm('k', to) - (kingFrom ? *kingFrom : kingTerm('k', from));
+        case 'K': return (kingFrom ? *kingFrom : kingTerm('K', from)) - kingTerm('K', to);
         default: return 0;  // queens have no table
         }
     }
@@ -461,6 +463,9 @@ struct Engine {
         const int n = generate(side, kingsideFlag, queensideFlag, list);
         const int32_t base = evaluatePieceSets(sets, scratch);
         const int32_t sign = side == white ? 1 : -1;
+        // The king's term where it stands, once for all its moves.
+        const int king = kingSquare(side);
+        const int32_t kingHere = king >= 0 ? kingTerm(b[king], king) : 0;
         int quiet = 0;
         for (int i = 0; i < n; ++i) {
             Move& m = list[i];
@@ -468,11 +473,10 @@ struct Engine {
             // A king that may castle can shift a rook as it moves; evaluated in full.
             const bool mayCastle = isKing(letter) && rights.canCastle[side] == 1;
             if (!isPawn(letter) && !mayCastle && t.emptyOrMarker[static_cast<unsigned char>(b[m.to])]) {
-                m.order = sign * (base + quietDelta(letter, m.from, m.to));
+                m.order = sign * (base + quietDelta(letter, m.from, m.to, m.from == king ? &kingHere : nullptr));
                 std::swap(list[i], list[quiet++]);
             }
         }
-        std::sort(list, list + quiet, [](const Move& a, const Move& c) { return a.order > c.order; });
         // The rest by the value they take, most first, hoping for an early cut.
         for (int i = quiet; i < n; ++i) {
             Move& m = list[i];
@@ -484,6 +488,7 @@ struct Engine {
 
         int32_t best = -scoreBound;
         for (int i = 0; i < quiet; ++i) {
+            pickNext(list, i, quiet);
             Undo u;
             const int kind = make(side, list[i].from, list[i].to, rights, u);
             unmake(u);
