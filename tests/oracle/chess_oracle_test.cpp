@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -187,6 +188,8 @@ constexpr const char* castlingPastPawn =
     "castling across a square only an opposing pawn's capture diagonal covers (allowed here)";
 constexpr const char* plainDisplacementEnd =
     "game ended as mate or stalemate although an en passant capture was legal (end judged by plain displacement)";
+constexpr const char* castlingPastPawnPlayed =
+    "games left out of the pgn-extract check because they castled across a square a pawn covers";
 constexpr const char* plainDisplacementStall =
     "no move accepted although the end test saw one (an en passant capture that exposes the own king)";
 
@@ -282,6 +285,7 @@ void runOracle() {
         gameState.computerLevel[1] = static_cast<int16_t>(randomChoice(5));
         gameState.computerLevel[2] = static_cast<int16_t>(randomChoice(5));
         newGame();
+        playedSamples.clear();  // rejected probes play sounds; keep the record small
         std::FILE* gameRecord = std::tmpfile();
         ASSERT_NE(gameRecord, nullptr);
         appState.recordFile = gameRecord;
@@ -289,6 +293,7 @@ void runOracle() {
 
         int ply = 0;
         bool stalled = false;
+        bool castledPastPawn = false;
         for (; ply < plyLimit; ++ply) {
             const std::vector<OurMove> ours = acceptedMoves();
             if (!comparePosition(engine, ours, counts, game, ply)) ++mismatches;
@@ -298,15 +303,25 @@ void runOracle() {
                 break;
             }
             const OurMove move = ours[static_cast<size_t>(randomChoice(static_cast<int>(ours.size())))];
+            if (castlingCrossesPawnGuard(move)) castledPastPawn = true;
             play(move.from, move.to);
             if (viewState.promotionPending) {
                 viewState.promotionPending = 0;
                 viewState.promotionShown = 1;
+                // With a computer to reply, the choice would start a search thread; the games
+                // here are driven by the test alone, so the reply side counts as human meanwhile.
+                const int16_t replier = otherSide(gameState.sideToMove);
+                const int16_t replierType = gameState.playerType[replier];
+                gameState.playerType[replier] = 1;
                 completePromotion(static_cast<int16_t>(1 + randomChoice(4)));
+                gameState.playerType[replier] = replierType;
             }
         }
 
-        if (gameState.gameOver) {
+        if (gameState.gameOver && castledPastPawn) {
+            ++counts.completeGames;
+            ++counts.exclusions[castlingPastPawnPlayed];
+        } else if (gameState.gameOver) {
             ++counts.completeGames;
             std::rewind(gameRecord);
             char buffer[4096];
@@ -329,7 +344,7 @@ void runOracle() {
                 "%ld stalled\n",
                 seed, ORACLE_GAMES, counts.positions, counts.completeGames, counts.cappedGames, plyLimit,
                 counts.stalledGames);
-    for (const char* name : {castlingPastPawn, plainDisplacementEnd, plainDisplacementStall})
+    for (const char* name : {castlingPastPawn, castlingPastPawnPlayed, plainDisplacementEnd, plainDisplacementStall})
         std::printf("oracle: exclusion fired %ld times: %s\n", counts.exclusions[name], name);
     ASSERT_EQ(mismatches, 0);
     ASSERT_GT(counts.completeGames, 0);
@@ -338,9 +353,11 @@ void runOracle() {
     // positions are ours.
     const std::filesystem::path logPath = dir / "pgn-extract.log";
     const std::filesystem::path outPath = dir / "final.pgn";
-    const std::string command = pgnExtract + " -s -F -l" + logPath.string() + " -o" + outPath.string() + " " +
+    // -w: the FEN comments pgn-extract writes itself must not trip its own line-length check.
+    const std::string command = pgnExtract + " -s -F -w1000 -l" + logPath.string() + " -o" + outPath.string() + " " +
                                 pgnPath.string() + " 2>&1";
-    const std::string console = runCapture(command);
+    // Its progress count ("Games: 1000" and a carriage return) is not a complaint.
+    const std::string console = std::regex_replace(runCapture(command), std::regex("Games: [0-9]+\r"), "");
     const std::string log = readFile(logPath);
     EXPECT_EQ(console, "");
     EXPECT_EQ(log, "");

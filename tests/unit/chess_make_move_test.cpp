@@ -5,6 +5,7 @@
 
 #include "assets/sound.h"
 #include "chess/movegen.h"
+#include "player/search_thread.h"
 #include "unit/chess_test_support.h"
 
 namespace {
@@ -245,8 +246,14 @@ TEST_F(MakeMoveTest, PromotionByComputerAndByHuman) {
     for (int16_t ignored : {0, 5, -1}) completePromotion(ignored);
     EXPECT_EQ(gameState.sideToMove, 1);
     EXPECT_EQ(viewState.promotionShown, 1);
+    EXPECT_FALSE(searchThreadActive());
 
+    // The computer plays Black: the choice hands the turn over and starts its search.
+    gameState.computerLevel[2] = 0;
     completePromotion(2);  // a knight on e8 checks the king on f6
+    EXPECT_TRUE(searchThreadActive());
+    stopSearch();
+    gameState.computerLevel[2] = 2;
     EXPECT_EQ(gameState.board[sq("e8")], 'n');
     EXPECT_EQ(viewState.displayBoard[sq("e8")], 'n');
     EXPECT_EQ(text(), "e8=N+");
