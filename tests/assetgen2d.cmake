@@ -9,7 +9,7 @@ if(NOT ORVANE_FUZZ AND FREETYPE_FOUND)
     ${assetgen2d_dir}/overlay_menu.cpp ${assetgen2d_dir}/overlay_windows.cpp ${assetgen2d_dir}/overlay_cards.cpp
     ${assetgen2d_dir}/flat_pieces.cpp ${assetgen2d_dir}/pointer.cpp)
   target_include_directories(orvane_assetgen2d_for_tests PUBLIC ${assetgen2d_dir})
-  target_link_libraries(orvane_assetgen2d_for_tests PUBLIC orvane_pack_writer PkgConfig::FREETYPE)
+  target_link_libraries(orvane_assetgen2d_for_tests PUBLIC orvane_pack_writer orvane_sound_names PkgConfig::FREETYPE)
 
   orvane_add_test(NAME assetgen2d_unit_test LABELS unit
     SOURCES unit/assetgen2d_writers_test.cpp unit/assetgen2d_fonts_test.cpp unit/assetgen2d_sounds_test.cpp

@@ -55,10 +55,7 @@ std::vector<PackSource> generatedSounds() {
 TEST(Sounds, NamesAreTheGamesSoundTableInIdOrder) {
     const std::vector<PackSource> entries = generatedSounds();
     ASSERT_EQ(entries.size(), size_t(soundIdCount));
-    for (int i = 0; i < soundIdCount; ++i) {
-        EXPECT_EQ(entries[size_t(i)].name, soundFileNames[i]) << i;
-        EXPECT_STREQ(generatedSoundNames[i], soundFileNames[i]) << i;
-    }
+    for (int i = 0; i < soundIdCount; ++i) EXPECT_EQ(entries[size_t(i)].name, soundFileNames[i]) << i;
 }
 
 TEST(Sounds, ShortCleanSixteenBitPcm) {

@@ -5,6 +5,8 @@
 
 #include "art2d.h"
 #include "sounds.h"
+
+#include "assets/sound.h"
 #include "wav_writer.h"
 
 // The 21 sound effects, synthesised: modal "wood" impacts for moves and captures, bell
@@ -185,15 +187,6 @@ Buffer newGameSound(int variant) {
 
 }  // namespace
 
-const char* const generatedSoundNames[21] = {
-    "MovePiece1.wav", "MovePiece2.wav", "MovePiece3.wav",
-    "CapturedPiece1.wav", "CapturedPiece2.wav", "CapturedPiece3.wav",
-    "Check1.wav", "Check2.wav", "Check3.wav",
-    "StillCheck1.wav", "StillCheck2.wav", "StillCheck3.wav",
-    "PutsYouInCheck1.wav", "PutsYouInCheck2.wav", "PutsYouInCheck3.wav",
-    "WhiteWins.wav", "BlackWins.wav", "DrawGame.wav",
-    "NewGame1.wav", "NewGame2.wav", "NewGame3.wav",
-};
 
 void addSoundAssets(std::vector<PackSource>& entries) {
     std::vector<Buffer> sounds;
@@ -209,5 +202,5 @@ void addSoundAssets(std::vector<PackSource>& entries) {
     sounds.push_back(fanfare(blackWins, 4, 0.16, 0.9, false));
     sounds.push_back(fanfare(draw, 2, 0.3, 0.8, false));
     for (int v = 0; v < 3; ++v) sounds.push_back(newGameSound(v));
-    for (int i = 0; i < 21; ++i) entries.push_back(PackSource{generatedSoundNames[i], finish(sounds[size_t(i)])});
+    for (int i = 0; i < 21; ++i) entries.push_back(PackSource{soundFileNames[i], finish(sounds[size_t(i)])});
 }

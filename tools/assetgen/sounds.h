@@ -1,5 +1,4 @@
 #pragma once
 
-// The pack names of the generated sound effects, in the game's sound id order.
-extern const char* const generatedSoundNames[21];
+// The generated sound effects are stored under the game's own sound table names.
 constexpr unsigned soundSampleRate = 22050;
