@@ -24,7 +24,7 @@ int32_t score(const Position& p) {
 const char* empty = "        ";
 }  // namespace
 
-TEST(Evaluate, KnownPositions) {
+TEST(PlayerEvaluate, KnownPositions) {
     struct Case {
         const char* name;
         Position position;
@@ -38,7 +38,7 @@ TEST(Evaluate, KnownPositions) {
     for (const Case& c : cases) EXPECT_EQ(score(c.position), c.expected) << c.name;
 }
 
-TEST(Evaluate, LeavesTheScratchInTheGameRecord) {
+TEST(PlayerEvaluate, LeavesTheScratchInTheGameRecord) {
     const Position p = initialPosition();
     EXPECT_EQ(evaluate(p.data()), 0);
     for (int f = 1; f <= 8; ++f) {
@@ -57,7 +57,7 @@ TEST(Evaluate, LeavesTheScratchInTheGameRecord) {
 
 // A king on g1 behind pawns on f2 and h2 but none on file g, Black pawns on f7, g7, h7:
 // 40 from the table, -25 for the open own file g, so 15 at full material and 7 at half.
-TEST(Evaluate, KingShelterScalesWithTheOpponentsPieces) {
+TEST(PlayerEvaluate, KingShelterScalesWithTheOpponentsPieces) {
     const Position white = rows("RNBQKBNR", "     PPP", empty, empty, empty, empty, "     p p", "      k ");
     EvalScratch scratch;
     evaluate(white.data(), scratch);
@@ -81,7 +81,7 @@ TEST(Evaluate, KingShelterScalesWithTheOpponentsPieces) {
 
 // A rook's contribution: the evaluation with it minus the evaluation without it (the kings
 // stay on their endgame table either way, as no side has more than 1200 in pieces).
-TEST(Evaluate, RookFilesAndSeventhRow) {
+TEST(PlayerEvaluate, RookFilesAndSeventhRow) {
     struct Case {
         const char* name;
         int rookSquare;
@@ -105,7 +105,7 @@ TEST(Evaluate, RookFilesAndSeventhRow) {
     }
 }
 
-TEST(Evaluate, PawnStructureTerms) {
+TEST(PlayerEvaluate, PawnStructureTerms) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, char>> pawns;
@@ -137,7 +137,7 @@ TEST(Evaluate, PawnStructureTerms) {
 
 // The search's evaluation from piece sets gives the same score and scratch as the one that
 // reads the 64 letters.
-TEST(Evaluate, PieceSetsAgreeWithTheLetters) {
+TEST(PlayerEvaluate, PieceSetsAgreeWithTheLetters) {
     const char* letters = "prnbqkPRNBQK";
     for (const GamePosition& g : randomGamePositions(4, 90)) {
         uint64_t sets[12] = {};
@@ -156,7 +156,7 @@ TEST(Evaluate, PieceSetsAgreeWithTheLetters) {
 
 // On positions from random games: exchanging the colours negates the score, and en passant
 // markers, wherever they stand, change nothing.
-TEST(Evaluate, ColourSymmetryAndMarkers) {
+TEST(PlayerEvaluate, ColourSymmetryAndMarkers) {
     std::mt19937 rng(5);
     int withMarker = 0;
     for (const GamePosition& g : randomGamePositions(3, 120)) {

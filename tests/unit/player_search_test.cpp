@@ -55,7 +55,7 @@ const Position queenEnding = rows({"       K", empty, "      k ", "   q    ", em
 
 // Level 1 looks two half-moves ahead: a move that leaves the opponent without a legal move
 // scores the bound (mate and stalemate alike), and those moves are exactly the candidates.
-TEST(Search, MateOrStalemateInOneForEitherSide) {
+TEST(PlayerSearch, MateOrStalemateInOneForEitherSide) {
     struct Case {
         const char* name;
         Position board;
@@ -82,7 +82,7 @@ TEST(Search, MateOrStalemateInOneForEitherSide) {
     }
 }
 
-TEST(Search, LevelsOneAndTwoChooseAlike) {
+TEST(PlayerSearch, LevelsOneAndTwoChooseAlike) {
     for (const GamePosition& g : randomGamePositions(17, 24)) {
         SearchSetup s = g.setup;
         s.level = 1;
@@ -106,7 +106,7 @@ TEST(Search, LevelsOneAndTwoChooseAlike) {
 
 // Level 0 plays any legal move: over many draws each of the 20 opening moves comes up about
 // equally often, whatever its score.
-TEST(Search, LevelZeroPicksEveryLegalMoveAlike) {
+TEST(PlayerSearch, LevelZeroPicksEveryLegalMoveAlike) {
     const RootResult r = searchRoot(setupOf(initialPosition(), 1, 0), nullptr, nullptr);
     ASSERT_EQ(r.legalMoves.size(), 20u);
     EXPECT_TRUE(r.candidates.empty());
@@ -125,7 +125,7 @@ TEST(Search, LevelZeroPicksEveryLegalMoveAlike) {
     }
 }
 
-TEST(Search, TiesAreDrawnUniformlyAndASingleBestAlwaysWins) {
+TEST(PlayerSearch, TiesAreDrawnUniformlyAndASingleBestAlwaysWins) {
     RootResult r;
     for (int i = 0; i < 5; ++i) r.legalMoves.push_back(RootMove{static_cast<int16_t>(48 + i), static_cast<int16_t>(40 + i), i});
     r.candidates = {r.legalMoves[1], r.legalMoves[3], r.legalMoves[4]};
@@ -141,7 +141,7 @@ TEST(Search, TiesAreDrawnUniformlyAndASingleBestAlwaysWins) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(chooseRootMove(r, 4).from, 50);
 }
 
-TEST(Search, NoLegalMoveGivesNoChoice) {
+TEST(PlayerSearch, NoLegalMoveGivesNoChoice) {
     // Black king a8, White queen b6: Black to move is stalemated.
     const Position board = rows({"K       ", empty, " q      ", empty, empty, empty, empty, "       k"});
     for (int16_t level : {0, 1, 3}) {
@@ -154,7 +154,7 @@ TEST(Search, NoLegalMoveGivesNoChoice) {
 
 // At the root castling is judged by the other side's targets: a square that only a pawn's
 // diagonal reaches does not stop it, an empty square a pawn could advance to does.
-TEST(Search, RootCastlingFollowsTheTargetMap) {
+TEST(PlayerSearch, RootCastlingFollowsTheTargetMap) {
     struct Case {
         const char* name;
         Position board;

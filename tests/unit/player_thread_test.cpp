@@ -72,7 +72,7 @@ std::set<std::pair<int, int>> finishingMoves(const Position& board, int16_t side
 }
 }  // namespace
 
-TEST(SearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
+TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
     // The count of threads once one search has come and gone (a sanitizer may add its own).
     computerGame(crowded, 1, 0);
     startSearch();
@@ -100,7 +100,7 @@ TEST(SearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
     }
 }
 
-TEST(SearchThread, TheMainLoopPlaysTheFinishedSearch) {
+TEST(PlayerSearchThread, TheMainLoopPlaysTheFinishedSearch) {
     computerGame(queenEnding, 1, 1);
     const auto finishing = finishingMoves(queenEnding, 1);
     startSearch();
@@ -121,7 +121,7 @@ TEST(SearchThread, TheMainLoopPlaysTheFinishedSearch) {
 }
 
 // A published move waits while the game is over or a human is to move.
-TEST(SearchThread, TheHandOverWaitsForTheComputersTurn) {
+TEST(PlayerSearchThread, TheHandOverWaitsForTheComputersTurn) {
     struct Case {
         const char* name;
         int16_t gameOver;
@@ -145,7 +145,7 @@ TEST(SearchThread, TheHandOverWaitsForTheComputersTurn) {
     }
 }
 
-TEST(SearchThread, NoLegalMoveIsReportedAndNothingIsPlayed) {
+TEST(PlayerSearchThread, NoLegalMoveIsReportedAndNothingIsPlayed) {
     // Black king a8, White queen b6: Black to move is stalemated.
     const Position board = rows({"K       ", empty, " q      ", empty, empty, empty, empty, "       k"});
     computerGame(board, 2, 2);
@@ -159,7 +159,7 @@ TEST(SearchThread, NoLegalMoveIsReportedAndNothingIsPlayed) {
 }
 
 // The search works on the position it was started with, whatever happens to the game's board.
-TEST(SearchThread, TheSearchWorksOnItsOwnCopy) {
+TEST(PlayerSearchThread, TheSearchWorksOnItsOwnCopy) {
     computerGame(queenEnding, 1, 2);
     const auto finishing = finishingMoves(queenEnding, 1);
     startSearch();
@@ -171,7 +171,7 @@ TEST(SearchThread, TheSearchWorksOnItsOwnCopy) {
 }
 
 // A human's promotion, once the piece is chosen, starts the computer's search for the reply.
-TEST(SearchThread, ChoosingThePromotionStartsTheComputersReply) {
+TEST(PlayerSearchThread, ChoosingThePromotionStartsTheComputersReply) {
     const Position board = rows({"       K", "  p     ", empty, empty, empty, empty, "      P ", "k       "});
     setUpGame(board, 1);
     gameState.playerType[1] = 1;
