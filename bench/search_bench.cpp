@@ -2,8 +2,10 @@
 // move of the fast search and, up to shown level 4, of the literal full-width reference, and
 // their ratio. Levels are named as shown to the user (computerLevel + 1).
 //
-//   search_bench                                   every level
-//   search_bench --benchmark_filter='Fast/5'       shown level 5 only
+//   search_bench                                   everything (a few minutes)
+//   search_bench --benchmark_filter='Fast/5'       the fast search at shown level 5 only
+// Times are the processor time of the searching thread (median_cpu_ms), with the wall time
+// beside it; the table is cleared before each position.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,7 +96,7 @@ Timing timeOf(F&& f) {
 }
 
 // Times one search per suite position (phase empty: all of them) and reports the median.
-void runSuite(benchmark::State& state, bool reference, const char* phase) {
+void runSuite(benchmark::State& state, const char* phase) {
     const int16_t level = static_cast<int16_t>(state.range(0) - 1);
     std::vector<double> times, wall;
     for (auto _ : state) {
@@ -103,13 +105,7 @@ void runSuite(benchmark::State& state, bool reference, const char* phase) {
             SearchSetup setup = setupFromFen(p.fen);
             setup.level = level;
             clearSearchTable();
-            const Timing t = timeOf([&] {
-                if (reference) {
-                    benchmark::DoNotOptimize(referenceSearch(setup).best);
-                } else {
-                    benchmark::DoNotOptimize(searchRoot(setup, nullptr, nullptr).best);
-                }
-            });
+            const Timing t = timeOf([&] { benchmark::DoNotOptimize(searchRoot(setup, nullptr, nullptr).best); });
             times.push_back(t.cpu);
             wall.push_back(t.wall);
         }
@@ -119,9 +115,8 @@ void runSuite(benchmark::State& state, bool reference, const char* phase) {
     state.counters["positions"] = static_cast<double>(times.size()) / static_cast<double>(state.iterations());
 }
 
-void Fast(benchmark::State& state) { runSuite(state, false, ""); }
-void FastMiddlegame(benchmark::State& state) { runSuite(state, false, "middlegame"); }
-void Reference(benchmark::State& state) { runSuite(state, true, ""); }
+void Fast(benchmark::State& state) { runSuite(state, ""); }
+void FastMiddlegame(benchmark::State& state) { runSuite(state, "middlegame"); }
 
 // Both searches on every position; the ratio of the medians.
 void Ratio(benchmark::State& state) {
@@ -143,9 +138,11 @@ void Ratio(benchmark::State& state) {
 
 }  // namespace
 
+// Fast: every level on the whole suite; FastMiddlegame: level 5 on the middlegames alone;
+// Ratio: both searches, levels 1 to 4 (the reference at level 5 takes hours).
 BENCHMARK(Fast)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FastMiddlegame)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Reference)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Ratio)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Ratio)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Ratio)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
