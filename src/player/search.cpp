@@ -648,7 +648,7 @@ TablePool& tablePool() {
     static TablePool* pool = new TablePool;
     return *pool;
 }
-const bool tablePoolReady = (tablePool(), true);
+[[maybe_unused]] const bool tablePoolReady = (tablePool(), true);
 
 struct RootEntry {
     RootMove move;
