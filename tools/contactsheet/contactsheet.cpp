@@ -26,6 +26,7 @@
 #include "models/model.h"
 #include "png_writer.h"
 #include "shell/asset_names.h"
+#include "shell/window.h"
 
 namespace {
 
@@ -63,37 +64,10 @@ void save(const std::string& name) {
     if (!writePng(path, W, H, flipped)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
 }
 
-// The window's fixed state: projection and the two scene lights.
+// The window's fixed state: projection and the two scene lights, as the game sets them.
 void initState() {
-    glViewport(0, 0, W, H);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, double(W) / double(H), 0.1f, 1200.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0, 0, 0, 0.5f);
-    glClearDepth(1.0);
-    glClearStencil(0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_SMOOTH);
-    glEnable(GL_NORMALIZE);
-    const GLfloat a0[] = {0.25f, 0.25f, 0.25f, 1}, d0[] = {1, 1, 1, 1}, p0[] = {250, 175, 150, 1}, s0[] = {1, 1, 1, 1};
-    const GLfloat a1[] = {0.025f, 0.025f, 0.025f, 1}, p1[] = {-250, 100, -125, 1};
-    glLightfv(GL_LIGHT0, GL_AMBIENT, a0);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, d0);
-    glLightfv(GL_LIGHT0, GL_POSITION, p0);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, s0);
-    glEnable(GL_LIGHT0);
-    glLightfv(GL_LIGHT1, GL_AMBIENT, a1);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, d0);
-    glLightfv(GL_LIGHT1, GL_POSITION, p1);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    resizeView(W, H);
+    initRenderState();
 }
 
 void topLight(bool on) {
