@@ -1,6 +1,7 @@
 // The search thread: the hand-over to the main loop, the stop, the private copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <dirent.h>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "chess/game_state.h"
 #include "chess/make_move.h"
+#include "player/search.h"
 #include "player/search_thread.h"
 #include "render/view_state.h"
 #include "unit/chess_test_support.h"
@@ -27,8 +29,9 @@ Position rows(std::initializer_list<const char*> r) {
 // White: king g6, queen d5; Black: king h8.
 const Position queenEnding = rows({"       K", empty, "      k ", "   q    ", empty, empty, empty, empty});
 
-// Three queens a side and every other piece: far too many lines for a level-5 search to end soon.
-const Position crowded = rows({"RQBQKBQR", "PPPPPPPP", " N    N ", empty, empty, " n    n ", "pppppppp", "rqbqkbqr"});
+// Kings and five queens a side behind a locked wall of pawns: many moves of equal value, one of
+// the longer searches at level 5.
+const Position crowded = rows({"QQK  Q  ", "   Q  Q ", empty, "P P P P ", "pPpPpPpP", " p p p p", " q  q   ", "  qq k q"});
 
 void computerGame(const Position& board, int16_t side, int16_t level) {
     setUpGame(board, side);
@@ -72,24 +75,42 @@ std::set<std::pair<int, int>> finishingMoves(const Position& board, int16_t side
 }
 }  // namespace
 
+// Even the longer level-5 searches end within a few hundred milliseconds here, so the deepest
+// one is stopped at a quarter of its own measured length (at most 100 ms), surely mid-search.
 TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
+    SearchSetup deepest;
+    deepest.board = crowded;
+    deepest.side = 2;
+    deepest.level = 4;
+    clearSearchTable();
+    const auto timed = Clock::now();
+    ASSERT_FALSE(searchRoot(deepest, nullptr, nullptr).candidates.empty());
+    const double fullLength = millisecondsSince(timed);
+    const auto deepestStopAfter = std::chrono::duration<double, std::milli>(std::min(100.0, fullLength / 4));
+
     // The count of threads once one search has come and gone (a sanitizer may add its own).
-    computerGame(crowded, 1, 0);
+    computerGame(crowded, 2, 0);
     startSearch();
     ASSERT_TRUE(waitForSearch(30));
     stopSearch();
     const int threadsBetweenSearches = threadCount();
     for (int16_t level = 0; level <= 4; ++level) {
-        computerGame(crowded, 1, level);
+        computerGame(crowded, 2, level);
+        clearSearchTable();
         startSearch();
         EXPECT_TRUE(searchThreadActive());
-        std::this_thread::sleep_for(std::chrono::milliseconds(level == 4 ? 100 : 1));
+        if (level == 4) {
+            std::this_thread::sleep_for(deepestStopAfter);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         const bool finished = gameState.searchDone.load() == 1;
         const auto start = Clock::now();
         stopSearch();
         const double took = millisecondsSince(start);
         if (level == 4) {
-            ASSERT_FALSE(finished) << "the level-5 search must still be running when it is stopped";
+            ASSERT_FALSE(finished) << "the level-5 search must still be running when it is stopped; a full search took "
+                                   << fullLength << " ms";
             EXPECT_GT(gameState.searchNodes.load(), 0);
         }
         EXPECT_LT(took, 50.0) << "level " << level;
