@@ -1,4 +1,5 @@
 #include "bmp_writer.h"
+#include "little_endian.h"
 
 RgbImage::RgbImage(int w, int h, uint8_t r, uint8_t g, uint8_t b) : width(w), height(h) {
     rgb.resize(size_t(w) * size_t(h) * 3);
@@ -8,20 +9,6 @@ RgbImage::RgbImage(int w, int h, uint8_t r, uint8_t g, uint8_t b) : width(w), he
         rgb[i + 2] = b;
     }
 }
-
-namespace {
-
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<uint8_t> encodeBmp24(const RgbImage& image) {
     const uint32_t stride = (uint32_t(image.width) * 3 + 3) & ~3u;
