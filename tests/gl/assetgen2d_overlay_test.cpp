@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -40,7 +41,9 @@ protected:
         std::vector<PackSource> entries;
         addOverlayAssets(entries);
         addFontSheets(entries);
-        const std::string path = std::string(ORVANE_BINARY_DIR) + "/assetgen2d_overlay.zkt";
+        // One pack per process: CTest runs the tests of this suite as parallel processes.
+        packPath = std::string(ORVANE_BINARY_DIR) + "/assetgen2d_overlay." + std::to_string(getpid()) + ".zkt";
+        const std::string& path = packPath;
         std::string error;
         ASSERT_TRUE(writePackFile(path, entries, error)) << error;
         packFile = std::fopen(path.c_str(), "rb");
@@ -53,6 +56,7 @@ protected:
         models.clear();
         if (packFile) std::fclose(packFile);
         packFile = nullptr;
+        if (!packPath.empty()) std::remove(packPath.c_str());
         delete gl;
         gl = nullptr;
     }
@@ -329,6 +333,7 @@ protected:
 
     static TestGlContext* gl;
     static std::FILE* packFile;
+    static std::string packPath;
     static PackEntry* directory;
     static uint32_t entryCount;
     static std::vector<std::pair<std::string, std::unique_ptr<Ms3dModel>>> models;
@@ -336,6 +341,7 @@ protected:
 
 TestGlContext* OverlayScene::gl = nullptr;
 std::FILE* OverlayScene::packFile = nullptr;
+std::string OverlayScene::packPath;
 PackEntry* OverlayScene::directory = nullptr;
 uint32_t OverlayScene::entryCount = 0;
 std::vector<std::pair<std::string, std::unique_ptr<Ms3dModel>>> OverlayScene::models;

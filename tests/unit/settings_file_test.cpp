@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -74,7 +76,7 @@ TEST(SettingsFile, MapsEveryFieldAndKeepsDefaultsOutsideTheTables) {
 }
 
 TEST(SettingsFile, WritesFourteenLittleEndianBytesInFieldOrderAndReadsThemBack) {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "orvane_settings_test.cfg";
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("orvane_settings_test." + std::to_string(getpid()) + ".cfg");
     DisplaySettings written;
     written.soundEnabled = 1;
     written.fullScreen = 0;
