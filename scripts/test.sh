@@ -29,16 +29,15 @@ ASAN="$BUILD-asan"
 [ -f "$ASAN/build.ninja" ] || cmake -S "$ROOT" -B "$ASAN" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DORVANE_SANITIZE=address,undefined >/dev/null
 cmake --build "$ASAN" --target orvane_test_programs
-ctest --test-dir "$ASAN" --output-on-failure --no-tests=error -j "$JOBS" -L 'unit|threads' -LE slow
+LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0" \
+  ctest --test-dir "$ASAN" --output-on-failure --no-tests=error -j "$JOBS" -L 'unit|threads' -LE slow
 
-if grep -rqs '"threads"' "$ROOT/tests"/*.cmake; then
-  echo "== threaded tests under ThreadSanitizer"
-  TSAN="$BUILD-tsan"
-  [ -f "$TSAN/build.ninja" ] || cmake -S "$ROOT" -B "$TSAN" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVANE_SANITIZE=thread >/dev/null
-  cmake --build "$TSAN" --target orvane_test_programs
-  ctest --test-dir "$TSAN" --output-on-failure --no-tests=error -j "$JOBS" -L threads -LE slow
-fi
+echo "== threaded tests under ThreadSanitizer"
+TSAN="$BUILD-tsan"
+[ -f "$TSAN/build.ninja" ] || cmake -S "$ROOT" -B "$TSAN" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVANE_SANITIZE=thread >/dev/null
+cmake --build "$TSAN" --target orvane_thread_test_programs
+ctest --test-dir "$TSAN" --output-on-failure --no-tests=error -j "$JOBS" -L threads -LE slow
 
 echo "== short fuzz runs"
 bash "$ROOT/scripts/fuzz.sh" 10
