@@ -9,6 +9,9 @@ bash "$ROOT/scripts/deps.sh"
 [ -f "$FUZZ/build.ninja" ] || CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
 cmake --build "$FUZZ" --target orvane_fuzz_programs
+# Leaks inside system libraries that SDL loads are not the project's.
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 ran=0
 for target in "$FUZZ"/tests/fuzz_*; do
   [ -x "$target" ] || continue
@@ -18,10 +21,10 @@ for target in "$FUZZ"/tests/fuzz_*; do
   seeds="$ROOT/tests/fuzz/seeds/${name#fuzz_}"
   echo "-- $name (${SECONDS_EACH}s)"
   if [ -d "$seeds" ]; then
-    "$target" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" "$seeds" 2>"$FUZZ/$name.log" \
+    "$target" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="$FUZZ/$name-" "$corpus" "$seeds" 2>"$FUZZ/$name.log" \
       || { tail -n 40 "$FUZZ/$name.log"; exit 1; }
   else
-    "$target" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" 2>"$FUZZ/$name.log" \
+    "$target" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -print_final_stats=0 -artifact_prefix="$FUZZ/$name-" "$corpus" 2>"$FUZZ/$name.log" \
       || { tail -n 40 "$FUZZ/$name.log"; exit 1; }
   fi
   ran=$((ran + 1))
