@@ -18,8 +18,9 @@ fail() {
 # A private X server of the given size, so a test can choose which modes the display offers.
 start_xvfb() {
   local size="$1" i
-  # -displayfd lets the server pick a free display itself, so parallel tests never share one.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
+  # -displayfd lets the server pick a free display itself, so parallel tests never share one;
+  # -noreset keeps it from resetting (and refusing connections) whenever its last client leaves.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$E2E_WORK/display" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   for i in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
   [ -s "$E2E_WORK/display" ] || fail "Xvfb did not start"
