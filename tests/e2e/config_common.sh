@@ -1,12 +1,11 @@
 # Shared by the settings tool's end-to-end scripts (sourced, not run).
-# The caller passes the build directory as $1; DISPLAY must name an X server without a window
-# manager. Every script works in its own temporary folder and stops what it started on exit.
+# The caller passes the build directory as $1; each script runs its own X server. Every script
+# works in its own temporary folder and stops what it started on exit.
 set -euo pipefail
 
 BUILD_DIR="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
 CONFIG_BIN="$BUILD_DIR/src/config/config"
 CLOSE_WINDOW_BIN="$BUILD_DIR/tests/support/x_close_window"
-: "${DISPLAY:?an X display is needed}"
 [ -x "$CONFIG_BIN" ] || { echo "missing $CONFIG_BIN (build the config target)"; exit 1; }
 
 WORK="$(mktemp -d)"
@@ -19,6 +18,16 @@ cleanup() {
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A private X server (the desktop the tool detects is 1280x1024), so no other test's windows,
+# pointer moves or load on a shared server reach the dialog. -noreset keeps it from resetting
+# when its last client leaves.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
+STARTED_PIDS+=($!)
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$WORK/display")"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The dialog's layout comes from the tool's own template, so clicks follow any change to it:
 # push buttons are named by their role (Ok, Cancel, PresetCompatibility, PresetDesktop,
@@ -69,7 +78,7 @@ press() {
         [ -n "${CONTROL[$name]:-}" ] || fail "unknown control $name"
         read -r x y w h <<<"${CONTROL[$name]}"
         xdotool windowraise "$CONFIG_WINDOW"
-        timeout 10 xdotool mousemove --sync --window "$CONFIG_WINDOW" \
+        timeout 20 xdotool mousemove --sync --window "$CONFIG_WINDOW" \
             $(((x + w / 2) * UNIT_X)) $(((y + h / 2) * UNIT_Y)) click 1 || fail "could not click $name"
         sleep 0.2
     done
