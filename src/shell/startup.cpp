@@ -92,12 +92,7 @@ int runGame() {
     appState.ready = 0;
     viewState.lastTickMs = millisecondClock();
     initVideo();
-    {
-        int x = 0, y = 0;
-        cursorScreenPosition(x, y);
-        viewState.anchorCursorX = x;
-        viewState.anchorCursorY = y;
-    }
+    cursorScreenPosition(viewState.anchorCursorX, viewState.anchorCursorY);
 
     // 2. The asset pack.
     if (!openPack()) return 1;
