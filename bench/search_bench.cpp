@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/player_reference.h"
+#include "support/player_reference.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 # Rules, view record, presets and the game record.
-set(chess_test_libs orvane_chess orvane_record orvane_view orvane_interaction orvane_platform)
+set(chess_test_libs orvane_interaction orvane_record orvane_view)
 orvane_add_test(NAME chess_rules_test LABELS unit
-  SOURCES unit/chess_test_support.cpp unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp
+  SOURCES unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp
   LIBS ${chess_test_libs})
 orvane_add_test(NAME record_test LABELS unit
-  SOURCES unit/chess_test_support.cpp unit/record_notation_test.cpp
+  SOURCES unit/record_notation_test.cpp
   LIBS ${chess_test_libs})
 orvane_add_test(NAME view_state_test LABELS unit
   SOURCES unit/view_state_test.cpp
@@ -13,10 +13,10 @@ orvane_add_test(NAME view_state_test LABELS unit
 # Random games checked against stockfish and pgn-extract: a quick run for CI, a long one for
 # the slow set.
 orvane_add_test(NAME chess_oracle_test LABELS oracle
-  SOURCES unit/chess_test_support.cpp oracle/chess_oracle_test.cpp
+  SOURCES oracle/chess_oracle_test.cpp
   LIBS ${chess_test_libs})
 orvane_add_test(NAME chess_oracle_long_test LABELS slow
-  SOURCES unit/chess_test_support.cpp oracle/chess_oracle_test.cpp
+  SOURCES oracle/chess_oracle_test.cpp
   LIBS ${chess_test_libs})
 if(TARGET chess_oracle_long_test)
   target_compile_definitions(chess_oracle_long_test PRIVATE ORACLE_LONG ORACLE_GAMES=4000 ORACLE_SEED=4242u)

@@ -1,7 +1,7 @@
 #include "assets/sound.h"
 
 #include "platform/audio.h"
-#include "shell/app_state.h"
+#include "records/app_state.h"
 
 std::vector<SoundSample> soundTable;
 int32_t soundCount = 0;
@@ -40,6 +40,9 @@ int loadSample(const char* name, std::FILE* packFile, const PackEntry* directory
 void playSample(int16_t id, uint32_t start, int16_t rate, int16_t volume, int16_t pan, int32_t loop) {
     if (!appState.soundEnabled) return;
     if (id < 0 || id >= soundCount || static_cast<size_t>(id) >= soundTable.size()) return;
-    int32_t clamped = pan < -100 ? -100 : pan > 100 ? 100 : pan;
-    audioPlaySample(soundTable[static_cast<size_t>(id)].handle, clamped);
+    const int16_t clamped = pan < -100 ? -100 : pan > 100 ? 100 : pan;
+    SoundSample& sample = soundTable[static_cast<size_t>(id)];
+    ++sample.playCount;
+    sample.lastPan = clamped;
+    audioPlaySample(sample.handle, clamped);
 }

@@ -25,8 +25,12 @@ extern const char* const soundFileNames[soundIdCount];
 
 // One loaded effect: the audio layer's sample handle, 0 when there is nothing to play (the
 // entry was missing or its data could not be decoded).
+// playCount and lastPan say what was asked of it, so the moment and the side of a sound can
+// be checked without listening.
 struct SoundSample {
     uint32_t handle = 0;
+    uint32_t playCount = 0;  // playSample calls for this id while sound was on
+    int16_t lastPan = 0;     // the clamped pan of the latest of them
 };
 
 // Filled at start-up, one record per loadSample call, so the ids stay fixed even when an

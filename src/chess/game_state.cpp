@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "render/view_state.h"
-
-GameState gameState;
+#include "chess/position.h"
+#include "records/search_hand_over.h"
+#include "records/view_state.h"
 
 void newGame() {
     GameState& g = gameState;
@@ -46,11 +46,11 @@ void newGame() {
         g.capturedCount[side] = 0;
     }
 
-    g.searchNodes.store(0, std::memory_order_relaxed);
+    searchHandOver.searchNodes.store(0, std::memory_order_relaxed);
     g.lastTo = 0;
     g.lastFrom = 0;
     g.lastPiece = 0;
-    g.searchDone.store(0, std::memory_order_release);
+    searchHandOver.searchDone.store(0, std::memory_order_release);
     g.moveNumber = 0;
     v.checkSoundPending = v.whiteWinsSoundPending = v.blackWinsSoundPending = v.drawSoundPending = 0;
     v.moveSound = 0;

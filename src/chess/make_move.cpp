@@ -5,14 +5,11 @@
 #include <cstring>
 
 #include "assets/sound.h"
-#include "chess/game_state.h"
+#include "records/game_state.h"
 #include "chess/movegen.h"
 #include "platform/random.h"
-#include "player/search_thread.h"
-#include "record/game_record.h"
-#include "record/move_list.h"
-#include "record/notation.h"
-#include "render/view_state.h"
+#include "chess/notation.h"
+#include "records/view_state.h"
 
 namespace {
 int16_t letterIndex(char letter) {
@@ -24,22 +21,20 @@ bool isPawn(char letter) { return letter == 'p' || letter == 'P'; }
 bool isRook(char letter) { return letter == 'r' || letter == 'R'; }
 bool isKing(char letter) { return letter == 'k' || letter == 'K'; }
 
-// Hands the turn over once the move, promotion included, is complete.
+// Hands the turn over once the move, promotion included, is complete; the caller records it.
 void finishMove(int16_t mover, const Position& position) {
     gameState.sideToMove = otherSide(mover);
     checkGameEnd(position);
-    writeRecordLine();
-    appendMoveList(mover);
 }
 }  // namespace
 
-void makeMove() {
+MoveOutcome makeMove() {
     GameState& g = gameState;
     ViewState& v = viewState;
     const int from = v.selectedSquare;
     const int to = v.pickedSquare;
     const int16_t mover = g.sideToMove;
-    if (from < 0 || from > 63 || to < 0 || to > 63) return;
+    if (from < 0 || from > 63 || to < 0 || to > 63) return MoveOutcome::Rejected;
 
     // 1. Notation buffers, and what a rejected move must put back.
     g.moveText[0] = '\0';
@@ -168,7 +163,7 @@ void makeMove() {
             g.castleKingside[side] = savedRights[side][1];
             g.castleQueenside[side] = savedRights[side][2];
         }
-        return;
+        return MoveOutcome::Rejected;
     }
 
     // 15. The move stands.
@@ -180,12 +175,13 @@ void makeMove() {
         v.moveSound = randomChoice(3);
     }
     g.board = work;
+    return v.promotionPending == 0 ? MoveOutcome::Finished : MoveOutcome::AwaitingPromotion;
 }
 
-void completePromotion(int16_t option) {
+bool completePromotion(int16_t option) {
     GameState& g = gameState;
     ViewState& v = viewState;
-    if (option < 1 || option > 4) return;
+    if (option < 1 || option > 4) return false;
     const int16_t mover = g.sideToMove;
     const char letter = (mover == 1 ? "prnbqk" : "PRNBQK")[option];
     if (v.promotionSquare >= 0 && v.promotionSquare <= 63) g.board[v.promotionSquare] = letter;
@@ -195,8 +191,7 @@ void completePromotion(int16_t option) {
     v.promotionShown = 0;
     finishMove(mover, g.board);
     std::memcpy(v.displayBoard, g.board.data(), 64);
-    // When the game goes on and the computer moves next, its search starts here.
-    if (g.gameOver == 0 && g.playerType[g.sideToMove] == 2) startSearch();
+    return true;
 }
 
 void checkGameEnd(const Position& position) {

@@ -25,10 +25,19 @@ enum MoveKind : int16_t {
     moveBlackQueensideRookTaken = 11,
 };
 
-// Plays selectedSquare -> pickedSquare for sideToMove as a move of the game.
-void makeMove();
-// Finishes a human promotion with option 1..4 (rook, knight, bishop, queen); else nothing.
-void completePromotion(int16_t option);
+enum class MoveOutcome : int16_t {
+    Rejected,           // out of range, or it left the mover's own king attacked: taken back
+    AwaitingPromotion,  // a human's pawn reached the last row: completePromotion finishes it
+    Finished,           // the move stands and the turn has passed
+};
+
+// Plays selectedSquare -> pickedSquare for sideToMove as a move of the game. A finished move
+// still has to be written to the game record and move list (playMove in record/ does both).
+MoveOutcome makeMove();
+// Finishes a human promotion with option 1..4 (rook, knight, bishop, queen) and returns true;
+// any other option does nothing. The move is then to be recorded, and when the computer moves
+// next, its search started, by the caller.
+bool completePromotion(int16_t option);
 // Judges check, mate and draws for sideToMove (already the side to move next).
 void checkGameEnd(const Position& position);
 

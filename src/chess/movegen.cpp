@@ -1,6 +1,6 @@
 #include "chess/movegen.h"
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 
 namespace {
 constexpr int rookDirections[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};  // {row, file} steps

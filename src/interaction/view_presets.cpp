@@ -1,6 +1,6 @@
 #include "interaction/view_presets.h"
 
-#include "render/view_state.h"
+#include "records/view_state.h"
 
 namespace {
 void applyPreset(int16_t flat, int16_t distance, float pitch, float yaw, float panX, float panY) {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 
 // pawn, rook, knight, bishop, queen, king
 const int32_t pieceValue[6] = {100, 500, 300, 300, 900, 0};

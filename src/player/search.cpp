@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 #include "chess/movegen.h"
 #include "player/evaluate.h"
 #include "platform/random.h"

@@ -4,10 +4,9 @@
 #include <mutex>
 #include <thread>
 
-#include "chess/game_state.h"
-#include "chess/make_move.h"
 #include "player/search.h"
-#include "render/view_state.h"
+#include "records/game_state.h"
+#include "records/search_hand_over.h"
 
 namespace {
 std::mutex threadMutex;
@@ -15,16 +14,16 @@ std::thread searchThread;
 std::atomic<bool> stopRequested{false};
 
 void searchThreadMain(SearchSetup setup) {
-    const RootResult result = searchRoot(setup, &stopRequested, &gameState.searchNodes);
+    const RootResult result = searchRoot(setup, &stopRequested, &searchHandOver.searchNodes);
     if (result.stopped) return;
     const RootMove chosen = chooseRootMove(result, setup.level);
     if (chosen.from < 0) {
-        gameState.searchNoMove.store(1, std::memory_order_relaxed);
+        searchHandOver.searchNoMove.store(1, std::memory_order_relaxed);
     } else {
-        gameState.searchFrom.store(chosen.from, std::memory_order_relaxed);
-        gameState.searchTo.store(chosen.to, std::memory_order_relaxed);
+        searchHandOver.searchFrom.store(chosen.from, std::memory_order_relaxed);
+        searchHandOver.searchTo.store(chosen.to, std::memory_order_relaxed);
     }
-    gameState.searchDone.store(1, std::memory_order_release);
+    searchHandOver.searchDone.store(1, std::memory_order_release);
 }
 
 // Caller holds threadMutex.
@@ -33,7 +32,7 @@ void stopLocked() {
     stopRequested.store(true, std::memory_order_relaxed);
     searchThread.join();
     stopRequested.store(false, std::memory_order_relaxed);
-    gameState.searchDone.store(0, std::memory_order_relaxed);
+    searchHandOver.searchDone.store(0, std::memory_order_relaxed);
 }
 
 // A search still running when the process ends is stopped before the globals it uses go away.
@@ -50,9 +49,9 @@ void startSearch() {
     setup.side = gameState.sideToMove;
     setup.rights = rightsFromGame();
     setup.level = gameState.computerLevel[setup.side == 2 ? 2 : 1];
-    gameState.searchNodes.store(0, std::memory_order_relaxed);
-    gameState.searchNoMove.store(0, std::memory_order_relaxed);
-    gameState.searchDone.store(0, std::memory_order_relaxed);
+    searchHandOver.searchNodes.store(0, std::memory_order_relaxed);
+    searchHandOver.searchNoMove.store(0, std::memory_order_relaxed);
+    searchHandOver.searchDone.store(0, std::memory_order_relaxed);
     searchThread = std::thread(searchThreadMain, setup);
 }
 
@@ -61,17 +60,9 @@ void stopSearch() {
     stopLocked();
 }
 
-void collectSearchResult() {
+void joinFinishedSearch() {
     std::lock_guard<std::mutex> lock(threadMutex);
-    GameState& g = gameState;
-    if (g.gameOver != 0 || g.playerType[g.sideToMove == 2 ? 2 : 1] != 2) return;
-    if (g.searchDone.load(std::memory_order_acquire) != 1) return;
     if (searchThread.joinable()) searchThread.join();
-    g.searchDone.store(0, std::memory_order_relaxed);
-    if (g.searchNoMove.load(std::memory_order_relaxed) != 0) return;
-    viewState.pickedSquare = g.searchTo.load(std::memory_order_relaxed);
-    viewState.selectedSquare = g.searchFrom.load(std::memory_order_relaxed);
-    makeMove();
 }
 
 bool searchThreadActive() {

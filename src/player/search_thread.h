@@ -12,10 +12,9 @@ void startSearch();
 // level. Nothing is published, and a result that was already published is withdrawn.
 void stopSearch();
 
-// The main loop's hand-over: when the game is not over, the computer is to move and the search
-// has published its move, joins the thread, clears searchDone and, unless searchNoMove is set,
-// plays the move through makeMove.
-void collectSearchResult();
+// Joins the thread once it has published searchDone; the main loop's hand-over calls it
+// before it plays the move.
+void joinFinishedSearch();
 
 // True while a search thread exists that has not been joined (running or finished).
 bool searchThreadActive();

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 #include "platform/calendar_time.h"
-#include "shell/app_state.h"
+#include "records/app_state.h"
 
 void writeGameHeader() {
     std::FILE* file = appState.recordFile;

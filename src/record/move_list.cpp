@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 
 namespace {
 // A result suffix shows on screen without its line feeds.

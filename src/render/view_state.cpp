@@ -1,9 +1,5 @@
 #include "render/view_state.h"
 
-#include "interaction/view_presets.h"
-
-ViewState viewState;
-
 void initViewState(int32_t screenWidth, int32_t screenHeight) {
     ViewState& v = viewState;
     const float w = static_cast<float>(screenWidth);
@@ -44,5 +40,4 @@ void initViewState(int32_t screenWidth, int32_t screenHeight) {
     v.setupShadowSize = w * 0.29296875f;
     v.setupModelSize = 300;
 
-    presetModernView();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/view_state.h"  // boardVariantCount
+
 // The names of the asset catalogue: which model file fills each model slot, and the texture
 // and alpha-map names that turn one model file into several variants. Every table lists the
 // final name of each variant; a variant that keeps its model's own name lists that name, so
@@ -59,7 +61,6 @@ extern const char* const pieceModelFiles[pieceKindCount];
 extern const char* const whitePieceTextures[pieceSetCount];
 extern const char* const blackPieceTextures[pieceSetCount];
 
-constexpr int boardVariantCount = 6;
 extern const char* const boardTextures[boardVariantCount];
 
 // Indexed by piece index 0..11 ("prnbqkPRNBQK").

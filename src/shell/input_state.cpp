@@ -1,7 +1,5 @@
 #include "shell/input_state.h"
 
-InputState inputState;
-
 void clearInputStateButKeys() {
     inputState.leftDown = inputState.leftClicked = 0;
     inputState.rightDown = inputState.rightClicked = 0;

@@ -12,15 +12,14 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "interaction/view_presets.h"
 #include "render/view_state.h"
-#include "shell/app_state.h"
+#include "records/app_state.h"
 #include "shell/main_loop.h"
 #include "shell/settings_file.h"
 #include "shell/window.h"
 
 #include <GL/gl.h>
-
-AppState appState;
 
 namespace {
 constexpr const char* shutdownCaption = "SHUTDOWN ERROR";
@@ -104,8 +103,9 @@ int runGame() {
         return 1;
     }
 
-    // 4. The view record's start values and layout.
+    // 4. The view record's start values and layout, and the "3D Modern" camera.
     initViewState(appState.screenWidth, appState.screenHeight);
+    presetModernView();
 
     // 6. Random choices differ from run to run.
     seedRandom(static_cast<uint32_t>(std::time(nullptr)));

@@ -7,8 +7,8 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "render/fonts.h"
-#include "shell/app_state.h"
-#include "shell/input_state.h"
+#include "records/app_state.h"
+#include "records/input_state.h"
 
 bool createWindow(const char* title, int width, int height, int colorBits, int refreshRate, bool fullScreen,
                   std::FILE* packFile, const PackEntry* packDirectory, uint32_t packEntryCount) {

@@ -1,5 +1,5 @@
-#include "shell/app_state.h"
-#include "shell/input_state.h"
+#include "records/app_state.h"
+#include "records/input_state.h"
 #include "shell/window.h"
 
 namespace {

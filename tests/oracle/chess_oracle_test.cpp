@@ -131,7 +131,7 @@ std::vector<OurMove> acceptedMoves() {
     const int16_t side = gameState.sideToMove;
     std::FILE* record = appState.recordFile;
     appState.recordFile = nullptr;
-    const GameSnapshot game = takeSnapshot();
+    const GameState game = gameState;
     const ViewState view = viewState;
     for (int from = 0; from < 64; ++from) {
         if (sideOfLetter(gameState.board[from]) != side) continue;
@@ -142,7 +142,7 @@ std::vector<OurMove> acceptedMoves() {
             if (map[to] != 1) continue;
             play(from, to);
             const bool accepted = gameState.board != game.board;
-            restoreSnapshot(game);
+            gameState = game;
             viewState = view;
             if (accepted) moves.push_back({from, to});
         }
@@ -285,7 +285,7 @@ void runOracle() {
         gameState.computerLevel[1] = static_cast<int16_t>(randomChoice(5));
         gameState.computerLevel[2] = static_cast<int16_t>(randomChoice(5));
         newGame();
-        playedSamples.clear();  // rejected probes play sounds; keep the record small
+        resetSoundTable();  // rejected probes play sounds; start each count afresh
         std::FILE* gameRecord = std::tmpfile();
         ASSERT_NE(gameRecord, nullptr);
         appState.recordFile = gameRecord;
@@ -313,7 +313,7 @@ void runOracle() {
                 const int16_t replier = otherSide(gameState.sideToMove);
                 const int16_t replierType = gameState.playerType[replier];
                 gameState.playerType[replier] = 1;
-                completePromotion(static_cast<int16_t>(1 + randomChoice(4)));
+                playPromotion(static_cast<int16_t>(1 + randomChoice(4)));
                 gameState.playerType[replier] = replierType;
             }
         }

@@ -5,6 +5,7 @@
 
 #include "assets/sound.h"
 #include "chess/movegen.h"
+#include "interaction/promotion_choice.h"
 #include "player/search_thread.h"
 #include "unit/chess_test_support.h"
 
@@ -16,7 +17,7 @@ protected:
         gameState.playerType[1] = 1;
         gameState.playerType[2] = 2;
         newGame();
-        playedSamples.clear();
+        resetSoundTable();
     }
 
     static std::string text() { return gameState.moveText; }
@@ -114,10 +115,10 @@ TEST_F(MakeMoveTest, RejectedMovesRestoreEverythingAndExplainWhy) {
         // A previous move's marks, which the rejected move must put back.
         viewState.lastMoveMarks[sq("a5")] = 2;
         gameState.moveNumber = 7;
-        const GameSnapshot before = takeSnapshot();
+        const GameState before = gameState;
         play(c.from, c.to);
 
-        const GameSnapshot after = takeSnapshot();
+        const GameState after = gameState;
         EXPECT_EQ(std::memcmp(&before.board, &after.board, sizeof before.board), 0);
         EXPECT_EQ(after.sideToMove, 1);
         EXPECT_EQ(after.moveNumber, 7);
@@ -132,10 +133,10 @@ TEST_F(MakeMoveTest, RejectedMovesRestoreEverythingAndExplainWhy) {
         EXPECT_EQ(viewState.promotionPending, 0);
         EXPECT_EQ(viewState.promotionShown, 0);
         EXPECT_EQ(after.moveListRow, -1) << "nothing reaches the move list";
-        ASSERT_EQ(playedSamples.size(), 1u);
-        EXPECT_GE(playedSamples[0].id, c.soundBase);
-        EXPECT_LE(playedSamples[0].id, c.soundBase + 2);
-        EXPECT_EQ(playedSamples[0].pan, 0);
+        ASSERT_EQ(playedSamples().size(), 1u);
+        EXPECT_GE(playedSamples()[0].id, c.soundBase);
+        EXPECT_LE(playedSamples()[0].id, c.soundBase + 2);
+        EXPECT_EQ(playedSamples()[0].pan, 0);
         EXPECT_LE(viewState.moveSound, 2);
         // The glide still runs and shows the piece going back to its square.
         EXPECT_EQ(viewState.liveScene.pieceMoving, 1);
@@ -243,14 +244,14 @@ TEST_F(MakeMoveTest, PromotionByComputerAndByHuman) {
     // The chooser's options: only 1..4 act.
     viewState.promotionPending = 0;
     viewState.promotionShown = 1;
-    for (int16_t ignored : {0, 5, -1}) completePromotion(ignored);
+    for (int16_t ignored : {0, 5, -1}) choosePromotion(ignored);
     EXPECT_EQ(gameState.sideToMove, 1);
     EXPECT_EQ(viewState.promotionShown, 1);
     EXPECT_FALSE(searchThreadActive());
 
     // The computer plays Black: the choice hands the turn over and starts its search.
     gameState.computerLevel[2] = 0;
-    completePromotion(2);  // a knight on e8 checks the king on f6
+    choosePromotion(2);  // a knight on e8 checks the king on f6
     EXPECT_TRUE(searchThreadActive());
     stopSearch();
     gameState.computerLevel[2] = 2;
@@ -274,7 +275,7 @@ TEST_F(MakeMoveTest, PromotionByComputerAndByHuman) {
         gameState.playerType[2] = 1;
         setUpGame(positionFromFen("4k3/8/8/8/8/8/p7/4K3"), 2);
         play("a2", "a1");
-        completePromotion(choice.option);
+        choosePromotion(choice.option);
         EXPECT_EQ(gameState.board[sq("a1")], choice.letter);
         EXPECT_EQ(text().substr(0, 4), std::string("a1=") + choice.letter);
     }
@@ -478,6 +479,6 @@ TEST_F(MakeMoveTest, EnPassantThatUncoversTheKing) {
     play("b5", "c6");
     EXPECT_EQ(gameState.board, p);
     EXPECT_EQ(gameState.sideToMove, 1);
-    ASSERT_EQ(playedSamples.size(), 1u);
-    EXPECT_GE(playedSamples[0].id, soundPutsYouInCheck);
+    ASSERT_EQ(playedSamples().size(), 1u);
+    EXPECT_GE(playedSamples()[0].id, soundPutsYouInCheck);
 }

@@ -1,23 +1,41 @@
 #pragma once
 // Shared helpers of the rules, record and oracle tests: board set-up from a diagram, squares by
-// name, a move driver, a copy of the game record, and the sounds the rules asked for.
+// name, a move driver and the sounds the rules asked for. GameState is plain data, so a copy
+// of it is a complete snapshot of the game.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "assets/sound.h"
 #include "chess/game_state.h"
 #include "chess/make_move.h"
 #include "chess/position.h"
-#include "render/view_state.h"
-#include "shell/app_state.h"
+#include "record/play_move.h"
+#include "records/app_state.h"
+#include "records/view_state.h"
 
 struct PlayedSample {
     int16_t id;
     int16_t pan;
 };
-// Every playSample call since the last clear (the tests' own playSample records them).
-extern std::vector<PlayedSample> playedSamples;
+
+// Sound on with 21 empty records: nothing is heard (no device), but every playSample the
+// rules make is counted in the table.
+inline void resetSoundTable() {
+    appState.soundEnabled = 1;
+    soundTable.assign(soundIdCount, SoundSample{});
+    soundCount = soundIdCount;
+}
+
+// The sounds played since resetSoundTable, by id (each with the pan of its latest playback).
+inline std::vector<PlayedSample> playedSamples() {
+    std::vector<PlayedSample> played;
+    for (int id = 0; id < static_cast<int>(soundTable.size()); ++id)
+        for (uint32_t n = 0; n < soundTable[static_cast<size_t>(id)].playCount; ++n)
+            played.push_back({static_cast<int16_t>(id), soundTable[static_cast<size_t>(id)].lastPan});
+    return played;
+}
 
 // "e2" -> 52.
 inline int sq(const char* name) { return (8 - (name[1] - '0')) * 8 + (name[0] - 'a'); }
@@ -84,11 +102,11 @@ inline std::string gameFen() {
     return fen + " " + passant + " 0 1";
 }
 
-// Plays from -> to through makeMove as the game does.
+// Plays from -> to as the game does: makeMove, then the record and move list.
 inline void play(int from, int to) {
     viewState.selectedSquare = static_cast<int16_t>(from);
     viewState.pickedSquare = static_cast<int16_t>(to);
-    makeMove();
+    playMove();
 }
 inline void play(const char* from, const char* to) { play(sq(from), sq(to)); }
 
@@ -100,71 +118,4 @@ inline void setUpGame(const Position& board, int16_t side, bool castling = false
     gameState.sideToMove = side;
     for (int s = 1; s <= 2; ++s)
         gameState.canCastle[s] = gameState.castleKingside[s] = gameState.castleQueenside[s] = castling ? 1 : 0;
-}
-
-// The plain fields of the game record, to compare or restore around a probing makeMove.
-struct GameSnapshot {
-    Position board;
-    int16_t sideToMove;
-    uint8_t canCastle[3], castleKingside[3], castleQueenside[3];
-    int16_t moveNumber;
-    char capturedBy[3][16];
-    int16_t capturedCount[3], inCheck[3], gameOver, gameResult;
-    int16_t lastFrom, lastTo;
-    char lastPiece;
-    char historyPiece[10];
-    int16_t historyFrom[10], historyTo[10];
-    char moveListWhite[6][75];
-    char moveListBlack[6][50];
-    int16_t moveListRow;
-};
-
-inline GameSnapshot takeSnapshot() {
-    const GameState& g = gameState;
-    GameSnapshot s;
-    s.board = g.board;
-    s.sideToMove = g.sideToMove;
-    std::memcpy(s.canCastle, g.canCastle, 3);
-    std::memcpy(s.castleKingside, g.castleKingside, 3);
-    std::memcpy(s.castleQueenside, g.castleQueenside, 3);
-    s.moveNumber = g.moveNumber;
-    std::memcpy(s.capturedBy, g.capturedBy, sizeof s.capturedBy);
-    std::memcpy(s.capturedCount, g.capturedCount, sizeof s.capturedCount);
-    std::memcpy(s.inCheck, g.inCheck, sizeof s.inCheck);
-    s.gameOver = g.gameOver;
-    s.gameResult = g.gameResult;
-    s.lastFrom = g.lastFrom;
-    s.lastTo = g.lastTo;
-    s.lastPiece = g.lastPiece;
-    std::memcpy(s.historyPiece, g.historyPiece, sizeof s.historyPiece);
-    std::memcpy(s.historyFrom, g.historyFrom, sizeof s.historyFrom);
-    std::memcpy(s.historyTo, g.historyTo, sizeof s.historyTo);
-    std::memcpy(s.moveListWhite, g.moveListWhite, sizeof s.moveListWhite);
-    std::memcpy(s.moveListBlack, g.moveListBlack, sizeof s.moveListBlack);
-    s.moveListRow = g.moveListRow;
-    return s;
-}
-
-inline void restoreSnapshot(const GameSnapshot& s) {
-    GameState& g = gameState;
-    g.board = s.board;
-    g.sideToMove = s.sideToMove;
-    std::memcpy(g.canCastle, s.canCastle, 3);
-    std::memcpy(g.castleKingside, s.castleKingside, 3);
-    std::memcpy(g.castleQueenside, s.castleQueenside, 3);
-    g.moveNumber = s.moveNumber;
-    std::memcpy(g.capturedBy, s.capturedBy, sizeof s.capturedBy);
-    std::memcpy(g.capturedCount, s.capturedCount, sizeof s.capturedCount);
-    std::memcpy(g.inCheck, s.inCheck, sizeof s.inCheck);
-    g.gameOver = s.gameOver;
-    g.gameResult = s.gameResult;
-    g.lastFrom = s.lastFrom;
-    g.lastTo = s.lastTo;
-    g.lastPiece = s.lastPiece;
-    std::memcpy(g.historyPiece, s.historyPiece, sizeof s.historyPiece);
-    std::memcpy(g.historyFrom, s.historyFrom, sizeof s.historyFrom);
-    std::memcpy(g.historyTo, s.historyTo, sizeof s.historyTo);
-    std::memcpy(g.moveListWhite, s.moveListWhite, sizeof s.moveListWhite);
-    std::memcpy(g.moveListBlack, s.moveListBlack, sizeof s.moveListBlack);
-    g.moveListRow = s.moveListRow;
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/app_state.h"
+#include "records/app_state.h"
 #include "shell/input_state.h"
 #include "shell/window.h"
 
-AppState appState;
 
 namespace {
 PlatformEvent event(PlatformEventKind kind, int value = 0) {

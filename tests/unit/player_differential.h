@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/player_reference.h"
+#include "support/player_reference.h"
 
 inline std::string describeMoves(const std::vector<RootMove>& moves) {
     std::string s;

@@ -3,9 +3,9 @@
 
 #include <random>
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 #include "player/evaluate.h"
-#include "unit/player_reference.h"
+#include "support/player_reference.h"
 
 namespace {
 // Rows from 0 (rank 8) to 7 (rank 1), eight letters each; lower case is White.

@@ -8,7 +8,7 @@
 #include "chess/make_move.h"
 #include "chess/movegen.h"
 #include "platform/random.h"
-#include "unit/player_reference.h"
+#include "support/player_reference.h"
 
 namespace {
 const char* empty = "        ";

@@ -7,13 +7,16 @@
 #include <set>
 #include <thread>
 
-#include "chess/game_state.h"
 #include "chess/make_move.h"
+#include "interaction/promotion_choice.h"
 #include "player/search.h"
 #include "player/search_thread.h"
-#include "render/view_state.h"
+#include "records/game_state.h"
+#include "records/search_hand_over.h"
+#include "records/view_state.h"
+#include "shell/main_loop.h"
+#include "support/player_reference.h"
 #include "unit/chess_test_support.h"
-#include "unit/player_reference.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -42,7 +45,7 @@ void computerGame(const Position& board, int16_t side, int16_t level) {
 bool waitForSearch(double seconds) {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     while (Clock::now() < end) {
-        if (gameState.searchDone.load(std::memory_order_acquire) == 1) return true;
+        if (searchHandOver.searchDone.load(std::memory_order_acquire) == 1) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
@@ -104,20 +107,20 @@ TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        const bool finished = gameState.searchDone.load() == 1;
+        const bool finished = searchHandOver.searchDone.load() == 1;
         const auto start = Clock::now();
         stopSearch();
         const double took = millisecondsSince(start);
         if (level == 4) {
             ASSERT_FALSE(finished) << "the level-5 search must still be running when it is stopped; a full search took "
                                    << fullLength << " ms";
-            EXPECT_GT(gameState.searchNodes.load(), 0);
+            EXPECT_GT(searchHandOver.searchNodes.load(), 0);
         }
         EXPECT_LT(took, 50.0) << "level " << level;
         EXPECT_FALSE(searchThreadActive());
         EXPECT_EQ(threadCount(), threadsBetweenSearches) << "level " << level;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(gameState.searchDone.load(), 0) << "level " << level;
+        EXPECT_EQ(searchHandOver.searchDone.load(), 0) << "level " << level;
     }
 }
 
@@ -126,15 +129,15 @@ TEST(PlayerSearchThread, TheMainLoopPlaysTheFinishedSearch) {
     const auto finishing = finishingMoves(queenEnding, 1);
     startSearch();
     ASSERT_TRUE(waitForSearch(30));
-    EXPECT_EQ(gameState.searchNoMove.load(), 0);
-    const int from = gameState.searchFrom.load();
-    const int to = gameState.searchTo.load();
+    EXPECT_EQ(searchHandOver.searchNoMove.load(), 0);
+    const int from = searchHandOver.searchFrom.load();
+    const int to = searchHandOver.searchTo.load();
     EXPECT_TRUE(finishing.count({from, to})) << from << "-" << to;
-    EXPECT_GT(gameState.searchNodes.load(), 0);
+    EXPECT_GT(searchHandOver.searchNodes.load(), 0);
 
     const char mover = gameState.board[static_cast<size_t>(from)];
-    collectSearchResult();
-    EXPECT_EQ(gameState.searchDone.load(), 0);
+    handOverSearch();
+    EXPECT_EQ(searchHandOver.searchDone.load(), 0);
     EXPECT_FALSE(searchThreadActive());
     EXPECT_EQ(gameState.board[static_cast<size_t>(from)], ' ');
     EXPECT_EQ(gameState.board[static_cast<size_t>(to)], mover);
@@ -155,13 +158,13 @@ TEST(PlayerSearchThread, TheHandOverWaitsForTheComputersTurn) {
         gameState.gameOver = c.gameOver;
         gameState.playerType[1] = c.playerType;
         const Position before = gameState.board;
-        collectSearchResult();
-        EXPECT_EQ(gameState.searchDone.load(), 1) << c.name;
+        handOverSearch();
+        EXPECT_EQ(searchHandOver.searchDone.load(), 1) << c.name;
         EXPECT_EQ(gameState.board, before) << c.name;
         gameState.gameOver = 0;
         gameState.playerType[1] = 2;
-        collectSearchResult();
-        EXPECT_EQ(gameState.searchDone.load(), 0) << c.name;
+        handOverSearch();
+        EXPECT_EQ(searchHandOver.searchDone.load(), 0) << c.name;
         EXPECT_NE(gameState.board, before) << c.name;
     }
 }
@@ -172,9 +175,9 @@ TEST(PlayerSearchThread, NoLegalMoveIsReportedAndNothingIsPlayed) {
     computerGame(board, 2, 2);
     startSearch();
     ASSERT_TRUE(waitForSearch(30));
-    EXPECT_EQ(gameState.searchNoMove.load(), 1);
-    collectSearchResult();
-    EXPECT_EQ(gameState.searchDone.load(), 0);
+    EXPECT_EQ(searchHandOver.searchNoMove.load(), 1);
+    handOverSearch();
+    EXPECT_EQ(searchHandOver.searchDone.load(), 0);
     EXPECT_EQ(gameState.board, board);
     EXPECT_EQ(gameState.sideToMove, 2);
 }
@@ -187,7 +190,7 @@ TEST(PlayerSearchThread, TheSearchWorksOnItsOwnCopy) {
     gameState.board = initialPosition();
     gameState.sideToMove = 2;
     ASSERT_TRUE(waitForSearch(30));
-    EXPECT_TRUE(finishing.count({gameState.searchFrom.load(), gameState.searchTo.load()}));
+    EXPECT_TRUE(finishing.count({searchHandOver.searchFrom.load(), searchHandOver.searchTo.load()}));
     stopSearch();
 }
 
@@ -204,12 +207,12 @@ TEST(PlayerSearchThread, ChoosingThePromotionStartsTheComputersReply) {
     viewState.promotionPending = 0;
     viewState.promotionShown = 1;
     EXPECT_FALSE(searchThreadActive());
-    completePromotion(4);
+    choosePromotion(4);
     EXPECT_EQ(gameState.board[2], 'q');
     EXPECT_EQ(gameState.sideToMove, 2);
     EXPECT_TRUE(searchThreadActive());
     ASSERT_TRUE(waitForSearch(30));
-    collectSearchResult();
+    handOverSearch();
     EXPECT_EQ(gameState.sideToMove, 1);
     EXPECT_FALSE(searchThreadActive());
 }

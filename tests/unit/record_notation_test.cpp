@@ -7,7 +7,7 @@
 #include "chess/movegen.h"
 #include "record/game_record.h"
 #include "record/move_list.h"
-#include "record/notation.h"
+#include "chess/notation.h"
 #include "unit/chess_test_support.h"
 
 namespace {

@@ -8,10 +8,9 @@
 #include "assets/sound.h"
 #include "pack_writer.h"
 #include "platform/audio.h"
-#include "shell/app_state.h"
+#include "records/app_state.h"
 #include "unit/audio_capture.h"
 
-AppState appState;
 
 using namespace audiotest;
 

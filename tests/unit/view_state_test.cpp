@@ -19,6 +19,7 @@ TEST(ViewState, LayoutAndStartValues) {
     EXPECT_FLOAT_EQ(viewState.mouseY, 384.0f);
 
     initViewState(1600, 1200);
+    presetModernView();  // what start-up does next
     EXPECT_FLOAT_EQ(viewState.uiScale, 1.5625f);
     EXPECT_FLOAT_EQ(viewState.menuTitleWidth, 200.0f);
     EXPECT_FLOAT_EQ(viewState.menuItemHeight, 1200 * 0.036458332f);

@@ -1,9 +1,9 @@
-#include "record/notation.h"
+#include "chess/notation.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 #include "chess/movegen.h"
 
 void appendMoveText(const char* text) {

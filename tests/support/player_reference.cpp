@@ -1,9 +1,9 @@
-#include "unit/player_reference.h"
+#include "support/player_reference.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "chess/game_state.h"
+#include "records/game_state.h"
 #include "chess/make_move.h"
 #include "chess/movegen.h"
 #include "player/evaluate.h"

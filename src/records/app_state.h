@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "assets/pack.h"
+struct PackEntry;  // the pack directory record, read by the pack loader
 
 // The application record: one per process, read and written directly.
 struct AppState {

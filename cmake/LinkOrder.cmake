@@ -1,0 +1,64 @@
+# The one-way order of the libraries, checked twice:
+# - at configure time, no library may link a library of a higher level;
+# - at build time, each library links into a tiny program of its own with exactly the
+#   libraries it declares (its own objects all pulled in), so a library that needs a symbol
+#   it does not declare fails the build instead of hiding behind a test's stub.
+set(orvane_link_levels
+  orvane_platform 0 orvane_platform_sdl 0 orvane_audio 0
+  orvane_records 1
+  orvane_pack 2 orvane_sound_names 2 orvane_assets 2
+  orvane_models 3
+  orvane_chess 4
+  orvane_record 5
+  orvane_player 6
+  orvane_view 7 orvane_render 7
+  orvane_interaction 8
+  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_asset_names 9 orvane_shell 9)
+
+function(orvane_link_level target out)
+  list(FIND orvane_link_levels ${target} index)
+  if(index EQUAL -1)
+    set(${out} -1 PARENT_SCOPE)
+  else()
+    math(EXPR index "${index} + 1")
+    list(GET orvane_link_levels ${index} level)
+    set(${out} ${level} PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(orvane_checked_libraries "")
+foreach(item ${orvane_link_levels})
+  if(item MATCHES "^orvane_" AND TARGET ${item})
+    list(APPEND orvane_checked_libraries ${item})
+  endif()
+endforeach()
+
+foreach(library ${orvane_checked_libraries})
+  orvane_link_level(${library} level)
+  get_target_property(links ${library} LINK_LIBRARIES)
+  if(NOT links)
+    set(links "")
+  endif()
+  foreach(dependency ${links})
+    if(dependency MATCHES "^orvane_")
+      orvane_link_level(${dependency} dependency_level)
+      if(dependency_level EQUAL -1)
+        message(FATAL_ERROR "${library} links ${dependency}, which has no place in the link order (cmake/LinkOrder.cmake)")
+      endif()
+      if(dependency_level GREATER level)
+        message(FATAL_ERROR "${library} (level ${level}) links ${dependency} (level ${dependency_level}): "
+                            "libraries may only link downward")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# The link programs are part of the normal build, not of sanitizer or fuzz builds.
+if(NOT ORVANE_SANITIZE AND NOT ORVANE_FUZZ)
+  set(link_main ${CMAKE_BINARY_DIR}/link_check_main.cpp)
+  file(WRITE ${link_main} "int main() { return 0; }\n")
+  foreach(library ${orvane_checked_libraries})
+    add_executable(link_check_${library} ${link_main})
+    target_link_libraries(link_check_${library} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  endforeach()
+endif()

@@ -1,0 +1,26 @@
+#include "record/play_move.h"
+
+#include "record/game_record.h"
+#include "record/move_list.h"
+#include "records/game_state.h"
+
+namespace {
+void recordMove(int16_t mover) {
+    writeRecordLine();
+    appendMoveList(mover);
+}
+}  // namespace
+
+MoveOutcome playMove() {
+    const int16_t mover = gameState.sideToMove;
+    const MoveOutcome outcome = makeMove();
+    if (outcome == MoveOutcome::Finished) recordMove(mover);
+    return outcome;
+}
+
+bool playPromotion(int16_t option) {
+    const int16_t mover = gameState.sideToMove;
+    if (!completePromotion(option)) return false;
+    recordMove(mover);
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+#include "chess/make_move.h"
+
+// A move of the game as every caller plays it: makeMove, then, when the move stands, its
+// line in "GamesPlayed.PGN" and in the on-screen move list.
+MoveOutcome playMove();
+
+// completePromotion, then the finished move's record line and move-list entry. False (and
+// nothing done) for an option outside 1..4.
+bool playPromotion(int16_t option);
