@@ -13,6 +13,7 @@ STARTED_PIDS=()
 cleanup() {
     local pid
     for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_xvfb
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -20,14 +21,9 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A private X server (the desktop the tool detects is 1280x1024), so no other test's windows,
-# pointer moves or load on a shared server reach the dialog. -noreset keeps it from resetting
-# when its last client leaves.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-STARTED_PIDS+=($!)
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# pointer moves or load on a shared server reach the dialog.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+start_xvfb 1280x1024
 
 # The dialog's layout comes from the tool's own template, so clicks follow any change to it:
 # push buttons are named by their role (Ok, Cancel, PresetCompatibility, PresetDesktop,

@@ -1,11 +1,15 @@
 # Shared helpers for the end-to-end scripts. Source it after setting BUILD="$1".
 set -euo pipefail
+# start_xvfb SIZE: a private X server of that size, so a test can choose which modes the
+# display offers.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 E2E_WORK="$(mktemp -d /tmp/orvane-e2e.XXXXXX)"
 E2E_PIDS=()
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
+  stop_xvfb
   rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -13,20 +17,6 @@ trap e2e_cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
-}
-
-# A private X server of the given size, so a test can choose which modes the display offers.
-start_xvfb() {
-  local size="$1" i
-  # -displayfd lets the server pick a free display itself, so parallel tests never share one;
-  # -noreset keeps it from resetting (and refusing connections) whenever its last client leaves.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$E2E_WORK/display" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  for i in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
-  [ -s "$E2E_WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
-  for i in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "Xvfb $DISPLAY does not answer"
 }
 
 # The id of the first window with this exact name, waiting up to $2 seconds; empty if none.
