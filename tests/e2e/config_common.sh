@@ -116,6 +116,21 @@ expect_bytes() {
     [ "$actual" = "$expected" ] || fail "$1 holds [$actual], expected [$expected]"
 }
 
+# dialog_case NAME STORED ACTION EXPECTED...: in a fresh folder holding the bytes STORED (hex;
+# empty: no file) runs the tool, performs ACTION (press and keys commands, ";" between them),
+# checks that the tool ends with code 0 and that ZKT.cfg then holds EXPECTED (hex).
+dialog_case() {
+    local name="$1" stored="$2" action="$3" dir
+    shift 3
+    dir="$(new_case "$name")"
+    [ -z "$stored" ] || store_bytes "$dir/ZKT.cfg" $stored
+    start_config "$dir"
+    eval "$action"
+    wait_exit "$CONFIG_PID" "config after $action"
+    [ "$EXIT_CODE" = 0 ] || fail "config exited with $EXIT_CODE after $action"
+    expect_bytes "$dir/ZKT.cfg" "$@"
+}
+
 # The bytes (hex) OK writes for the desktop of this X server: its size and depth through
 # xdpyinfo, and refresh "Default" because an X server without a video mode timing (Xvfb)
 # reports no refresh rate.
