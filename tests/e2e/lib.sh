@@ -83,3 +83,20 @@ start_game() {
   GAME_PID=$!
   E2E_PIDS+=($GAME_PID)
 }
+
+# game_window WHAT: the id of the game's window, waiting up to 30 s; fails naming WHAT and
+# showing the game's messages when none appears.
+game_window() {
+  local id
+  id="$(wait_window Orvane 30)"
+  [ -n "$id" ] || fail "no game window $1; stderr: $(cat "$E2E_WORK/stderr.txt")"
+  echo "$id"
+}
+
+# close_game WINDOW WHAT: asks the window to close, as a window manager does, and fails unless
+# the game then ends with code 0.
+close_game() {
+  "$BUILD/tests/support/x_close_window" "$1"
+  wait_exit "$GAME_PID" 20
+  [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the close request $2"
+}
