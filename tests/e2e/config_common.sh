@@ -1,35 +1,22 @@
 # Shared by the settings tool's end-to-end scripts (sourced, not run).
-# The caller passes the build directory as $1; each script runs its own X server. Every script
-# works in its own temporary folder and stops what it started on exit.
+# The caller passes the build directory as $1; each script runs its own X server.
 set -euo pipefail
 
-BUILD_DIR="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
-CONFIG_BIN="$BUILD_DIR/src/config/config"
-CLOSE_WINDOW_BIN="$BUILD_DIR/tests/support/x_close_window"
-[ -x "$CONFIG_BIN" ] || { echo "missing $CONFIG_BIN (build the config target)"; exit 1; }
-
-WORK="$(mktemp -d)"
-STARTED_PIDS=()
-cleanup() {
-    local pid
-    for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    stop_xvfb
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+BUILD="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+CONFIG_BIN="$BUILD/src/config/config"
+CLOSE_WINDOW_BIN="$BUILD/tests/support/x_close_window"
+[ -x "$CONFIG_BIN" ] || fail "missing $CONFIG_BIN (build the config target)"
 
 # A private X server (the desktop the tool detects is 1280x1024), so no other test's windows,
 # pointer moves or load on a shared server reach the dialog.
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 start_xvfb 1280x1024
 
 # The dialog's layout comes from the tool's own template, so clicks follow any change to it:
 # push buttons are named by their role (Ok, Cancel, PresetCompatibility, PresetDesktop,
 # PresetPreferred), radio buttons and check boxes by their text.
 TEMPLATE="$(dirname "${BASH_SOURCE[0]}")/../../src/config/dialog_template.h"
-[ -f "$TEMPLATE" ] || { echo "missing $TEMPLATE"; exit 1; }
+[ -f "$TEMPLATE" ] || fail "missing $TEMPLATE"
 UNIT_X="$(sed -n 's/.*pixelsPerUnitX = \([0-9]*\);.*/\1/p' "$TEMPLATE")"
 UNIT_Y="$(sed -n 's/.*pixelsPerUnitY = \([0-9]*\);.*/\1/p' "$TEMPLATE")"
 declare -A CONTROL=()
@@ -41,11 +28,11 @@ while IFS= read -r line; do
         RadioButton | CheckBox) CONTROL[${BASH_REMATCH[3]}]="${BASH_REMATCH[*]:4:4}" ;;
     esac
 done <"$TEMPLATE"
-[ -n "$UNIT_X" ] && [ -n "$UNIT_Y" ] && [ -n "${CONTROL[Ok]:-}" ] || { echo "cannot read $TEMPLATE"; exit 1; }
+[ -n "$UNIT_X" ] && [ -n "$UNIT_Y" ] && [ -n "${CONTROL[Ok]:-}" ] || fail "cannot read $TEMPLATE"
 
 # new_case NAME: a fresh, empty working folder for one scenario; prints its path.
 new_case() {
-    local dir="$WORK/$1"
+    local dir="$E2E_WORK/$1"
     mkdir -p "$dir"
     echo "$dir"
 }
@@ -54,7 +41,7 @@ new_case() {
 start_config() {
     (cd "$1" && exec "$CONFIG_BIN") &
     CONFIG_PID=$!
-    STARTED_PIDS+=("$CONFIG_PID")
+    E2E_PIDS+=("$CONFIG_PID")
     CONFIG_WINDOW="$(find_window "$CONFIG_PID" '^ZKTConfig$')"
 }
 
@@ -86,19 +73,6 @@ keys() {
     timeout 10 xdotool windowfocus --sync "$CONFIG_WINDOW" || fail "could not focus the dialog"
     xdotool key --delay 150 "$@"
     sleep 0.2
-}
-
-# wait_exit PID WHAT [SECONDS]: waits (20 s unless given) for the process to end; sets
-# EXIT_CODE when the process is a child of this script.
-wait_exit() {
-    local i
-    for i in $(seq $((${3:-20} * 10))); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "$2 did not end"
-    EXIT_CODE=0
-    wait "$1" 2>/dev/null || EXIT_CODE=$?
 }
 
 # store_bytes FILE BYTE...: writes the bytes, given in hex, to FILE.

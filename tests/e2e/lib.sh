@@ -1,4 +1,5 @@
-# Shared helpers for the end-to-end scripts. Source it after setting BUILD="$1".
+# Shared helpers for the end-to-end scripts. Source it after setting BUILD="$1". Each script
+# works in a temporary folder of its own and stops what it started on exit.
 set -euo pipefail
 # start_xvfb SIZE: a private X server of that size, so a test can choose which modes the
 # display offers.
@@ -43,19 +44,17 @@ dismiss_box() {
   xdotool key Return
 }
 
-# Waits up to $2 seconds for process $1 (a child of this shell) to end and puts its exit
-# code into EXIT_CODE; fails on a hang.
+# wait_exit PID WHAT [SECONDS]: waits (20 s unless given) for the process to end and fails
+# naming WHAT on a hang; sets EXIT_CODE when the process is a child of this script.
 wait_exit() {
-  local pid="$1" seconds="${2:-20}" i
-  for i in $(seq $((seconds * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$pid" || EXIT_CODE=$?
-      return 0
-    fi
+  local i
+  for i in $(seq $((${3:-20} * 10))); do
+    kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
-  fail "process $pid did not end within ${seconds}s"
+  kill -0 "$1" 2>/dev/null && fail "$2 did not end within ${3:-20}s"
+  EXIT_CODE=0
+  wait "$1" 2>/dev/null || EXIT_CODE=$?
 }
 
 # A working folder holding the game and a pack with the given files (none: an empty pack).
@@ -97,6 +96,6 @@ game_window() {
 # the game then ends with code 0.
 close_game() {
   "$BUILD/tests/support/x_close_window" "$1"
-  wait_exit "$GAME_PID" 20
+  wait_exit "$GAME_PID" "the game after the close request $2"
   [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the close request $2"
 }
