@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X server for the tests (sourced, not run), shared by the test script and the
 # end-to-end scripts.
 #

@@ -47,8 +47,7 @@ dismiss_box() {
 # wait_exit PID WHAT [SECONDS]: waits (20 s unless given) for the process to end and fails
 # naming WHAT on a hang; sets EXIT_CODE when the process is a child of this script.
 wait_exit() {
-  local i
-  for i in $(seq $((${3:-20} * 10))); do
+  for _ in $(seq $((${3:-20} * 10))); do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
