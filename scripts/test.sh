@@ -11,13 +11,9 @@ JOBS="$(nproc)"
 bash "$ROOT/scripts/build.sh" "$BUILD"
 
 # A private X server for the tests that need a display, and no sound card.
-DISPLAY_NUMBER=97
-while [ -e "/tmp/.X${DISPLAY_NUMBER}-lock" ]; do DISPLAY_NUMBER=$((DISPLAY_NUMBER + 1)); done
-Xvfb ":${DISPLAY_NUMBER}" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-XVFB_PID=$!
-trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
-export DISPLAY=":${DISPLAY_NUMBER}"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$ROOT/scripts/xvfb.sh"
+trap stop_xvfb EXIT
+start_xvfb 1280x1024
 export SDL_AUDIODRIVER=disk
 export LIBGL_ALWAYS_SOFTWARE=1
 

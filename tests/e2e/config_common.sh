@@ -1,39 +1,22 @@
 # Shared by the settings tool's end-to-end scripts (sourced, not run).
-# The caller passes the build directory as $1; each script runs its own X server. Every script
-# works in its own temporary folder and stops what it started on exit.
+# The caller passes the build directory as $1; each script runs its own X server.
 set -euo pipefail
 
-BUILD_DIR="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
-CONFIG_BIN="$BUILD_DIR/src/config/config"
-CLOSE_WINDOW_BIN="$BUILD_DIR/tests/support/x_close_window"
-[ -x "$CONFIG_BIN" ] || { echo "missing $CONFIG_BIN (build the config target)"; exit 1; }
-
-WORK="$(mktemp -d)"
-STARTED_PIDS=()
-cleanup() {
-    local pid
-    for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+BUILD="$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+CONFIG_BIN="$BUILD/src/config/config"
+CLOSE_WINDOW_BIN="$BUILD/tests/support/x_close_window"
+[ -x "$CONFIG_BIN" ] || fail "missing $CONFIG_BIN (build the config target)"
 
 # A private X server (the desktop the tool detects is 1280x1024), so no other test's windows,
-# pointer moves or load on a shared server reach the dialog. -noreset keeps it from resetting
-# when its last client leaves.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-STARTED_PIDS+=($!)
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# pointer moves or load on a shared server reach the dialog.
+start_xvfb 1280x1024
 
 # The dialog's layout comes from the tool's own template, so clicks follow any change to it:
 # push buttons are named by their role (Ok, Cancel, PresetCompatibility, PresetDesktop,
 # PresetPreferred), radio buttons and check boxes by their text.
 TEMPLATE="$(dirname "${BASH_SOURCE[0]}")/../../src/config/dialog_template.h"
-[ -f "$TEMPLATE" ] || { echo "missing $TEMPLATE"; exit 1; }
+[ -f "$TEMPLATE" ] || fail "missing $TEMPLATE"
 UNIT_X="$(sed -n 's/.*pixelsPerUnitX = \([0-9]*\);.*/\1/p' "$TEMPLATE")"
 UNIT_Y="$(sed -n 's/.*pixelsPerUnitY = \([0-9]*\);.*/\1/p' "$TEMPLATE")"
 declare -A CONTROL=()
@@ -45,11 +28,11 @@ while IFS= read -r line; do
         RadioButton | CheckBox) CONTROL[${BASH_REMATCH[3]}]="${BASH_REMATCH[*]:4:4}" ;;
     esac
 done <"$TEMPLATE"
-[ -n "$UNIT_X" ] && [ -n "$UNIT_Y" ] && [ -n "${CONTROL[Ok]:-}" ] || { echo "cannot read $TEMPLATE"; exit 1; }
+[ -n "$UNIT_X" ] && [ -n "$UNIT_Y" ] && [ -n "${CONTROL[Ok]:-}" ] || fail "cannot read $TEMPLATE"
 
 # new_case NAME: a fresh, empty working folder for one scenario; prints its path.
 new_case() {
-    local dir="$WORK/$1"
+    local dir="$E2E_WORK/$1"
     mkdir -p "$dir"
     echo "$dir"
 }
@@ -58,7 +41,7 @@ new_case() {
 start_config() {
     (cd "$1" && exec "$CONFIG_BIN") &
     CONFIG_PID=$!
-    STARTED_PIDS+=("$CONFIG_PID")
+    E2E_PIDS+=("$CONFIG_PID")
     CONFIG_WINDOW="$(find_window "$CONFIG_PID" '^ZKTConfig$')"
 }
 
@@ -92,19 +75,6 @@ keys() {
     sleep 0.2
 }
 
-# wait_exit PID WHAT [SECONDS]: waits (20 s unless given) for the process to end; sets
-# EXIT_CODE when the process is a child of this script.
-wait_exit() {
-    local i
-    for i in $(seq $((${3:-20} * 10))); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "$2 did not end"
-    EXIT_CODE=0
-    wait "$1" 2>/dev/null || EXIT_CODE=$?
-}
-
 # store_bytes FILE BYTE...: writes the bytes, given in hex, to FILE.
 store_bytes() {
     local out="" b
@@ -118,6 +88,21 @@ expect_bytes() {
     local actual expected="${*:2}"
     actual="$(od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')"
     [ "$actual" = "$expected" ] || fail "$1 holds [$actual], expected [$expected]"
+}
+
+# dialog_case NAME STORED ACTION EXPECTED...: in a fresh folder holding the bytes STORED (hex;
+# empty: no file) runs the tool, performs ACTION (press and keys commands, ";" between them),
+# checks that the tool ends with code 0 and that ZKT.cfg then holds EXPECTED (hex).
+dialog_case() {
+    local name="$1" stored="$2" action="$3" dir
+    shift 3
+    dir="$(new_case "$name")"
+    [ -z "$stored" ] || store_bytes "$dir/ZKT.cfg" $stored
+    start_config "$dir"
+    eval "$action"
+    wait_exit "$CONFIG_PID" "config after $action"
+    [ "$EXIT_CODE" = 0 ] || fail "config exited with $EXIT_CODE after $action"
+    expect_bytes "$dir/ZKT.cfg" "$@"
 }
 
 # The bytes (hex) OK writes for the desktop of this X server: its size and depth through

@@ -11,7 +11,7 @@ for how in button escape close_box; do
         [ "$start" = stored ] && store_bytes "$dir/ZKT.cfg" $STORED
         before=""
         if [ "$start" = stored ]; then
-            cp "$dir/ZKT.cfg" "$WORK/original"
+            cp "$dir/ZKT.cfg" "$E2E_WORK/original"
             before="$(stat -c %y "$dir/ZKT.cfg")"
         fi
         start_config "$dir"
@@ -24,7 +24,7 @@ for how in button escape close_box; do
         wait_exit "$CONFIG_PID" "config after $how"
         [ "$EXIT_CODE" = 0 ] || fail "config exited with $EXIT_CODE after $how"
         if [ "$start" = stored ]; then
-            cmp -s "$dir/ZKT.cfg" "$WORK/original" || fail "$how changed an existing ZKT.cfg"
+            cmp -s "$dir/ZKT.cfg" "$E2E_WORK/original" || fail "$how changed an existing ZKT.cfg"
             [ "$(stat -c %y "$dir/ZKT.cfg")" = "$before" ] || fail "$how rewrote ZKT.cfg"
             [ "$(ls -A "$dir")" = ZKT.cfg ] || fail "$how left files behind: $(ls -A "$dir")"
         else

@@ -2,8 +2,8 @@
 # The game, started without "ZKT.cfg", runs the settings tool that lies beside it, waits for
 # it, and opens its window in the mode chosen there.
 source "$(dirname "${BASH_SOURCE[0]}")/config_common.sh"
-GAME_BIN="$BUILD_DIR/src/shell/orvane"
-ZKTPACK_BIN="$BUILD_DIR/tools/zktpack/zktpack"
+GAME_BIN="$BUILD/src/shell/orvane"
+ZKTPACK_BIN="$BUILD/tools/zktpack/zktpack"
 [ -x "$GAME_BIN" ] || fail "missing $GAME_BIN"
 [ -x "$ZKTPACK_BIN" ] || fail "missing $ZKTPACK_BIN"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-disk}" LIBGL_ALWAYS_SOFTWARE="${LIBGL_ALWAYS_SOFTWARE:-1}"
@@ -14,7 +14,7 @@ cp "$GAME_BIN" "$CONFIG_BIN" "$dir/"
 
 (cd "$dir" && exec ./orvane) &
 GAME_PID=$!
-STARTED_PIDS+=("$GAME_PID")
+E2E_PIDS+=("$GAME_PID")
 
 CONFIG_PID=""
 for _ in $(seq 200); do
@@ -24,7 +24,7 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 [ -n "$CONFIG_PID" ] || fail "the game did not start config"
-STARTED_PIDS+=("$CONFIG_PID")
+E2E_PIDS+=("$CONFIG_PID")
 CONFIG_WINDOW="$(find_window "$CONFIG_PID" '^ZKTConfig$')"
 
 press "Full Screen" 800x600 Ok
@@ -33,8 +33,7 @@ read -r -a detected <<<"$(detected_bytes)"
 expect_bytes "$dir/ZKT.cfg" 01 00 01 00 00 00 "${detected[@]:6:8}"
 
 GAME_WINDOW="$(find_window "$GAME_PID" '^Orvane$')"
-size="$(xwininfo -id "$GAME_WINDOW" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print w "x" h}')"
-[ "$size" = 800x600 ] || fail "the game's window is $size, expected 800x600"
+[ "$(window_size "$GAME_WINDOW")" = "800 600" ] || fail "the game's window is $(window_size "$GAME_WINDOW"), expected 800 600"
 
 "$CLOSE_WINDOW_BIN" "$GAME_WINDOW"
 wait_exit "$GAME_PID" "the game after its window was closed" 60

@@ -18,7 +18,7 @@ check_refused() {
   grep -q '"Orvane.ZKT"' "$E2E_WORK/stderr.txt" || fail "$what: the message does not name the pack"
   dismiss_box "$box"
   local code
-  wait_exit "$GAME_PID" 20
+  wait_exit "$GAME_PID" "$what: the game after its box"
   code="$EXIT_CODE"
   [ "$code" = 1 ] || fail "$what: exit code $code (a crash or success)"
 }

@@ -11,7 +11,7 @@ box="$(wait_window "SHUTDOWN ERROR" 30)"
 [ -n "$box" ] || fail "no SHUTDOWN ERROR box; stderr: $(cat "$E2E_WORK/stderr.txt")"
 window_exists Orvane && fail "a game window exists next to the error box"
 dismiss_box "$box"
-wait_exit "$GAME_PID" 20; code="$EXIT_CODE"
+wait_exit "$GAME_PID" "the game after its box"; code="$EXIT_CODE"
 [ "$code" != 0 ] || fail "a failed start exited with 0"
 [ "$(grep -c . "$E2E_WORK/stderr.txt")" = 1 ] || fail "expected exactly one message: $(cat "$E2E_WORK/stderr.txt")"
 grep -qx "SHUTDOWN ERROR: Video mode not supported, try running CONFIG.EXE first" "$E2E_WORK/stderr.txt" \

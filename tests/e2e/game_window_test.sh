@@ -8,24 +8,18 @@ prepare_game_folder
 write_settings "$E2E_WORK/ZKT.cfg" 0 0 1 1 7   # no sound, windowed, 800x600, 32 bits, driver refresh
 printf 'earlier game\n' >"$E2E_WORK/GamesPlayed.PGN"
 start_game
-id="$(wait_window Orvane 30)"
-[ -n "$id" ] || fail "no window named Orvane; stderr: $(cat "$E2E_WORK/stderr.txt")"
+id="$(game_window "on the first run")"
 [ "$(window_size "$id")" = "800 600" ] || fail "client area is $(window_size "$id"), expected 800 600"
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own"
-"$BUILD/tests/support/x_close_window" "$id"
-wait_exit "$GAME_PID" 20; code="$EXIT_CODE"
-[ "$code" = 0 ] || fail "exit code $code after the close request"
+close_game "$id" "on the first run"
 [ "$(od -An -c "$E2E_WORK/GamesPlayed.PGN" | tr -s ' ')" = "$(printf 'earlier game\n\n\n\n' | od -An -c | tr -s ' ')" ] \
   || fail "record file is: $(od -c "$E2E_WORK/GamesPlayed.PGN")"
 [ ! -s "$E2E_WORK/stderr.txt" ] || fail "unexpected messages: $(cat "$E2E_WORK/stderr.txt")"
 
 # A second run appends again, also with no game played.
 start_game
-id="$(wait_window Orvane 30)"
-[ -n "$id" ] || fail "no window on the second run"
-"$BUILD/tests/support/x_close_window" "$id"
-wait_exit "$GAME_PID" 20; code="$EXIT_CODE"
-[ "$code" = 0 ] || fail "exit code $code on the second run"
+id="$(game_window "on the second run")"
+close_game "$id" "on the second run"
 [ "$(wc -c <"$E2E_WORK/GamesPlayed.PGN")" = 19 ] || fail "second run did not append three line feeds"
 echo "game window: ok"

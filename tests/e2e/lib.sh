@@ -1,11 +1,16 @@
-# Shared helpers for the end-to-end scripts. Source it after setting BUILD="$1".
+# Shared helpers for the end-to-end scripts. Source it after setting BUILD="$1". Each script
+# works in a temporary folder of its own and stops what it started on exit.
 set -euo pipefail
+# start_xvfb SIZE: a private X server of that size, so a test can choose which modes the
+# display offers.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 E2E_WORK="$(mktemp -d /tmp/orvane-e2e.XXXXXX)"
 E2E_PIDS=()
 e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
+  stop_xvfb
   rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -13,20 +18,6 @@ trap e2e_cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   exit 1
-}
-
-# A private X server of the given size, so a test can choose which modes the display offers.
-start_xvfb() {
-  local size="$1" i
-  # -displayfd lets the server pick a free display itself, so parallel tests never share one;
-  # -noreset keeps it from resetting (and refusing connections) whenever its last client leaves.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$E2E_WORK/display" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  for i in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
-  [ -s "$E2E_WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
-  for i in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  fail "Xvfb $DISPLAY does not answer"
 }
 
 # The id of the first window with this exact name, waiting up to $2 seconds; empty if none.
@@ -53,19 +44,16 @@ dismiss_box() {
   xdotool key Return
 }
 
-# Waits up to $2 seconds for process $1 (a child of this shell) to end and puts its exit
-# code into EXIT_CODE; fails on a hang.
+# wait_exit PID WHAT [SECONDS]: waits (20 s unless given) for the process to end and fails
+# naming WHAT on a hang; sets EXIT_CODE when the process is a child of this script.
 wait_exit() {
-  local pid="$1" seconds="${2:-20}" i
-  for i in $(seq $((seconds * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$pid" || EXIT_CODE=$?
-      return 0
-    fi
+  for _ in $(seq $((${3:-20} * 10))); do
+    kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
-  fail "process $pid did not end within ${seconds}s"
+  kill -0 "$1" 2>/dev/null && fail "$2 did not end within ${3:-20}s"
+  EXIT_CODE=0
+  wait "$1" 2>/dev/null || EXIT_CODE=$?
 }
 
 # A working folder holding the game and a pack with the given files (none: an empty pack).
@@ -92,4 +80,21 @@ start_game() {
   (cd "$E2E_WORK" && exec ./orvane >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt") &
   GAME_PID=$!
   E2E_PIDS+=($GAME_PID)
+}
+
+# game_window WHAT: the id of the game's window, waiting up to 30 s; fails naming WHAT and
+# showing the game's messages when none appears.
+game_window() {
+  local id
+  id="$(wait_window Orvane 30)"
+  [ -n "$id" ] || fail "no game window $1; stderr: $(cat "$E2E_WORK/stderr.txt")"
+  echo "$id"
+}
+
+# close_game WINDOW WHAT: asks the window to close, as a window manager does, and fails unless
+# the game then ends with code 0.
+close_game() {
+  "$BUILD/tests/support/x_close_window" "$1"
+  wait_exit "$GAME_PID" "the game after the close request $2"
+  [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the close request $2"
 }

@@ -14,6 +14,7 @@
 #include "assets/pack.h"
 #include "models/model.h"
 #include "shell/asset_names.h"
+#include "support/bmp_reader.h"
 #include "support/gl_context.h"
 
 namespace {
@@ -24,18 +25,6 @@ int channel(uint32_t c, int i) { return int((c >> (16 - 8 * i)) & 0xFF); }
 int luminance(uint32_t c) { return (30 * channel(c, 0) + 59 * channel(c, 1) + 11 * channel(c, 2)) / 100; }
 
 void ignoreBox(const char*, const char*) {}
-
-uint32_t le32(const std::vector<uint8_t>& d, size_t at) {
-    return uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 | uint32_t(d[at + 2]) << 16 | uint32_t(d[at + 3]) << 24;
-}
-
-// The colour at (x, y from the top) of a 24-bit bottom-up BMP, as 0xRRGGBB.
-uint32_t bmpPixel(const std::vector<uint8_t>& d, int x, int y) {
-    int w = int(le32(d, 18)), h = int(le32(d, 22));
-    size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
-    const uint8_t* p = &d[le32(d, 10) + stride * size_t(h - 1 - y) + size_t(x) * 3];
-    return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
-}
 
 class ContactBoard : public ::testing::Test {
 protected:
@@ -88,8 +77,10 @@ TEST_F(ContactBoard, EverySquareShowsItsOwnPartOfEveryBoardPicture) {
     for (int b = 0; b < boardVariantCount; ++b) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         load(boardModelFile, boardTextureOfModel, boardTextures[b])->draw();
-        std::vector<uint8_t> bmp;
-        ASSERT_TRUE(readPackEntry(boardTextures[b], pack, directory, count, bmp));
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(readPackEntry(boardTextures[b], pack, directory, count, bytes));
+        DecodedBmp bmp;
+        ASSERT_EQ(decodeBmp(bytes, bmp), "") << boardTextures[b];
         int lightMin = 255, darkMax = 0;
         for (int s = 0; s < 64; ++s) {
             int file = s % 8, row = s / 8;
@@ -102,7 +93,7 @@ TEST_F(ContactBoard, EverySquareShowsItsOwnPartOfEveryBoardPicture) {
                 int lo = 255, hi = 0;
                 for (int dy = -3; dy <= 3; ++dy)
                     for (int dx = -3; dx <= 3; ++dx) {
-                        int v = channel(bmpPixel(bmp, cx + dx, cy + dy), c);
+                        int v = channel(bmp.colour(cx + dx, cy + dy), c);
                         lo = std::min(lo, v);
                         hi = std::max(hi, v);
                     }
@@ -138,13 +129,15 @@ TEST_F(ContactBoard, PiecesShowTheirSetTextureAndShadowsAreBlack) {
         const char* texture = c.side == 1 ? whitePieceTextures[c.set] : blackPieceTextures[c.set];
         auto piece = load(pieceModelFiles[c.kind], pieceTextureOfModel, texture);
         auto shadow = load(pieceModelFiles[c.kind], pieceTextureOfModel, pieceShadowTexture);
-        std::vector<uint8_t> bmp;
-        ASSERT_TRUE(readPackEntry(texture, pack, directory, count, bmp));
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(readPackEntry(texture, pack, directory, count, bytes));
+        DecodedBmp bmp;
+        ASSERT_EQ(decodeBmp(bytes, bmp), "") << texture;
         long sum[3] = {0, 0, 0};
-        int w = int(le32(bmp, 18)), h = int(le32(bmp, 22));
+        const int w = bmp.width, h = bmp.height;
         for (int y = 0; y < h; y += 4)
             for (int x = 0; x < w; x += 4)
-                for (int k = 0; k < 3; ++k) sum[k] += channel(bmpPixel(bmp, x, y), k);
+                for (int k = 0; k < 3; ++k) sum[k] += channel(bmp.colour(x, y), k);
         int n = (w / 4) * (h / 4);
 
         // On square 27 (file 3, row 3), seen from above: the piece's top at the centre

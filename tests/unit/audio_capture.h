@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "support/wav_reader.h"
 
 namespace audiotest {
 
@@ -56,21 +57,14 @@ inline std::vector<uint8_t> soxWav(const TempDir& dir, const std::string& name, 
     return readFileBytes(path);
 }
 
-// The largest magnitude among the 16-bit samples of a WAV file's data chunk.
+// The largest magnitude among the samples of a 16-bit WAV file.
 inline int wavPeak(const std::vector<uint8_t>& wav) {
-    size_t at = 12;
-    while (at + 8 <= wav.size()) {
-        uint32_t length = wav[at + 4] | wav[at + 5] << 8 | wav[at + 6] << 16 | static_cast<uint32_t>(wav[at + 7]) << 24;
-        if (std::string(wav.begin() + at, wav.begin() + at + 4) == "data") {
-            int peak = 0;
-            for (size_t i = at + 8; i + 1 < wav.size() && i + 1 < at + 8 + length; i += 2)
-                peak = std::max(peak, std::abs(static_cast<int>(static_cast<int16_t>(wav[i] | wav[i + 1] << 8))));
-            return peak;
-        }
-        at += 8 + length + (length & 1);
-    }
-    ADD_FAILURE() << "no data chunk";
-    return 0;
+    DecodedWav decoded;
+    const std::string error = decodeWav(wav, decoded);
+    EXPECT_EQ(error, "");
+    int peak = 0;
+    for (int16_t sample : decoded.samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
 }
 
 // The disk audio driver set up for this test; the device itself is opened by the code under test.

@@ -24,6 +24,16 @@ std::vector<uint8_t> withField(const std::vector<uint8_t>& wav, const char* chun
     return bytes;
 }
 
+// Plays first, then second a fifth of a second later, and returns what the next second holds.
+Heard playFifthOfASecondApart(DiskAudio& disk, uint32_t first, uint32_t second) {
+    disk.runFrames(2048);
+    audioPlaySample(first, 0);
+    disk.runFrames(44100 / 5);
+    audioPlaySample(second, 0);
+    disk.runFrames(44100);
+    return listen(disk.finish());
+}
+
 // SDL and the mixer allocate through these, so a test sees the largest block they ask for.
 std::atomic<size_t> largestAllocation{0};
 void note(size_t size) {
@@ -93,12 +103,7 @@ TEST(Audio, ASecondPlayOfTheSameSampleTakesOverTheFirst) {
     ASSERT_NE(copy, 0u);
     ASSERT_NE(first, copy);
 
-    disk.runFrames(2048);
-    audioPlaySample(first, 0);
-    disk.runFrames(44100 / 5);
-    audioPlaySample(first, 0);
-    disk.runFrames(44100);
-    Heard same = listen(disk.finish());
+    Heard same = playFifthOfASecondApart(disk, first, first);
 
     ASSERT_GE(same.firstFrame, 0) << "nothing was heard";
     EXPECT_LE(same.peakLeft, onePlayback);
@@ -110,12 +115,7 @@ TEST(Audio, ASecondPlayOfTheSameSampleTakesOverTheFirst) {
     ASSERT_TRUE(audioInit(44100));
     first = audioLoadSample(wav.data(), wav.size());
     copy = audioLoadSample(wav.data(), wav.size());
-    again.runFrames(2048);
-    audioPlaySample(first, 0);
-    again.runFrames(44100 / 5);
-    audioPlaySample(copy, 0);
-    again.runFrames(44100);
-    Heard two = listen(again.finish());
+    Heard two = playFifthOfASecondApart(again, first, copy);
     EXPECT_GT(two.peakLeft, onePlayback * 6 / 5);
 }
 

@@ -1,13 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "config/config_logic.h"
+
+// Whole-record comparison, so every case checks all five fields and a failure names them all.
+// At global scope, where the comparison inside EXPECT_EQ finds them.
+static bool operator==(const ConfigValues& a, const ConfigValues& b) {
+    return a.soundEnabled == b.soundEnabled && a.fullScreen == b.fullScreen &&
+           a.colorDepthIndex == b.colorDepthIndex && a.refreshIndex == b.refreshIndex &&
+           a.resolutionIndex == b.resolutionIndex;
+}
+static void PrintTo(const ConfigValues& v, std::ostream* out) {
+    *out << "{sound " << v.soundEnabled << ", full screen " << v.fullScreen << ", resolution "
+         << v.resolutionIndex << ", depth " << v.colorDepthIndex << ", refresh " << v.refreshIndex << "}";
+}
 
 namespace {
 
@@ -43,11 +56,8 @@ TEST(ConfigDetection, MapsTheDesktopModeOntoTheTables) {
         ConfigValues values{.soundEnabled = 0, .fullScreen = 0, .colorDepthIndex = -1, .refreshIndex = -1,
                             .resolutionIndex = -1};
         detectDesktopMode(c.desktop, values);
-        EXPECT_EQ(values.soundEnabled, 1);
-        EXPECT_EQ(values.fullScreen, 1);
-        EXPECT_EQ(values.resolutionIndex, c.resolutionIndex);
-        EXPECT_EQ(values.colorDepthIndex, c.colorDepthIndex);
-        EXPECT_EQ(values.refreshIndex, c.refreshIndex);
+        EXPECT_EQ(values, (ConfigValues{.soundEnabled = 1, .fullScreen = 1, .colorDepthIndex = c.colorDepthIndex,
+                                        .refreshIndex = c.refreshIndex, .resolutionIndex = c.resolutionIndex}));
     }
 }
 
@@ -79,11 +89,7 @@ TEST(ConfigPresets, SetAllFiveFields) {
         ConfigValues values{.soundEnabled = 0, .fullScreen = 0, .colorDepthIndex = 9, .refreshIndex = 9,
                             .resolutionIndex = 9};
         applyPreset(c.preset, desktop, values);
-        EXPECT_EQ(values.soundEnabled, c.expected.soundEnabled);
-        EXPECT_EQ(values.fullScreen, c.expected.fullScreen);
-        EXPECT_EQ(values.resolutionIndex, c.expected.resolutionIndex);
-        EXPECT_EQ(values.colorDepthIndex, c.expected.colorDepthIndex);
-        EXPECT_EQ(values.refreshIndex, c.expected.refreshIndex);
+        EXPECT_EQ(values, c.expected);
     }
 }
 
@@ -100,9 +106,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    void store(const std::vector<uint8_t>& bytes) {
+    // Puts these bytes in the file, or no file at all.
+    void storeOrRemove(const std::optional<std::vector<uint8_t>>& bytes) {
+        std::filesystem::remove(path);
+        if (!bytes) return;
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
     }
     std::vector<uint8_t> stored() {
         std::ifstream in(path, std::ios::binary);
@@ -114,24 +123,34 @@ protected:
 };
 
 TEST_F(ConfigFile, WritesFourteenBytesInFileOrder) {
-    ConfigValues values{.soundEnabled = 0, .fullScreen = 1, .colorDepthIndex = 0, .refreshIndex = 7,
-                        .resolutionIndex = 5};
-    ASSERT_TRUE(writeStoredValues(path.c_str(), values));
-    EXPECT_EQ(stored(), (std::vector<uint8_t>{0, 1, 5, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}));
-
-    // Only the low byte of a flag is stored; an index is stored whole, little-endian.
-    values = {.soundEnabled = 0x101, .fullScreen = 0x200, .colorDepthIndex = 0x01020304, .refreshIndex = -1,
-              .resolutionIndex = 0x7f};
-    ASSERT_TRUE(writeStoredValues(path.c_str(), values));
-    EXPECT_EQ(stored(), (std::vector<uint8_t>{1, 0, 0x7f, 0, 0, 0, 4, 3, 2, 1, 0xff, 0xff, 0xff, 0xff}));
-}
-
-TEST_F(ConfigFile, WritingTruncatesALongerFile) {
-    store(std::vector<uint8_t>(40, 0xAA));
-    ConfigValues values{.soundEnabled = 1, .fullScreen = 0, .colorDepthIndex = 1, .refreshIndex = 3,
-                        .resolutionIndex = 1};
-    ASSERT_TRUE(writeStoredValues(path.c_str(), values));
-    EXPECT_EQ(stored(), (std::vector<uint8_t>{1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}));
+    struct Case {
+        const char* what;
+        std::optional<std::vector<uint8_t>> before;  // the file already there, if any
+        ConfigValues values;
+        std::vector<uint8_t> expected;
+    };
+    const Case cases[] = {
+        {"fields in file order",
+         std::nullopt,
+         {.soundEnabled = 0, .fullScreen = 1, .colorDepthIndex = 0, .refreshIndex = 7, .resolutionIndex = 5},
+         {0, 1, 5, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0}},
+        // Only the low byte of a flag is stored; an index is stored whole, little-endian.
+        {"low byte of a flag, whole indices",
+         std::nullopt,
+         {.soundEnabled = 0x101, .fullScreen = 0x200, .colorDepthIndex = 0x01020304, .refreshIndex = -1,
+          .resolutionIndex = 0x7f},
+         {1, 0, 0x7f, 0, 0, 0, 4, 3, 2, 1, 0xff, 0xff, 0xff, 0xff}},
+        {"a longer file is truncated",
+         std::vector<uint8_t>(40, 0xAA),
+         {.soundEnabled = 1, .fullScreen = 0, .colorDepthIndex = 1, .refreshIndex = 3, .resolutionIndex = 1},
+         {1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeOrRemove(c.before);
+        ASSERT_TRUE(writeStoredValues(path.c_str(), c.values));
+        EXPECT_EQ(stored(), c.expected);
+    }
 }
 
 TEST_F(ConfigFile, AnUnwritablePlaceReportsFailureAndCreatesNothing) {
@@ -140,16 +159,46 @@ TEST_F(ConfigFile, AnUnwritablePlaceReportsFailureAndCreatesNothing) {
     EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
 }
 
-TEST_F(ConfigFile, StoredValuesOverrideDetectedOnes) {
-    ConfigValues values;
-    detectDesktopMode({1280, 1024, 32, 85}, values);
-    store({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0});
-    EXPECT_EQ(readStoredValues(path.c_str(), values), 5);
-    EXPECT_EQ(values.soundEnabled, 0);
-    EXPECT_EQ(values.fullScreen, 0);
-    EXPECT_EQ(values.resolutionIndex, 1);
-    EXPECT_EQ(values.colorDepthIndex, 0);
-    EXPECT_EQ(values.refreshIndex, 6);
+TEST_F(ConfigFile, StoredFieldsReplaceTheDetectedOnes) {
+    struct Case {
+        const char* what;
+        DesktopMode desktop;
+        std::optional<std::vector<uint8_t>> file;
+        int fieldsRead;
+        ConfigValues expected;
+    };
+    const Case cases[] = {
+        {"stored values override detected ones",
+         {1280, 1024, 32, 85},
+         std::vector<uint8_t>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0},
+         5,
+         {.soundEnabled = 0, .fullScreen = 0, .colorDepthIndex = 0, .refreshIndex = 6, .resolutionIndex = 1}},
+        // Values outside the tables are not errors: the dialog keeps them and the game falls back.
+        {"odd stored values are kept as they are",
+         {1024, 768, 32, 75},
+         std::vector<uint8_t>{2, 7, 9, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 8, 0, 0, 0},
+         5,
+         {.soundEnabled = 2, .fullScreen = 7, .colorDepthIndex = -1, .refreshIndex = 8, .resolutionIndex = 9}},
+        // Sound, full screen, resolution and half of the depth: depth and refresh stay detected.
+        {"a short file replaces only the fields it holds",
+         {1280, 1024, 16, 85},
+         std::vector<uint8_t>{0, 0, 5, 0, 0, 0, 0, 0},
+         3,
+         {.soundEnabled = 0, .fullScreen = 0, .colorDepthIndex = 0, .refreshIndex = 4, .resolutionIndex = 5}},
+        {"a missing file leaves the detected values",
+         {800, 600, 32, 72},
+         std::nullopt,
+         -1,
+         {.soundEnabled = 1, .fullScreen = 1, .colorDepthIndex = 1, .refreshIndex = 2, .resolutionIndex = 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeOrRemove(c.file);
+        ConfigValues values;
+        detectDesktopMode(c.desktop, values);
+        EXPECT_EQ(readStoredValues(path.c_str(), values), c.fieldsRead);
+        EXPECT_EQ(values, c.expected);
+    }
 }
 
 TEST_F(ConfigFile, ReadingWhatWasWrittenGivesTheSameValues) {
@@ -159,47 +208,7 @@ TEST_F(ConfigFile, ReadingWhatWasWrittenGivesTheSameValues) {
     ConfigValues read;
     detectDesktopMode({640, 480, 32, 120}, read);
     ASSERT_EQ(readStoredValues(path.c_str(), read), 5);
-    EXPECT_EQ(read.soundEnabled, written.soundEnabled);
-    EXPECT_EQ(read.fullScreen, written.fullScreen);
-    EXPECT_EQ(read.resolutionIndex, written.resolutionIndex);
-    EXPECT_EQ(read.colorDepthIndex, written.colorDepthIndex);
-    EXPECT_EQ(read.refreshIndex, written.refreshIndex);
-}
-
-TEST_F(ConfigFile, OddStoredValuesAreKeptAsTheyAre) {
-    // Values outside the tables are not errors: the dialog keeps them and the game falls back.
-    ConfigValues values;
-    detectDesktopMode({1024, 768, 32, 75}, values);
-    store({2, 7, 9, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 8, 0, 0, 0});
-    EXPECT_EQ(readStoredValues(path.c_str(), values), 5);
-    EXPECT_EQ(values.soundEnabled, 2);
-    EXPECT_EQ(values.fullScreen, 7);
-    EXPECT_EQ(values.resolutionIndex, 9);
-    EXPECT_EQ(values.colorDepthIndex, -1);
-    EXPECT_EQ(values.refreshIndex, 8);
-}
-
-TEST_F(ConfigFile, AShortFileReplacesOnlyTheFieldsItHolds) {
-    ConfigValues values;
-    detectDesktopMode({1280, 1024, 16, 85}, values);
-    store({0, 0, 5, 0, 0, 0, 0, 0});  // sound, full screen, resolution, half of the depth
-    EXPECT_EQ(readStoredValues(path.c_str(), values), 3);
-    EXPECT_EQ(values.soundEnabled, 0);
-    EXPECT_EQ(values.fullScreen, 0);
-    EXPECT_EQ(values.resolutionIndex, 5);
-    EXPECT_EQ(values.colorDepthIndex, 0);  // detected
-    EXPECT_EQ(values.refreshIndex, 4);     // detected
-}
-
-TEST_F(ConfigFile, AMissingFileLeavesTheDetectedValues) {
-    ConfigValues values;
-    detectDesktopMode({800, 600, 32, 72}, values);
-    EXPECT_EQ(readStoredValues(path.c_str(), values), -1);
-    EXPECT_EQ(values.soundEnabled, 1);
-    EXPECT_EQ(values.fullScreen, 1);
-    EXPECT_EQ(values.resolutionIndex, 1);
-    EXPECT_EQ(values.colorDepthIndex, 1);
-    EXPECT_EQ(values.refreshIndex, 2);
+    EXPECT_EQ(read, written);
 }
 
 }  // namespace
