@@ -6,14 +6,14 @@
 set(orvane_link_levels
   orvane_platform 0 orvane_platform_sdl 0 orvane_audio 0
   orvane_records 1
-  orvane_pack 2 orvane_sound_names 2 orvane_assets 2
+  orvane_pack 2 orvane_sound_names 2 orvane_asset_names 2 orvane_assets 2
   orvane_models 3
   orvane_chess 4
   orvane_record 5
   orvane_player 6
   orvane_view 7 orvane_render 7
   orvane_interaction 8
-  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_asset_names 9 orvane_shell 9)
+  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_shell 9)
 
 function(orvane_link_level target out)
   list(FIND orvane_link_levels ${target} index)

@@ -6,15 +6,16 @@
 
 #include "assets/sound.h"
 #include "chess/game_state.h"
+#include "interaction/view_presets.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/random.h"
-#include "interaction/view_presets.h"
 #include "render/view_state.h"
 #include "records/app_state.h"
+#include "shell/asset_catalogue.h"
 #include "shell/main_loop.h"
 #include "shell/settings_file.h"
 #include "shell/window.h"
@@ -107,6 +108,9 @@ int runGame() {
     initViewState(appState.screenWidth, appState.screenHeight);
     presetModernView();
 
+    // 5. Every model of the catalogue, with its texture renames.
+    loadCatalogueModels();
+
     // 6. Random choices differ from run to run.
     seedRandom(static_cast<uint32_t>(std::time(nullptr)));
 
@@ -119,6 +123,9 @@ int runGame() {
 
     // 8. The first game.
     newGame();
+
+    // 9. The textures of every model.
+    loadCatalogueTextures();
 
     // 10. The game record.
     appState.timerPeriodMs = 4;

@@ -13,7 +13,7 @@
 
 #include "assets/pack.h"
 #include "models/model.h"
-#include "shell/asset_names.h"
+#include "assets/asset_names.h"
 #include "support/bmp_reader.h"
 #include "support/gl_context.h"
 

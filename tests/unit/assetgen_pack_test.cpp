@@ -17,7 +17,7 @@
 #include "assets/pack.h"
 #include "assets/sound.h"
 #include "models/model.h"
-#include "shell/asset_names.h"
+#include "assets/asset_names.h"
 
 namespace {
 

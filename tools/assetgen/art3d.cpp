@@ -6,7 +6,7 @@
 #include "materials.h"
 #include "ms3d_writer.h"
 #include "pieces.h"
-#include "shell/asset_names.h"
+#include "assets/asset_names.h"
 
 namespace {
 

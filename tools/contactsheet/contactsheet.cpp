@@ -25,7 +25,7 @@
 #include "assets/pack.h"
 #include "models/model.h"
 #include "png_writer.h"
-#include "shell/asset_names.h"
+#include "assets/asset_names.h"
 #include "shell/window.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/asset_names.h"
+#include "assets/asset_names.h"
 
 const char* const boardTextureOfModel = "CanvasBoard.bmp";
 const char* const pieceTextureOfModel = "WhitePiece.bmp";

@@ -1,0 +1,10 @@
+#pragma once
+
+// Everything in front of the scene: menu bar and menus, status labels, information windows,
+// setup card, opening card and the mouse pointer.
+void drawOverlay();
+void drawInfoWindows();
+
+// The full-screen fade, drawn while fadeAlpha is not 0.
+void drawFade();
+void drawTintedQuad(float red, float green, float blue, float alpha);

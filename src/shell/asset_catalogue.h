@@ -1,0 +1,10 @@
+#pragma once
+
+// Phase 1 (start-up step 5): creates every model slot and loads its model file from the open
+// pack, with its texture and alpha-map renames; the opening card's textures load at once.
+// A model missing from the pack stays empty and draws nothing; a damaged one goes through the
+// model-format failure.
+void loadCatalogueModels();
+
+// Phase 2 (start-up step 9): loads the textures of every other model, in the catalogue's order.
+void loadCatalogueTextures();
