@@ -240,8 +240,6 @@ int32_t evaluateOccupied(const char* position, uint64_t occupied, EvalScratch& s
     // Second pass: each piece's own terms.
     for (uint64_t m = occupied; m; m &= m - 1) {
         const int s = std::countr_zero(m);
-        const int row = s / 8;
-        const int f = s % 8 + 1;
         switch (position[s]) {
             case 'p': score += whitePawnTerm(scratch, s); break;
             case 'P': score -= blackPawnTerm(scratch, s); break;
@@ -249,14 +247,8 @@ int32_t evaluateOccupied(const char* position, uint64_t occupied, EvalScratch& s
             case 'N': score -= knightSquareTable[mirrorSquare[s]]; break;
             case 'b': score += bishopSquareTable[s]; break;
             case 'B': score -= bishopSquareTable[mirrorSquare[s]]; break;
-            case 'r':
-                if (w[f] == 0) score += b[f] == 7 ? 15 : 10;
-                if (row == 1) score += 20;
-                break;
-            case 'R':
-                if (b[f] == 7) score -= w[f] == 0 ? 15 : 10;
-                if (row == 6) score -= 20;
-                break;
+            case 'r': score += whiteRookTerm(scratch, s); break;
+            case 'R': score -= blackRookTerm(scratch, s); break;
             case 'k':
                 score += scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : whiteKingTerm(scratch, s);
                 break;
@@ -298,18 +290,8 @@ int32_t evaluatePieceSets(const uint64_t sets[12], EvalScratch& scratch) {
     for (uint64_t m = sets[8]; m; m &= m - 1) score -= knightSquareTable[mirrorSquare[std::countr_zero(m)]];
     for (uint64_t m = sets[3]; m; m &= m - 1) score += bishopSquareTable[std::countr_zero(m)];
     for (uint64_t m = sets[9]; m; m &= m - 1) score -= bishopSquareTable[mirrorSquare[std::countr_zero(m)]];
-    for (uint64_t m = sets[1]; m; m &= m - 1) {
-        const int s = std::countr_zero(m);
-        const int f = s % 8 + 1;
-        if (w[f] == 0) score += b[f] == 7 ? 15 : 10;
-        if (s / 8 == 1) score += 20;
-    }
-    for (uint64_t m = sets[7]; m; m &= m - 1) {
-        const int s = std::countr_zero(m);
-        const int f = s % 8 + 1;
-        if (b[f] == 7) score -= w[f] == 0 ? 15 : 10;
-        if (s / 8 == 6) score -= 20;
-    }
+    for (uint64_t m = sets[1]; m; m &= m - 1) score += whiteRookTerm(scratch, std::countr_zero(m));
+    for (uint64_t m = sets[7]; m; m &= m - 1) score -= blackRookTerm(scratch, std::countr_zero(m));
     for (uint64_t m = sets[5]; m; m &= m - 1) {
         const int s = std::countr_zero(m);
         score += scratch.pieceMaterial[black] <= 1200 ? kingEndgameTable[s] : whiteKingTerm(scratch, s);

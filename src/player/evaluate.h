@@ -20,6 +20,19 @@ extern const int32_t kingSquareTable[64];
 extern const int32_t kingEndgameTable[64];
 extern const int16_t mirrorSquare[64];
 
+// A rook's bonus, as a positive number from its own side's point of view: an open file (no
+// pawn of its own side; more when the enemy has none there either), and the enemy's second row.
+inline int32_t whiteRookTerm(const EvalScratch& scratch, int square) {
+    const int f = square % 8 + 1;
+    const int32_t fileTerm = scratch.pawnRow[1][f] == 0 ? (scratch.pawnRow[2][f] == 7 ? 15 : 10) : 0;
+    return fileTerm + (square / 8 == 1 ? 20 : 0);
+}
+inline int32_t blackRookTerm(const EvalScratch& scratch, int square) {
+    const int f = square % 8 + 1;
+    const int32_t fileTerm = scratch.pawnRow[2][f] == 7 ? (scratch.pawnRow[1][f] == 0 ? 15 : 10) : 0;
+    return fileTerm + (square / 8 == 6 ? 20 : 0);
+}
+
 // Scores the 64-letter position, rebuilding the scratch first.
 int32_t evaluate(const char* position, EvalScratch& scratch);
 // The same for a caller that knows which squares hold a piece (not a space or a marker).

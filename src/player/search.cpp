@@ -430,23 +430,13 @@ struct Engine {
 
     // kingFrom: the moving king's term on its square when already known.
     int32_t quietDelta(char letter, int from, int to, const int32_t* kingFrom) const {
-        const int32_t* w = scratch.pawnRow[white];
-        const int32_t* bl = scratch.pawnRow[black];
-        auto whiteRook = [&](int s) {
-            const int f = s % 8 + 1;
-            return (w[f] == 0 ? (bl[f] == 7 ? 15 : 10) : 0) + (s / 8 == 1 ? 20 : 0);
-        };
-        auto blackRook = [&](int s) {
-            const int f = s % 8 + 1;
-            return (bl[f] == 7 ? (w[f] == 0 ? 15 : 10) : 0) + (s / 8 == 6 ? 20 : 0);
-        };
         switch (letter) {
         case 'n': return knightSquareTable[to] - knightSquareTable[from];
         case 'N': return knightSquareTable[mirrorSquare[from]] - knightSquareTable[mirrorSquare[to]];
         case 'b': return bishopSquareTable[to] - bishopSquareTable[from];
         case 'B': return bishopSquareTable[mirrorSquare[from]] - bishopSquareTable[mirrorSquare[to]];
-        case 'r': return whiteRook(to) - whiteRook(from);
-        case 'R': return blackRook(from) - blackRook(to);
+        case 'r': return whiteRookTerm(scratch, to) - whiteRookTerm(scratch, from);
+        case 'R': return blackRookTerm(scratch, from) - blackRookTerm(scratch, to);
         case 'k': return kingTerm('k', to) - (kingFrom ? *kingFrom : kingTerm('k', from));
         case 'K': return (kingFrom ? *kingFrom : kingTerm('K', from)) - kingTerm('K', to);
         default: return 0;  // queens have no table
@@ -457,10 +447,8 @@ struct Engine {
     // parent's evaluation and one term; they are tried best first, so the first legal one is
     // their maximum. Pawn moves, captures and castling are evaluated in full.
     int32_t frontier(int side, const CastleRights& rights, int32_t beta, int ply) {
-        const int kingsideFlag = rights.canCastle[side] == 1 && rights.kingside[side] == 1;
-        const int queensideFlag = rights.canCastle[side] == 1 && rights.queenside[side] == 1;
         Move* list = moves[ply];
-        const int n = generate(side, kingsideFlag, queensideFlag, list);
+        const int n = generate(side, rights.kingsideAllowed(side), rights.queensideAllowed(side), list);
         const int32_t base = evaluatePieceSets(sets, scratch);
         const int32_t sign = side == white ? 1 : -1;
         // The king's term where it stands, once for all its moves.
@@ -568,10 +556,8 @@ struct Engine {
             }
         }
 
-        const int kingsideFlag = rights.canCastle[side] == 1 && rights.kingside[side] == 1;
-        const int queensideFlag = rights.canCastle[side] == 1 && rights.queenside[side] == 1;
         Move* list = moves[ply];
-        const int n = generate(side, kingsideFlag, queensideFlag, list);
+        const int n = generate(side, rights.kingsideAllowed(side), rights.queensideAllowed(side), list);
         orderMoves(list, n, ply, ttFrom, ttTo);
 
         const int32_t originalAlpha = alpha;

@@ -10,6 +10,10 @@ struct CastleRights {
     int16_t canCastle[3] = {0, 0, 0};
     int16_t kingside[3] = {0, 0, 0};
     int16_t queenside[3] = {0, 0, 0};
+
+    // The king has not moved and the rook of that side has not left its corner.
+    int kingsideAllowed(int side) const { return canCastle[side] == 1 && kingside[side] == 1; }
+    int queensideAllowed(int side) const { return canCastle[side] == 1 && queenside[side] == 1; }
 };
 
 // Everything a search reads, copied from the game when it starts.
