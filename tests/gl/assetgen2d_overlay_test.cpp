@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "art2d.h"
+#include "art/art2d.h"
 #include "assets/pack.h"
-#include "bmp_writer.h"
+#include "formats/bmp_writer.h"
 #include "models/model.h"
-#include "overlay_layout.h"
+#include "art/overlay_layout.h"
 #include "pack_writer.h"
 #include "render/fonts.h"
 #include "render/text.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "art2d.h"
-#include "overlay_layout.h"
+#include "art/art2d.h"
+#include "art/overlay_layout.h"
 #include "unit/assetgen2d_bmp_reader.h"
 
 namespace {

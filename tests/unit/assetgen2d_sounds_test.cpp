@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "art2d.h"
+#include "art/art2d.h"
 #include "assets/sound.h"
-#include "sounds.h"
+#include "art/sounds.h"
 #include "unit/assetgen2d_bmp_reader.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "models/model.h"
-#include "ms3d_writer.h"
+#include "formats/ms3d_writer.h"
 
 namespace {
 

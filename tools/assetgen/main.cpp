@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "art3d.h"
+#include "art/art3d.h"
 #include "pack_writer.h"
-#if __has_include("art2d.h")
-#include "art2d.h"
+#if __has_include("art/art2d.h")
+#include "art/art2d.h"
 #define ASSETGEN_HAVE_ART2D 1
 #endif
 

@@ -1,11 +1,11 @@
-#include "art3d.h"
+#include "art/art3d.h"
 
 #include <stdexcept>
 
-#include "board.h"
-#include "materials.h"
-#include "ms3d_writer.h"
-#include "pieces.h"
+#include "art/board.h"
+#include "art/materials.h"
+#include "formats/ms3d_writer.h"
+#include "art/pieces.h"
 #include "shell/asset_names.h"
 
 namespace {

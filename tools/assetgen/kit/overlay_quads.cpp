@@ -1,4 +1,4 @@
-#include "art2d_models.h"
+#include "kit/overlay_quads.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "art2d.h"
+#include "art/art2d.h"
 
-#include "art2d_parts.h"
+#include "art/art2d_parts.h"
 
 void addOverlayAssets(std::vector<PackSource>& entries) {
     addMenuBarAssets(entries);

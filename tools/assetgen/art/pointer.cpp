@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "art2d_models.h"
-#include "art2d_parts.h"
-#include "art2d_raster.h"
+#include "kit/overlay_quads.h"
+#include "art/art2d_parts.h"
+#include "kit/raster.h"
 
 // The mouse pointer: an arrow whose tip is the model's origin (the mouse position), its
 // highlighted version, and nine "computer thinking" frames that add a ring of dots. The

@@ -1,6 +1,6 @@
-#include "materials.h"
+#include "art/materials.h"
 
-#include "board_labels.h"
+#include "art/board_labels.h"
 
 #include <algorithm>
 #include <cmath>

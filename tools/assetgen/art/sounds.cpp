@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "art2d.h"
-#include "sounds.h"
+#include "art/art2d.h"
+#include "art/sounds.h"
 
 #include "assets/sound.h"
-#include "wav_writer.h"
+#include "formats/wav_writer.h"
 
 // The 21 sound effects, synthesised: modal "wood" impacts for moves and captures, bell
 // tones for check and results, short buzzes for refused moves, clicks and a chime for a new

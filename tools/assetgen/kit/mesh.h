@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ms3d_writer.h"
+#include "formats/ms3d_writer.h"
 
 // Geometry building for the generated models: triangles with a normal and texture
 // coordinates per corner, collected into groups and turned into an MS3D image.

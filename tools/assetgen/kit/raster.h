@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.h"
+#include "formats/bmp_writer.h"
 #include "pack_writer.h"
 
 // Painting helpers for the 2D assets. Pictures are painted in floating point (0..1 per

@@ -1,9 +1,9 @@
-#include "pieces.h"
+#include "art/pieces.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "mesh.h"
+#include "kit/mesh.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "wav_writer.h"
-#include "little_endian.h"
+#include "formats/wav_writer.h"
+#include "formats/little_endian.h"
 
 namespace {
 

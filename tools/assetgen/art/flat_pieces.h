@@ -1,5 +1,5 @@
 #pragma once
-#include "art2d_raster.h"
+#include "kit/raster.h"
 
 // A piece drawn from the chess symbols of the DejaVu faces: the drawing's lines and its
 // filled silhouette, in a w × h picture with the piece fitted into the given box (pixels).

@@ -1,10 +1,10 @@
-#include "flat_pieces.h"
+#include "art/flat_pieces.h"
 
 #include <string>
 
-#include "art2d_models.h"
-#include "art2d_parts.h"
-#include "fonts.h"
+#include "kit/overlay_quads.h"
+#include "art/art2d_parts.h"
+#include "kit/fonts.h"
 
 const char* const pieceKindNames[6] = {"Pawn", "Rook", "Knight", "Bishop", "Queen", "King"};
 

@@ -1,4 +1,4 @@
-#include "mesh.h"
+#include "kit/mesh.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "board_labels.h"
+#include "art/board_labels.h"
 
 #include <algorithm>
 #include <string>
 
-#include "fonts.h"
-#include "materials.h"
+#include "kit/fonts.h"
+#include "art/materials.h"
 
 void addBoardLabels(RgbImage& board, uint8_t r, uint8_t g, uint8_t b) {
     const int n = board.width;

@@ -1,10 +1,10 @@
-#include "board.h"
+#include "art/board.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "materials.h"
-#include "mesh.h"
+#include "art/materials.h"
+#include "kit/mesh.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "art2d_raster.h"
+#include "kit/raster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "art2d_models.h"
-#include "art2d_parts.h"
-#include "art2d_raster.h"
+#include "kit/overlay_quads.h"
+#include "art/art2d_parts.h"
+#include "kit/raster.h"
 
 // The menu bar: the bar with its shadow and the two status wells, the title buttons, the
 // menu item panels and the hovered-item highlight. The game prints every title, item and

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "art2d.h"
-#include "fonts.h"
+#include "art/art2d.h"
+#include "kit/fonts.h"
 
 // The three font sheets: 16 × 16 cells; cells 0–127 hold the characters 32–159 upright,
 // cells 128–255 the same characters as soft shadows. Sheet 0 is the mask (white paper,

@@ -1,5 +1,5 @@
 #pragma once
-#include "ms3d_writer.h"
+#include "formats/ms3d_writer.h"
 
 // The six turned pieces in the order pawn, rook, knight, bishop, queen, king: base at
 // y = 0, about 7.5 units across the king's base and 18 units tall for the king, centred on

@@ -1,5 +1,5 @@
-#include "bmp_writer.h"
-#include "little_endian.h"
+#include "formats/bmp_writer.h"
+#include "formats/little_endian.h"
 
 RgbImage::RgbImage(int w, int h, uint8_t r, uint8_t g, uint8_t b) : width(w), height(h) {
     rgb.resize(size_t(w) * size_t(h) * 3);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "art2d_raster.h"
+#include "kit/raster.h"
 
 // Text rasterised with FreeType from the DejaVu faces of fonts-dejavu-core.
 enum class Face { Sans, SansBold, Serif, SerifBold };

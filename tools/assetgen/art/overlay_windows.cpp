@@ -1,8 +1,8 @@
 #include <string>
 
-#include "art2d_models.h"
-#include "art2d_parts.h"
-#include "art2d_raster.h"
+#include "kit/overlay_quads.h"
+#include "art/art2d_parts.h"
+#include "kit/raster.h"
 
 // The information windows: clock, captured pieces, move list and the bottom piece that
 // closes the stack, their shadows, and the captured-piece icons. All four windows share one

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "art2d_models.h"
-#include "art2d_parts.h"
-#include "art2d_raster.h"
-#include "fonts.h"
+#include "kit/overlay_quads.h"
+#include "art/art2d_parts.h"
+#include "kit/raster.h"
+#include "kit/fonts.h"
 
 // The new-game setup card with its shadow, start button, player button frames, player
 // pictures and descriptions, and the opening card. Pictures that come in variants sharing

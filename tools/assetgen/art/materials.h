@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "bmp_writer.h"
+#include "formats/bmp_writer.h"
 
 // Procedural textures of the board, the pieces and the board markers. All are
 // deterministic functions of their arguments.

@@ -1,6 +1,6 @@
 #pragma once
-#include "bmp_writer.h"
-#include "ms3d_writer.h"
+#include "formats/bmp_writer.h"
+#include "formats/ms3d_writer.h"
 
 // The board and everything drawn on or around it. The board's top lies at y = 0 with the
 // 8 x 8 field from -42 to 42 (squares of 10.5 centred at file x 10.5 - 36.75 and row x 10.5

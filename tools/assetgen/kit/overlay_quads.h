@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "ms3d_writer.h"
-#include "overlay_layout.h"
+#include "formats/ms3d_writer.h"
+#include "art/overlay_layout.h"
 #include "pack_writer.h"
 
 // A quad model facing +z (the overlay's viewer) with one masked material: the picture of

@@ -1,4 +1,4 @@
-#include "ms3d_writer.h"
+#include "formats/ms3d_writer.h"
 
 #include <cstring>
 
