@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "art/art2d.h"
+#include "art/art.h"
 #include "assets/pack.h"
 #include "formats/bmp_writer.h"
 #include "models/model.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "art/art2d.h"
+#include "art/art.h"
 #include "art/overlay_layout.h"
 #include "unit/assetgen2d_bmp_reader.h"
 

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "art/art2d.h"
+#include "art/art.h"
 #include "assets/sound.h"
-#include "art/sounds.h"
 #include "unit/assetgen2d_bmp_reader.h"
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "art/overlay_layout.h"
 #include "kit/overlay_quads.h"
-#include "art/art2d_parts.h"
+#include "art/art.h"
+#include "kit/pack_entries.h"
 #include "kit/fonts.h"
 
 const char* const pieceKindNames[6] = {"Pawn", "Rook", "Knight", "Bishop", "Queen", "King"};

@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "art/art2d.h"
+#include "art/art.h"
+#include "kit/pack_entries.h"
 #include "kit/fonts.h"
 
 // The three font sheets: 16 × 16 cells; cells 0–127 hold the characters 32–159 upright,

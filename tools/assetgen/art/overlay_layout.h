@@ -1,12 +1,11 @@
 #pragma once
 
+#include "kit/overlay_quads.h"
+
 // Where the overlay models lie in their own units. The game places them by translations
 // alone (bar space: 1024 units across the screen, y down is negative; card space: 300 units
 // per card, scaled with the screen width), so these rectangles decide what the player sees
 // under the fixed text positions and hit boxes. x0 < x1, y0 > y1 (top above bottom).
-struct OverlayRect {
-    float x0, y0, x1, y1;
-};
 
 // Bar space, origin at the top-left corner of the screen.
 constexpr OverlayRect titleBarRect{0, 0, 1024, -32};

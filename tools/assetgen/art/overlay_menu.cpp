@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "art/overlay_layout.h"
 #include "kit/overlay_quads.h"
-#include "art/art2d_parts.h"
+#include "art/art.h"
+#include "kit/pack_entries.h"
 #include "kit/raster.h"
 
 // The menu bar: the bar with its shadow and the two status wells, the title buttons, the

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "art/overlay_layout.h"
 #include "kit/overlay_quads.h"
-#include "art/art2d_parts.h"
+#include "art/art.h"
+#include "kit/pack_entries.h"
 #include "kit/raster.h"
 
 // The information windows: clock, captured pieces, move list and the bottom piece that

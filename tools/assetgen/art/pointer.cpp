@@ -1,8 +1,10 @@
 #include <cmath>
 #include <string>
 
+#include "art/overlay_layout.h"
 #include "kit/overlay_quads.h"
-#include "art/art2d_parts.h"
+#include "art/art.h"
+#include "kit/pack_entries.h"
 #include "kit/raster.h"
 
 // The mouse pointer: an arrow whose tip is the model's origin (the mouse position), its

@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <string>
+#include <vector>
 
-#include "art/art2d.h"
-#include "art/sounds.h"
-
+#include "art/art.h"
 #include "assets/sound.h"
-#include "formats/wav_writer.h"
+#include "kit/pack_entries.h"
 
 // The 21 sound effects, synthesised: modal "wood" impacts for moves and captures, bell
 // tones for check and results, short buzzes for refused moves, clicks and a chime for a new
@@ -15,7 +13,7 @@
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr uint32_t rate = soundSampleRate;
+constexpr uint32_t rate = 22050;
 
 struct Noise {
     uint32_t state;
@@ -95,7 +93,7 @@ void addNote(Buffer& b, double at, double f0, double seconds, double gain) {
     }
 }
 
-std::vector<uint8_t> finish(Buffer b) {
+std::vector<int16_t> finish(const Buffer& b) {
     double peak = 0;
     for (double v : b) peak = std::max(peak, std::fabs(v));
     const double scale = peak > 0 ? 0.7 / peak : 0.0;
@@ -108,7 +106,7 @@ std::vector<uint8_t> finish(Buffer b) {
         if (b.size() - i < fadeOut) v *= double(b.size() - i) / fadeOut;
         pcm[i] = int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
     }
-    return encodeWav16(pcm, rate, 1);
+    return pcm;
 }
 
 Buffer moveSound(int variant) {
@@ -140,22 +138,27 @@ Buffer checkSound(int variant) {
     return b;
 }
 
-Buffer stillCheckSound(int variant) {
-    Buffer b = silence(0.45);
-    const double f[] = {196, 220, 175};
-    addBuzz(b, 0.0, f[variant], 0.13, 1.0);
-    addBuzz(b, 0.19, f[variant], 0.2, 1.0);
-    b.resize(size_t(0.45 * rate));
+// Buzzes at the variant's tone: each part's pitch (and the pitch it glides to, 0 for none)
+// is a multiple of the tone.
+struct BuzzPart {
+    double at, pitch, seconds, gain, glideTo;
+};
+
+Buffer buzzes(double seconds, double tone, std::initializer_list<BuzzPart> parts) {
+    Buffer b = silence(seconds);
+    for (const BuzzPart& p : parts) addBuzz(b, p.at, tone * p.pitch, p.seconds, p.gain, tone * p.glideTo);
+    b.resize(size_t(seconds * rate));
     return b;
 }
 
+Buffer stillCheckSound(int variant) {
+    const double tone[] = {196, 220, 175};
+    return buzzes(0.45, tone[variant], {{0.0, 1, 0.13, 1.0, 0}, {0.19, 1, 0.2, 1.0, 0}});
+}
+
 Buffer putsInCheckSound(int variant) {
-    Buffer b = silence(0.55);
-    const double f[] = {660, 587, 698};
-    addBuzz(b, 0.0, f[variant], 0.16, 0.8);
-    addBuzz(b, 0.2, f[variant] * 0.667, 0.28, 1.0, f[variant] * 0.6);
-    b.resize(size_t(0.55 * rate));
-    return b;
+    const double tone[] = {660, 587, 698};
+    return buzzes(0.55, tone[variant], {{0.0, 1, 0.16, 0.8, 0}, {0.2, 0.667, 0.28, 1.0, 0.6}});
 }
 
 Buffer fanfare(const double* notes, int count, double step, double tail, bool bells) {
@@ -185,22 +188,44 @@ Buffer newGameSound(int variant) {
     return b;
 }
 
+Buffer whiteWinsSound(int) {
+    const double notes[] = {523.25, 659.25, 783.99, 1046.5};
+    return fanfare(notes, 4, 0.14, 0.9, true);
+}
+
+Buffer blackWinsSound(int) {
+    const double notes[] = {392.0, 493.88, 587.33, 783.99};
+    return fanfare(notes, 4, 0.16, 0.9, false);
+}
+
+Buffer drawGameSound(int) {
+    const double notes[] = {659.25, 493.88};
+    return fanfare(notes, 2, 0.3, 0.8, false);
+}
+
+// Every effect under the id the game asks for it by; variants of one effect share a recipe.
+struct SoundRecipe {
+    int id;
+    Buffer (*make)(int variant);
+    int variant;
+};
+
+const SoundRecipe soundRecipes[soundIdCount] = {
+    {soundMovePiece + 0, moveSound, 0},           {soundMovePiece + 1, moveSound, 1},
+    {soundMovePiece + 2, moveSound, 2},           {soundCapturedPiece + 0, captureSound, 0},
+    {soundCapturedPiece + 1, captureSound, 1},    {soundCapturedPiece + 2, captureSound, 2},
+    {soundCheck + 0, checkSound, 0},              {soundCheck + 1, checkSound, 1},
+    {soundCheck + 2, checkSound, 2},              {soundStillCheck + 0, stillCheckSound, 0},
+    {soundStillCheck + 1, stillCheckSound, 1},    {soundStillCheck + 2, stillCheckSound, 2},
+    {soundPutsYouInCheck + 0, putsInCheckSound, 0}, {soundPutsYouInCheck + 1, putsInCheckSound, 1},
+    {soundPutsYouInCheck + 2, putsInCheckSound, 2}, {soundWhiteWins, whiteWinsSound, 0},
+    {soundBlackWins, blackWinsSound, 0},          {soundDrawGame, drawGameSound, 0},
+    {soundNewGame + 0, newGameSound, 0},          {soundNewGame + 1, newGameSound, 1},
+    {soundNewGame + 2, newGameSound, 2},
+};
+
 }  // namespace
 
-
 void addSoundAssets(std::vector<PackSource>& entries) {
-    std::vector<Buffer> sounds;
-    for (int v = 0; v < 3; ++v) sounds.push_back(moveSound(v));
-    for (int v = 0; v < 3; ++v) sounds.push_back(captureSound(v));
-    for (int v = 0; v < 3; ++v) sounds.push_back(checkSound(v));
-    for (int v = 0; v < 3; ++v) sounds.push_back(stillCheckSound(v));
-    for (int v = 0; v < 3; ++v) sounds.push_back(putsInCheckSound(v));
-    const double whiteWins[] = {523.25, 659.25, 783.99, 1046.5};
-    const double blackWins[] = {392.0, 493.88, 587.33, 783.99};
-    const double draw[] = {659.25, 493.88};
-    sounds.push_back(fanfare(whiteWins, 4, 0.14, 0.9, true));
-    sounds.push_back(fanfare(blackWins, 4, 0.16, 0.9, false));
-    sounds.push_back(fanfare(draw, 2, 0.3, 0.8, false));
-    for (int v = 0; v < 3; ++v) sounds.push_back(newGameSound(v));
-    for (int i = 0; i < 21; ++i) entries.push_back(PackSource{soundFileNames[i], finish(sounds[size_t(i)])});
+    for (const SoundRecipe& r : soundRecipes) addWav(entries, soundFileNames[r.id], finish(r.make(r.variant)), rate);
 }

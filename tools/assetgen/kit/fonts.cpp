@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -24,10 +23,7 @@ const char* faceFile(Face face) {
 FT_Library library() {
     static FT_Library lib = [] {
         FT_Library l = nullptr;
-        if (FT_Init_FreeType(&l) != 0) {
-            std::fprintf(stderr, "assetgen: FreeType does not start\n");
-            std::exit(1);
-        }
+        if (FT_Init_FreeType(&l) != 0) throw std::runtime_error("FreeType does not start");
         return l;
     }();
     return lib;
@@ -45,10 +41,7 @@ FT_Face openFace(Face face) {
             if (FT_New_Face(library(), path.c_str(), 0, &f) == 0) break;
             f = nullptr;
         }
-        if (!f) {
-            std::fprintf(stderr, "assetgen: font %s not found (install fonts-dejavu-core)\n", faceFile(face));
-            std::exit(1);
-        }
+        if (!f) throw std::runtime_error(std::string("font ") + faceFile(face) + " not found (install fonts-dejavu-core)");
     }
     return f;
 }

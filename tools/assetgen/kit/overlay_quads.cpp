@@ -1,8 +1,5 @@
 #include "kit/overlay_quads.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 Ms3dMaterial whiteMaterial(const std::string& texture, const std::string& alphaMap) {
@@ -68,14 +65,4 @@ Ms3dModelData floorQuad(float size, const std::string& texture, const std::strin
     const float corners[4][3] = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
     const float normal[3] = {0, 1, 0};
     return quad(corners, normal, texture, alphaMap, pictureW, pictureH);
-}
-
-void addModel(std::vector<PackSource>& entries, const std::string& name, const Ms3dModelData& model) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!writeMs3d(model, bytes, error)) {
-        std::fprintf(stderr, "assetgen: %s: %s\n", name.c_str(), error.c_str());
-        std::exit(1);
-    }
-    entries.push_back(PackSource{name, std::move(bytes)});
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "formats/ms3d_writer.h"
-#include "art/overlay_layout.h"
-#include "pack_writer.h"
+
+// A rectangle in a model's own units: x0 < x1, y0 > y1 (top above bottom).
+struct OverlayRect {
+    float x0, y0, x1, y1;
+};
 
 // A quad model facing +z (the overlay's viewer) with one masked material: the picture of
 // pictureW × pictureH pixels spans the rectangle, its top edge at y0. Its lit colour is white
@@ -16,5 +18,3 @@ Ms3dModelData overlayQuad(const OverlayRect& r, const std::string& texture, cons
 // A quad lying in the x–z plane facing +y, centred on the origin, image top toward −z.
 Ms3dModelData floorQuad(float size, const std::string& texture, const std::string& alphaMap, int pictureW,
                         int pictureH);
-
-void addModel(std::vector<PackSource>& entries, const std::string& name, const Ms3dModelData& model);

@@ -235,10 +235,6 @@ RgbImage premultipliedImage(const Canvas& c, const Coverage& opacity) {
     return toImage(tmp);
 }
 
-void addBmp(std::vector<PackSource>& entries, const std::string& name, const RgbImage& image) {
-    entries.push_back(PackSource{name, encodeBmp24(image)});
-}
-
 Coverage roundedRectUnits(const PictureMap& m, float x0, float y0, float x1, float y1, float radiusUnits) {
     return roundedRect(m.w, m.h, m.px(x0), m.py(y0), m.px(x1), m.py(y1), radiusUnits * m.unitsX());
 }

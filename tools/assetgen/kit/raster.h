@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "formats/bmp_writer.h"
-#include "pack_writer.h"
 
 // Painting helpers for the 2D assets. Pictures are painted in floating point (0..1 per
 // channel) with anti-aliased shapes, then stored as 24-bit BMPs.
@@ -71,8 +70,6 @@ RgbImage toImage(const Canvas& c);
 RgbImage maskImage(const Coverage& opacity, const Coverage* shadow = nullptr);
 // The texture of a masked picture: colour times opacity, black where the frame shows.
 RgbImage premultipliedImage(const Canvas& c, const Coverage& opacity);
-
-void addBmp(std::vector<PackSource>& entries, const std::string& name, const RgbImage& image);
 
 // Maps a rectangle of model units onto a picture of w × h pixels (y down in the picture).
 struct PictureMap {

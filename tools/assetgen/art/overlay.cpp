@@ -1,6 +1,4 @@
-#include "art/art2d.h"
-
-#include "art/art2d_parts.h"
+#include "art/art.h"
 
 void addOverlayAssets(std::vector<PackSource>& entries) {
     addMenuBarAssets(entries);
