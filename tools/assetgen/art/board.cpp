@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/materials.h"
+#include "kit/colour.h"
 #include "kit/mesh.h"
+#include "kit/noise.h"
 
 namespace {
 
@@ -54,22 +55,10 @@ void addFlatSquare(Mesh& m, float half, float y, int divisions = 1) {
     }
 }
 
-float smoothstep(float a, float b, float x) {
-    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
-
+// A grey of brightness v (0..1).
 void putGrey(RgbImage& img, int x, int y, float v) {
-    uint8_t g = uint8_t(std::clamp(std::lround(v * 255.0f), 0L, 255L));
-    uint8_t* p = img.pixel(x, y);
-    p[0] = p[1] = p[2] = g;
-}
-
-void putRgb(RgbImage& img, int x, int y, float r, float g, float b) {
-    uint8_t* p = img.pixel(x, y);
-    p[0] = uint8_t(std::clamp(std::lround(r), 0L, 255L));
-    p[1] = uint8_t(std::clamp(std::lround(g), 0L, 255L));
-    p[2] = uint8_t(std::clamp(std::lround(b), 0L, 255L));
+    const float g = v * 255.0f;
+    putPixel255(img, x, y, {g, g, g});
 }
 
 // Distance of pixel (x, y) of an n x n picture from its nearest edge, in pixels.
@@ -248,7 +237,7 @@ RgbImage highlightTexture() {
             float d = edgeDistance(x, y, n);
             float glow = 0.35f + 0.65f * (1 - smoothstep(1.0f, 9.0f, d));
             if (d < 1.0f) glow = 0;
-            putRgb(img, x, y, 40 * glow, 150 * glow, 70 * glow);
+            putPixel255(img, x, y, scaled(Colour{40, 150, 70}, glow));
         }
     }
     return img;
@@ -274,6 +263,7 @@ float frameCoverage(int x, int y) {
 
 RgbImage selectionTexture(bool done) {
     const int n = 64;
+    const Colour frame = done ? Colour{70, 170, 250} : Colour{250, 200, 60};
     RgbImage img(n, n);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
@@ -281,8 +271,7 @@ RgbImage selectionTexture(bool done) {
             // A bevel: lighter on the outer half of the band.
             float d = edgeDistance(x, y, n);
             float shade = 0.8f + 0.25f * (1 - smoothstep(2.0f, 6.0f, d));
-            float r = done ? 70 : 250, g = done ? 170 : 200, b = done ? 250 : 60;
-            putRgb(img, x, y, r * k * shade, g * k * shade, b * k * shade);
+            putPixel255(img, x, y, scaled(scaled(frame, k), shade));
         }
     }
     return img;
@@ -300,17 +289,19 @@ RgbImage selectionMask() {
 RgbImage screenGradientTexture() {
     // Deep blue at the top of the view to a grey-blue haze at the bottom.
     const int w = 8, h = 256;
+    const Colour top{16, 24, 44}, bottom{100, 116, 144};
     RgbImage img(w, h);
     for (int y = 0; y < h; ++y) {
         float k = float(y) / float(h - 1);
         float e = k * k * (3 - 2 * k);
-        for (int x = 0; x < w; ++x) putRgb(img, x, y, 16 + 84 * e, 24 + 92 * e, 44 + 100 * e);
+        for (int x = 0; x < w; ++x) putPixel255(img, x, y, mix(top, bottom, e));
     }
     return img;
 }
 
 RgbImage promotionPanelTexture() {
     // Dark green baize in a gold-edged walnut frame; the lower quarter is the plinth.
+    const Colour walnut{92, 52, 30}, plinthEdge{210, 170, 80}, gold{220, 180, 90}, baize{24, 78, 52};
     const int n = 256;
     RgbImage img(n, n);
     for (int y = 0; y < n; ++y) {
@@ -320,18 +311,16 @@ RgbImage promotionPanelTexture() {
             float d = wall ? std::min(std::min(fx, float(n) - fx), std::min(fy, 192.0f - fy)) : 100.0f;
             float noise = fractalNoise(fx / 8.0f, fy / 8.0f, 3, 32, 32, 17) - 0.5f;
             float grain = fractalNoise(fx / 40.0f, fy / 2.0f, 3, 0, 0, 18) - 0.5f;
-            float r, g, b;
+            Colour c;
             if (!wall || d < 10) {
-                float k = 1 + 0.25f * grain;
-                r = 92 * k, g = 52 * k, b = 30 * k;
-                if (!wall && y < 196) r = 210, g = 170, b = 80;
+                c = scaled(walnut, 1 + 0.25f * grain);
+                if (!wall && y < 196) c = plinthEdge;
             } else if (d < 13) {
-                r = 220, g = 180, b = 90;
+                c = gold;
             } else {
-                float k = 1 + 0.12f * noise;
-                r = 24 * k, g = 78 * k, b = 52 * k;
+                c = scaled(baize, 1 + 0.12f * noise);
             }
-            putRgb(img, x, y, r, g, b);
+            putPixel255(img, x, y, c);
         }
     }
     return img;

@@ -1,14 +1,25 @@
-#include "art/flat_pieces.h"
-
 #include <string>
 
-#include "art/overlay_layout.h"
-#include "kit/overlay_quads.h"
 #include "art/art.h"
-#include "kit/pack_entries.h"
+#include "art/overlay_layout.h"
 #include "kit/fonts.h"
+#include "kit/overlay_quads.h"
+#include "kit/pack_entries.h"
+#include "kit/raster.h"
 
+// Flat pieces for the two-dimensional view and the captured-piece icons, drawn from the chess
+// symbols of the DejaVu faces.
+namespace {
+
+// In the order pawn, rook, knight, bishop, queen, king.
 const char* const pieceKindNames[6] = {"Pawn", "Rook", "Knight", "Bishop", "Queen", "King"};
+
+// A piece's drawing: its lines and its filled silhouette, in a w × h picture with the piece
+// fitted into the given box (pixels).
+struct PieceDrawing {
+    Coverage lines;
+    Coverage silhouette;
+};
 
 PieceDrawing drawPiece(int kind, int w, int h, float x0, float y0, float x1, float y1) {
     // The outlined ("white") symbols, U+2654 king … U+2659 pawn, drawn at twice the size.
@@ -19,24 +30,28 @@ PieceDrawing drawPiece(int kind, int w, int h, float x0, float y0, float x1, flo
     return {downsampled(big), downsampled(filled)};
 }
 
-namespace {
+// The colours of a side's pieces: light side first.
+struct SideColours {
+    Colour fill, lines;
+};
+const SideColours flatPieceSides[2] = {{rgb255(247, 242, 230), rgb255(36, 30, 26)}, {rgb255(50, 46, 44), rgb255(205, 198, 186)}};
+const SideColours capturedIconSides[2] = {{rgb255(252, 250, 244), rgb255(30, 26, 24)},
+                                          {rgb255(58, 54, 52), rgb255(210, 204, 194)}};
 
-// Flat pieces for the two-dimensional view: a masked picture per piece lying on its square.
-// Light and dark pieces of a kind share the alpha map (the silhouette with a soft shadow)
-// and differ in their textures.
+// A masked picture per piece lying on its square. Light and dark pieces of a kind share the
+// alpha map (the silhouette with a soft shadow) and differ in their textures.
 void addFlatPieces(std::vector<PackSource>& entries) {
     const int size = 128;
-    const Colour lightFill = rgb255(247, 242, 230), lightLines = rgb255(36, 30, 26);
-    const Colour darkFill = rgb255(50, 46, 44), darkLines = rgb255(205, 198, 186);
+    const char* const sideNames[2] = {"White", "Black"};
     for (int kind = 0; kind < 6; ++kind) {
         const PieceDrawing d = drawPiece(kind, size, size, 12, 8, 116, 118);
         const Coverage shadow = subtract(scaled(blurred(shifted(d.silhouette, 4, 5), 3.0f), 0.45f), d.silhouette);
-        Canvas light(size, size, lightFill), dark(size, size, darkFill);
-        paint(light, d.lines, lightLines);
-        paint(dark, d.lines, darkLines);
         const std::string kindName = pieceKindNames[kind];
-        addBmp(entries, "2D" + kindName + "White.bmp", premultipliedImage(light, d.silhouette));
-        addBmp(entries, "2D" + kindName + "Black.bmp", premultipliedImage(dark, d.silhouette));
+        for (int side = 0; side < 2; ++side) {
+            Canvas c(size, size, flatPieceSides[side].fill);
+            paint(c, d.lines, flatPieceSides[side].lines);
+            addBmp(entries, "2D" + kindName + sideNames[side] + ".bmp", premultipliedImage(c, d.silhouette));
+        }
         addBmp(entries, "2D" + kindName + "Mask.bmp", maskImage(d.silhouette, &shadow));
     }
     addModel(entries, "2DKingWhite.ms3d", floorQuad(flatPieceSize, "2DKingWhite.bmp", "2DKingMask.bmp", 128, 128));
@@ -50,12 +65,9 @@ void addCapturedIcons(std::vector<PackSource>& entries) {
     for (int kind = 0; kind < 5; ++kind) {
         const PieceDrawing d = drawPiece(kind, size, size, 6, 3, 58, 61);
         for (int side = 0; side < 2; ++side) {
-            const Colour fill = side == 0 ? rgb255(252, 250, 244) : rgb255(58, 54, 52);
-            const Colour lines = side == 0 ? rgb255(30, 26, 24) : rgb255(210, 204, 194);
             Canvas c(size, size, {1, 1, 1});
-            Coverage body = d.silhouette;
-            paint(c, body, fill);
-            paint(c, intersect(d.lines, body), lines);
+            paint(c, d.silhouette, capturedIconSides[side].fill);
+            paint(c, intersect(d.lines, d.silhouette), capturedIconSides[side].lines);
             const std::string name = std::string("CapturePieces") + (side == 0 ? 'W' : 'B') + letters[kind] + ".bmp";
             addBmp(entries, name, toImage(c));
         }

@@ -50,7 +50,7 @@ void putCell(Canvas& sheet, int cellIndex, const Coverage& cell, Colour paper, C
     const int ox = (cellIndex % 16) * fontCellSize, oy = (cellIndex / 16) * fontCellSize;
     for (int y = 0; y < fontCellSize; ++y) {
         for (int x = 0; x < fontCellSize; ++x) {
-            sheet.at(ox + x, oy + y) = mixColour(paper, ink, std::min(1.0f, cell.at(x, y) * strength));
+            sheet.at(ox + x, oy + y) = mix(paper, ink, std::min(1.0f, cell.at(x, y) * strength));
         }
     }
 }

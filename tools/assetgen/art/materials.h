@@ -3,12 +3,11 @@
 
 #include "formats/bmp_writer.h"
 
-// Procedural textures of the board, the pieces and the board markers. All are
-// deterministic functions of their arguments.
+// Procedural textures of the board and the pieces, painted from the palette tables in
+// materials.cpp. All are deterministic functions of their arguments.
 
 // Board styles in the order of the board variants: canvas, wood, marble, rosewood and
-// boxwood, black-and-white marble, steel.
-constexpr int boardStyleCount = 6;
+// boxwood, black-and-white marble, steel (the palette table names each).
 constexpr int boardTextureSize = 1024;
 constexpr int boardFramePixels = 64;   // frame width in pixels on each side
 constexpr int boardSquarePixels = 112;
@@ -20,8 +19,3 @@ RgbImage boardTexture(int style);
 // picture wraps in both directions.
 constexpr int pieceTextureSize = 256;
 RgbImage pieceTexture(int set, int side);
-
-// Value noise on a lattice that wraps after periodX by periodY cells (0: no wrap), in 0..1.
-float latticeNoise(float x, float y, int periodX, int periodY, uint32_t seed);
-// Sum of octaves of latticeNoise, each twice as fine and half as strong, in 0..1.
-float fractalNoise(float x, float y, int octaves, int periodX, int periodY, uint32_t seed);

@@ -95,19 +95,9 @@ void addMenuPanels(std::vector<PackSource>& entries) {
     // texture adds nothing, so the item's text stays readable.
     const PictureMap h = mapOf(menuHighlightRect, 256, 32);
     const Coverage band = roundedRect(h.w, h.h, 3, 2, 246, 24, 4);
-    Coverage tint(h.w, h.h);
-    RgbImage mask(h.w, h.h);
-    const Colour blue = rgb255(196, 214, 250);
-    for (int y = 0; y < h.h; ++y) {
-        for (int x = 0; x < h.w; ++x) {
-            const Colour v = mixColour({1, 1, 1}, blue, band.at(x, y));
-            uint8_t* p = mask.pixel(x, y);
-            p[0] = uint8_t(v.r * 255.0f + 0.5f);
-            p[1] = uint8_t(v.g * 255.0f + 0.5f);
-            p[2] = uint8_t(v.b * 255.0f + 0.5f);
-        }
-    }
-    addBmp(entries, "TitleBarMenuHighlightMask.bmp", mask);
+    Canvas tint(h.w, h.h, {1, 1, 1});
+    paint(tint, band, rgb255(196, 214, 250));
+    addBmp(entries, "TitleBarMenuHighlightMask.bmp", toImage(tint));
     addModel(entries, "TitleBarMenuHighlight.ms3d",
              overlayQuad(menuHighlightRect, overlayBlackTexture, "TitleBarMenuHighlightMask.bmp", h.w, h.h));
 }

@@ -58,7 +58,7 @@ void addPointerAssets(std::vector<PackSource>& entries) {
                 const int behind = (frame - 1 - dot + 8) % 8;
                 glow = behind == 0 ? 1.0f : behind == 1 ? 0.55f : behind == 2 ? 0.25f : 0.0f;
             }
-            paint(c, disc(size, size, x, y, 3.2f), mixColour(rgb255(96, 108, 140), rgb255(255, 214, 90), glow));
+            paint(c, disc(size, size, x, y, 3.2f), mix(rgb255(96, 108, 140), rgb255(255, 214, 90), glow));
         }
         const std::string name = frame == 0 ? "MousePointerComputer.bmp" : "MousePointerComputer" + std::to_string(frame) + ".bmp";
         addBmp(entries, name, premultipliedImage(c, shape));

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-Colour mixColour(Colour a, Colour b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
 float Coverage::sample(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0.0f;
     return at(x, y);
@@ -183,17 +179,17 @@ Coverage filledHoles(const Coverage& a) {
 void paint(Canvas& c, const Coverage& shape, Colour colour, float opacity) {
     for (size_t i = 0; i < c.px.size(); ++i) {
         const float t = clamp01(shape.a[i] * opacity);
-        if (t > 0) c.px[i] = mixColour(c.px[i], colour, t);
+        if (t > 0) c.px[i] = mix(c.px[i], colour, t);
     }
 }
 
 void paintVerticalGradient(Canvas& c, const Coverage& shape, Colour top, Colour bottom, float y0, float y1) {
     for (int y = 0; y < c.height; ++y) {
         const float t = clamp01((float(y) + 0.5f - y0) / std::max(y1 - y0, 1e-3f));
-        const Colour colour = mixColour(top, bottom, t);
+        const Colour colour = mix(top, bottom, t);
         for (int x = 0; x < c.width; ++x) {
             const float k = shape.at(x, y);
-            if (k > 0) c.at(x, y) = mixColour(c.at(x, y), colour, k);
+            if (k > 0) c.at(x, y) = mix(c.at(x, y), colour, k);
         }
     }
 }

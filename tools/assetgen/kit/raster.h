@@ -4,16 +4,10 @@
 #include <vector>
 
 #include "formats/bmp_writer.h"
+#include "kit/colour.h"
 
 // Painting helpers for the 2D assets. Pictures are painted in floating point (0..1 per
 // channel) with anti-aliased shapes, then stored as 24-bit BMPs.
-
-struct Colour {
-    float r = 0, g = 0, b = 0;
-};
-
-inline Colour rgb255(int r, int g, int b) { return {float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f}; }
-Colour mixColour(Colour a, Colour b, float t);
 
 // A coverage map: 0 outside a shape, 1 inside, fractions on anti-aliased edges.
 struct Coverage {
