@@ -3,47 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/colour.h"
 #include "kit/mesh.h"
-#include "kit/noise.h"
+#include "kit/model_materials.h"
 
 namespace {
 
-Ms3dMaterial material(const char* name, float ambient, float diffuse, float specular, float shininess,
-                      const char* texture, const char* alphaMap = "") {
-    Ms3dMaterial m;
-    m.name = name;
-    for (int i = 0; i < 3; ++i) {
-        m.ambient[i] = ambient;
-        m.diffuse[i] = diffuse;
-        m.specular[i] = specular;
-        m.emissive[i] = 0;
-    }
-    m.shininess = shininess;
-    m.texture = texture;
-    m.alphaMap = alphaMap;
-    return m;
-}
-
-// Materials whose pictures must show at their own colours: the ambient term alone
-// saturates under the scene's ambient light (0.2 global + 0.25 + 0.025), so the lit colour
-// is white wherever the surface faces. No emission, so nothing carries over into the
-// board's passes that keep the current material.
-Ms3dMaterial flatMaterial(const char* name, const char* texture, const char* alphaMap = "") {
-    return material(name, 3.0f, 1.0f, 0.0f, 0.0f, texture, alphaMap);
-}
-
-Corner corner(Vec3 p, Vec3 n, float s, float t) {
-    Corner c;
-    c.position = p;
-    c.normal = n;
-    c.s = s;
-    c.t = t;
-    return c;
-}
-
 // A horizontal quad facing up at height y, mapped onto the whole picture (t = 0 at -z).
-void addFlatSquare(Mesh& m, float half, float y, int divisions = 1) {
+void addFlatSquare(Mesh& m, float half, float y, int divisions) {
     const Vec3 up{0, 1, 0};
     for (int i = 0; i < divisions; ++i) {
         for (int j = 0; j < divisions; ++j) {
@@ -55,16 +21,12 @@ void addFlatSquare(Mesh& m, float half, float y, int divisions = 1) {
     }
 }
 
-// A grey of brightness v (0..1).
-void putGrey(RgbImage& img, int x, int y, float v) {
-    const float g = v * 255.0f;
-    putPixel255(img, x, y, {g, g, g});
-}
-
-// Distance of pixel (x, y) of an n x n picture from its nearest edge, in pixels.
-float edgeDistance(int x, int y, int n) {
-    float fx = float(x) + 0.5f, fy = float(y) + 0.5f, fn = float(n);
-    return std::min(std::min(fx, fn - fx), std::min(fy, fn - fy));
+// A model of one such quad in one group of the material's name.
+Ms3dModelData flatSquareModel(const Ms3dMaterial& material, float half, float y, int divisions = 1) {
+    Mesh m;
+    m.useGroup(material.name, 0);
+    addFlatSquare(m, half, y, divisions);
+    return m.toModel({material});
 }
 
 }  // namespace
@@ -118,36 +80,21 @@ Ms3dModelData buildBoardModel() {
     const Vec3 down{0, -1, 0};
     auto cb = [&](float x, float z) { return corner({x, bottom, z}, down, sOf(x), sOf(z)); };
     m.addQuad(cb(-H, -H), cb(H, -H), cb(H, H), cb(-H, H));
-    return m.toModel({material("Board", 0.6f, 0.9f, 0.25f, 25.0f, "CanvasBoard.bmp")});
+    return m.toModel({greyMaterial("Board", 0.6f, 0.9f, 0.25f, 25.0f, "CanvasBoard.bmp")});
 }
 
 Ms3dModelData buildBoardShadowModel() {
-    Mesh m;
-    m.useGroup("BoardShadow", 0);
-    addFlatSquare(m, 64.0f, 0.0f, 4);
-    return m.toModel({flatMaterial("BoardShadow", "Black.bmp", "BoardShadowMask.bmp")});
+    return flatSquareModel(flatMaterial("BoardShadow", "Black.bmp", "BoardShadowMask.bmp"), 64.0f, 0.0f, 4);
 }
 
-Ms3dModelData buildSquareModel() {
-    Mesh m;
-    m.useGroup("Square", 0);
-    addFlatSquare(m, 5.25f, 0.02f);
-    Ms3dMaterial mat = material("Square", 0.5f, 0.5f, 0.0f, 0.0f, "");
-    return m.toModel({mat});
-}
+Ms3dModelData buildSquareModel() { return flatSquareModel(greyMaterial("Square", 0.5f, 0.5f, 0.0f, 0.0f, ""), 5.25f, 0.02f); }
 
 Ms3dModelData buildHighlightModel() {
-    Mesh m;
-    m.useGroup("Highlight", 0);
-    addFlatSquare(m, 5.25f, highlightLift);
-    return m.toModel({flatMaterial("Highlight", "SquareHighlight.bmp", "SquareHighlightMask.bmp")});
+    return flatSquareModel(flatMaterial("Highlight", "SquareHighlight.bmp", "SquareHighlightMask.bmp"), 5.25f, highlightLift);
 }
 
 Ms3dModelData buildSelectionModel() {
-    Mesh m;
-    m.useGroup("Selection", 0);
-    addFlatSquare(m, 5.25f, selectionLift);
-    return m.toModel({flatMaterial("Selection", "SelectionSquare.bmp", "SelectionSquareMask.bmp")});
+    return flatSquareModel(flatMaterial("Selection", "SelectionSquare.bmp", "SelectionSquareMask.bmp"), 5.25f, selectionLift);
 }
 
 Ms3dModelData buildScreenGradientModel() {
@@ -208,120 +155,5 @@ Ms3dModelData buildPromotionPanelModel() {
     // The backdrop's front takes the upper part of the picture, the plinth's top the lower.
     box({-hx, plinthBottom, wallBack}, {hx, wallTop, back}, 0, 1, 0, 0.75f, false);
     box({-hx, plinthBottom, back}, {hx, 0, front}, 0, 1, 0.94f, 1.0f, true);
-    return m.toModel({material("Panel", 0.7f, 0.9f, 0.3f, 30.0f, "PromotionPanel.bmp")});
-}
-
-RgbImage boardShadowMask() {
-    // The model spans +-64 units over 128 pixels; the board covers +-48. Black under the
-    // board, fading to white (no change to the frame) 10 units beyond its edge.
-    const int n = 128;
-    RgbImage img(n, n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float ux = std::fabs((float(x) + 0.5f) - 64.0f), uy = std::fabs((float(y) + 0.5f) - 64.0f);
-            float ox = std::max(0.0f, ux - 46.0f), oy = std::max(0.0f, uy - 46.0f);
-            float out = std::sqrt(ox * ox + oy * oy);
-            float v = smoothstep(0.0f, 14.0f, out);
-            putGrey(img, x, y, x == 0 || y == 0 || x == n - 1 || y == n - 1 ? 1.0f : 0.18f + 0.82f * v);
-        }
-    }
-    return img;
-}
-
-RgbImage highlightTexture() {
-    // A green glow, strongest along the square's edges.
-    const int n = 64;
-    RgbImage img(n, n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float d = edgeDistance(x, y, n);
-            float glow = 0.35f + 0.65f * (1 - smoothstep(1.0f, 9.0f, d));
-            if (d < 1.0f) glow = 0;
-            putPixel255(img, x, y, scaled(Colour{40, 150, 70}, glow));
-        }
-    }
-    return img;
-}
-
-RgbImage highlightMask() {
-    // The board shows through at 60 %, fully at the outermost pixels.
-    const int n = 64;
-    RgbImage img(n, n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) putGrey(img, x, y, edgeDistance(x, y, n) < 1.0f ? 1.0f : 0.6f);
-    }
-    return img;
-}
-
-namespace {
-// The frame's band in pixels of a 64-pixel picture: from 1.5 to 7 pixels in from the edge.
-float frameCoverage(int x, int y) {
-    float d = edgeDistance(x, y, 64);
-    return smoothstep(0.8f, 1.8f, d) * (1 - smoothstep(6.2f, 7.2f, d));
-}
-}  // namespace
-
-RgbImage selectionTexture(bool done) {
-    const int n = 64;
-    const Colour frame = done ? Colour{70, 170, 250} : Colour{250, 200, 60};
-    RgbImage img(n, n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float k = frameCoverage(x, y);
-            // A bevel: lighter on the outer half of the band.
-            float d = edgeDistance(x, y, n);
-            float shade = 0.8f + 0.25f * (1 - smoothstep(2.0f, 6.0f, d));
-            putPixel255(img, x, y, scaled(scaled(frame, k), shade));
-        }
-    }
-    return img;
-}
-
-RgbImage selectionMask() {
-    const int n = 64;
-    RgbImage img(n, n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) putGrey(img, x, y, 1 - frameCoverage(x, y));
-    }
-    return img;
-}
-
-RgbImage screenGradientTexture() {
-    // Deep blue at the top of the view to a grey-blue haze at the bottom.
-    const int w = 8, h = 256;
-    const Colour top{16, 24, 44}, bottom{100, 116, 144};
-    RgbImage img(w, h);
-    for (int y = 0; y < h; ++y) {
-        float k = float(y) / float(h - 1);
-        float e = k * k * (3 - 2 * k);
-        for (int x = 0; x < w; ++x) putPixel255(img, x, y, mix(top, bottom, e));
-    }
-    return img;
-}
-
-RgbImage promotionPanelTexture() {
-    // Dark green baize in a gold-edged walnut frame; the lower quarter is the plinth.
-    const Colour walnut{92, 52, 30}, plinthEdge{210, 170, 80}, gold{220, 180, 90}, baize{24, 78, 52};
-    const int n = 256;
-    RgbImage img(n, n);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
-            bool wall = y < 192;
-            float d = wall ? std::min(std::min(fx, float(n) - fx), std::min(fy, 192.0f - fy)) : 100.0f;
-            float noise = fractalNoise(fx / 8.0f, fy / 8.0f, 3, 32, 32, 17) - 0.5f;
-            float grain = fractalNoise(fx / 40.0f, fy / 2.0f, 3, 0, 0, 18) - 0.5f;
-            Colour c;
-            if (!wall || d < 10) {
-                c = scaled(walnut, 1 + 0.25f * grain);
-                if (!wall && y < 196) c = plinthEdge;
-            } else if (d < 13) {
-                c = gold;
-            } else {
-                c = scaled(baize, 1 + 0.12f * noise);
-            }
-            putPixel255(img, x, y, c);
-        }
-    }
-    return img;
+    return m.toModel({greyMaterial("Panel", 0.7f, 0.9f, 0.3f, 30.0f, "PromotionPanel.bmp")});
 }

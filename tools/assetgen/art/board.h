@@ -5,7 +5,6 @@
 // The board and everything drawn on or around it. The board's top lies at y = 0 with the
 // 8 x 8 field from -42 to 42 (squares of 10.5 centred at file x 10.5 - 36.75 and row x 10.5
 // - 36.75), a frame out to +-48 and an edge down to y = -3.
-constexpr float boardHalfField = 42.0f;
 constexpr float boardHalfSize = 48.0f;
 constexpr float boardThickness = 3.0f;
 

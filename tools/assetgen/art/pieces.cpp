@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/mesh.h"
+#include "kit/model_materials.h"
 
 namespace {
 
@@ -56,13 +57,8 @@ Points closedCurve(const Points& c, int steps) {
     Points out;
     size_t n = c.size();
     for (size_t k = 0; k < n; ++k) {
-        auto p0 = c[(k + n - 1) % n], p1 = c[k], p2 = c[(k + 1) % n], p3 = c[(k + 2) % n];
         for (int i = 0; i < steps; ++i) {
-            float u = float(i) / float(steps), u2 = u * u, u3 = u2 * u;
-            auto cr = [&](float a, float b, float d, float e) {
-                return 0.5f * (2 * b + (-a + d) * u + (2 * a - 5 * b + 4 * d - e) * u2 + (-a + 3 * b - 3 * d + e) * u3);
-            };
-            out.push_back({cr(p0.first, p1.first, p2.first, p3.first), cr(p0.second, p1.second, p2.second, p3.second)});
+            out.push_back(catmullRom(c[(k + n - 1) % n], c[k], c[(k + 1) % n], c[(k + 2) % n], float(i) / float(steps)));
         }
     }
     return out;
@@ -124,12 +120,7 @@ void rook(Mesh& m) {
     for (int k = 0; k < count; ++k) {
         float a0 = 2 * pi * float(k) / count + gap / 2;
         auto at = [&](float a, float r, float y, Vec3 n, float s) {
-            Corner c;
-            c.position = {r * std::cos(a), y, -r * std::sin(a)};
-            c.normal = n;
-            c.s = s;
-            c.t = (y - 9.0f) * latheTScale + 0.5f;
-            return c;
+            return corner({r * std::cos(a), y, -r * std::sin(a)}, n, s, (y - 9.0f) * latheTScale + 0.5f);
         };
         for (int i = 0; i < steps; ++i) {
             float a = a0 + span * float(i) / steps, b = a0 + span * float(i + 1) / steps;
@@ -282,8 +273,6 @@ void king(Mesh& m) {
 
 }  // namespace
 
-const float pieceHeights[pieceKinds] = {9.2f, 11.0f, 13.9f, 14.2f, 16.45f, 18.05f};
-
 Ms3dModelData buildPieceModel(int kind) {
     Mesh m;
     m.useGroup("Piece", 0);
@@ -295,14 +284,5 @@ Ms3dModelData buildPieceModel(int kind) {
     case 4: queen(m); break;
     default: king(m); break;
     }
-    Ms3dMaterial mat;
-    mat.name = "Piece";
-    const float ambient[4] = {0.55f, 0.55f, 0.55f, 1}, diffuse[4] = {0.85f, 0.85f, 0.85f, 1},
-                specular[4] = {0.45f, 0.45f, 0.45f, 1};
-    std::copy(ambient, ambient + 4, mat.ambient);
-    std::copy(diffuse, diffuse + 4, mat.diffuse);
-    std::copy(specular, specular + 4, mat.specular);
-    mat.shininess = 40;
-    mat.texture = "WhitePiece.bmp";
-    return m.toModel({mat});
+    return m.toModel({greyMaterial("Piece", 0.55f, 0.85f, 0.45f, 40, "WhitePiece.bmp")});
 }

@@ -2,13 +2,15 @@
 
 #include <cstring>
 
+#include "formats/little_endian.h"
+
 namespace {
 
 struct ByteWriter {
     std::vector<uint8_t>& out;
     void u8(uint8_t v) { out.push_back(v); }
-    void u16(uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); }
-    void u32(uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i))); }
+    void u16(uint16_t v) { put16(out, v); }
+    void u32(uint32_t v) { put32(out, v); }
     void f32(float v) { uint32_t bits; std::memcpy(&bits, &v, 4); u32(bits); }
     void floats(const float* v, int n) { for (int i = 0; i < n; ++i) f32(v[i]); }
     // A NUL-padded fixed-size text field; the caller has checked that the text fits.

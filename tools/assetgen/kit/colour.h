@@ -30,3 +30,13 @@ inline void putPixel255(RgbImage& image, int x, int y, Colour c) {
     p[1] = uint8_t(std::clamp(std::lround(c.g), 0L, 255L));
     p[2] = uint8_t(std::clamp(std::lround(c.b), 0L, 255L));
 }
+
+// A w × h picture painted pixel by pixel from colourAt(x, y), in the 0..255 scale.
+template <class ColourAt>
+RgbImage picture255(int w, int h, ColourAt colourAt) {
+    RgbImage image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) putPixel255(image, x, y, colourAt(x, y));
+    }
+    return image;
+}

@@ -68,6 +68,18 @@ void setSize(FT_Face f, float pixelSize) {
     FT_Set_Char_Size(f, 0, FT_F26Dot6(std::lround(pixelSize * 64.0f)), 72, 72);
 }
 
+// Width of the text's advance, in pixels.
+float textAdvance(Face face, float pixelSize, const std::string& text) {
+    FT_Face f = openFace(face);
+    setSize(f, pixelSize);
+    float pen = 0;
+    for (unsigned char ch : text) {
+        if (FT_Load_Char(f, ch, FT_LOAD_NO_BITMAP) != 0) continue;
+        pen += float(f->glyph->advance.x) / 64.0f;
+    }
+    return pen;
+}
+
 }  // namespace
 
 float drawText(Coverage& target, Face face, float pixelSize, float x, float baseline, const std::string& text) {
@@ -85,16 +97,6 @@ float drawText(Coverage& target, Face face, float pixelSize, float x, float base
     return pen;
 }
 
-float textAdvance(Face face, float pixelSize, const std::string& text) {
-    FT_Face f = openFace(face);
-    setSize(f, pixelSize);
-    float pen = 0;
-    for (unsigned char ch : text) {
-        if (FT_Load_Char(f, ch, FT_LOAD_NO_BITMAP) != 0) continue;
-        pen += float(f->glyph->advance.x) / 64.0f;
-    }
-    return pen;
-}
 
 void drawTextCentred(Coverage& target, Face face, float pixelSize, float centreX, float baseline, const std::string& text) {
     drawText(target, face, pixelSize, centreX - textAdvance(face, pixelSize, text) * 0.5f, baseline, text);

@@ -9,8 +9,6 @@ enum class Face { Sans, SansBold, Serif, SerifBold };
 // Draws text into a coverage map with its pen starting at x on the baseline y (pixels,
 // y down). Returns the pen position after the text.
 float drawText(Coverage& target, Face face, float pixelSize, float x, float baseline, const std::string& text);
-// Width of the text's advance, in pixels.
-float textAdvance(Face face, float pixelSize, const std::string& text);
 // Draws text centred on x.
 void drawTextCentred(Coverage& target, Face face, float pixelSize, float centreX, float baseline, const std::string& text);
 // One character given by its code point, with its ink centred in the box (x0, y0)–(x1, y1),

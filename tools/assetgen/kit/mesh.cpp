@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
 
 float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
@@ -88,6 +91,14 @@ Ms3dModelData Mesh::toModel(const std::vector<Ms3dMaterial>& materials) const {
     return m;
 }
 
+Point2 catmullRom(Point2 p0, Point2 p1, Point2 p2, Point2 p3, float u) {
+    const float u2 = u * u, u3 = u2 * u;
+    auto cr = [&](float a, float b, float d, float e) {
+        return 0.5f * (2 * b + (-a + d) * u + (2 * a - 5 * b + 4 * d - e) * u2 + (-a + 3 * b - 3 * d + e) * u3);
+    };
+    return {cr(p0.first, p1.first, p2.first, p3.first), cr(p0.second, p1.second, p2.second, p3.second)};
+}
+
 void profileArc(Profile& p, float centreR, float centreY, float radius, float fromDeg, float toDeg, int steps) {
     for (int i = 0; i <= steps; ++i) {
         float a = (fromDeg + (toDeg - fromDeg) * float(i) / float(steps)) * float(M_PI) / 180.0f;
@@ -98,13 +109,10 @@ void profileArc(Profile& p, float centreR, float centreY, float radius, float fr
 void profileCurve(Profile& p, const std::vector<std::pair<float, float>>& c, int stepsPerSpan) {
     size_t n = c.size();
     for (size_t k = 0; k + 1 < n; ++k) {
-        auto p0 = c[k == 0 ? 0 : k - 1], p1 = c[k], p2 = c[k + 1], p3 = c[std::min(k + 2, n - 1)];
         for (int i = 0; i < stepsPerSpan; ++i) {
-            float u = float(i) / float(stepsPerSpan), u2 = u * u, u3 = u2 * u;
-            auto cr = [&](float a, float b, float d, float e) {
-                return 0.5f * (2 * b + (-a + d) * u + (2 * a - 5 * b + 4 * d - e) * u2 + (-a + 3 * b - 3 * d + e) * u3);
-            };
-            p.push_back({cr(p0.first, p1.first, p2.first, p3.first), cr(p0.second, p1.second, p2.second, p3.second)});
+            const Point2 q = catmullRom(c[k == 0 ? 0 : k - 1], c[k], c[k + 1], c[std::min(k + 2, n - 1)],
+                                        float(i) / float(stepsPerSpan));
+            p.push_back({q.first, q.second});
         }
     }
     p.push_back({c[n - 1].first, c[n - 1].second});

@@ -1,9 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "formats/ms3d_writer.h"
@@ -27,6 +25,7 @@ struct Corner {
     Vec3 normal;
     float s = 0, t = 0;  // t from the top edge of the picture, as stored in the file
 };
+inline Corner corner(Vec3 position, Vec3 normal, float s, float t) { return {position, normal, s, t}; }
 
 class Mesh {
 public:
@@ -38,7 +37,6 @@ public:
     void addQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d);
     // The other mesh's triangles, into the current group.
     void append(const Mesh& other);
-    int triangleCount() const { return int(triangles_.size()); }
     // Every corner position transformed by f and every normal by n (then normalised).
     void transform(const std::function<Vec3(Vec3)>& f, const std::function<Vec3(Vec3)>& n);
 
@@ -63,6 +61,10 @@ struct ProfilePoint {
     bool sharp = false;
 };
 using Profile = std::vector<ProfilePoint>;
+
+// The point at u (0..1) of the Catmull-Rom span from p1 to p2, p0 and p3 its neighbours.
+using Point2 = std::pair<float, float>;
+Point2 catmullRom(Point2 p0, Point2 p1, Point2 p2, Point2 p3, float u);
 
 // Helpers that append to a profile.
 void profileArc(Profile& p, float centreR, float centreY, float radius, float fromDeg, float toDeg, int steps);

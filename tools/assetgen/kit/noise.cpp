@@ -16,8 +16,7 @@ uint32_t hash3(int x, int y, uint32_t seed) {
 
 float unitHash(int x, int y, uint32_t seed) { return float(hash3(x, y, seed) >> 8) / 16777216.0f; }
 
-}  // namespace
-
+// Value noise on a lattice that wraps after periodX by periodY cells (0: no wrap), in 0..1.
 float latticeNoise(float x, float y, int periodX, int periodY, uint32_t seed) {
     int xi = int(std::floor(x)), yi = int(std::floor(y));
     float fx = x - float(xi), fy = y - float(yi);
@@ -27,6 +26,9 @@ float latticeNoise(float x, float y, int periodX, int periodY, uint32_t seed) {
     float a = unitHash(x0, y0, seed), b = unitHash(x1, y0, seed), c = unitHash(x0, y1, seed), d = unitHash(x1, y1, seed);
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
+
+}  // namespace
+
 
 float fractalNoise(float x, float y, int octaves, int periodX, int periodY, uint32_t seed) {
     float sum = 0, amp = 1, total = 0, f = 1;

@@ -1,21 +1,8 @@
 #include "kit/overlay_quads.h"
 
-namespace {
+#include "kit/model_materials.h"
 
-Ms3dMaterial whiteMaterial(const std::string& texture, const std::string& alphaMap) {
-    Ms3dMaterial m;
-    m.name = "overlay";
-    for (int i = 0; i < 4; ++i) {
-        m.ambient[i] = 1;
-        m.diffuse[i] = 1;
-        m.emissive[i] = 1;   // saturates the lighting: texture colours pass unchanged
-        m.specular[i] = 0;
-    }
-    m.specular[3] = 1;
-    m.texture = texture;
-    m.alphaMap = alphaMap;
-    return m;
-}
+namespace {
 
 // Corners in order top-left, top-right, bottom-right, bottom-left, with the texture
 // coordinates of the picture's corners.
@@ -46,7 +33,8 @@ Ms3dModelData quad(const float corners[4][3], const float normal[3], const std::
     g.triangleIndices = {0, 1};
     g.materialIndex = 0;
     m.groups.push_back(g);
-    m.materials.push_back(whiteMaterial(texture, alphaMap));
+    // Emission saturates the lighting: texture colours pass unchanged.
+    m.materials.push_back(greyMaterial("overlay", 1, 1, 0, 0, texture, alphaMap, 1));
     return m;
 }
 

@@ -71,22 +71,28 @@ Coverage polygon(int w, int h, const std::vector<float>& xy) {
     return out;
 }
 
-Coverage unionOf(const Coverage& a, const Coverage& b) {
+namespace {
+
+// Pixel by pixel: op(a, b).
+template <class Op>
+Coverage combined(const Coverage& a, const Coverage& b, Op op) {
     Coverage out = a;
-    for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = std::max(a.a[i], b.a[i]);
+    for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = op(a.a[i], b.a[i]);
     return out;
+}
+
+}  // namespace
+
+Coverage unionOf(const Coverage& a, const Coverage& b) {
+    return combined(a, b, [](float x, float y) { return std::max(x, y); });
 }
 
 Coverage subtract(const Coverage& a, const Coverage& b) {
-    Coverage out = a;
-    for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = clamp01(a.a[i] - b.a[i]);
-    return out;
+    return combined(a, b, [](float x, float y) { return clamp01(x - y); });
 }
 
 Coverage intersect(const Coverage& a, const Coverage& b) {
-    Coverage out = a;
-    for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = std::min(a.a[i], b.a[i]);
-    return out;
+    return combined(a, b, [](float x, float y) { return std::min(x, y); });
 }
 
 Coverage scaled(const Coverage& a, float factor) {

@@ -72,7 +72,6 @@ struct PictureMap {
     float px(float x) const { return (x - x0) * float(w) / (x1 - x0); }
     float py(float y) const { return (y0 - y) * float(h) / (y0 - y1); }
     float unitsX() const { return float(w) / (x1 - x0); }   // pixels per unit
-    float unitsY() const { return float(h) / (y0 - y1); }
 };
 
 // A rounded rectangle given in model units.
