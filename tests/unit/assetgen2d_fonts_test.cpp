@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "art/art.h"
-#include "unit/assetgen2d_bmp_reader.h"
+#include "unit/assetgen_file_readers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "art/art.h"
 #include "art/overlay_layout.h"
-#include "unit/assetgen2d_bmp_reader.h"
+#include "unit/assetgen_file_readers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formats/bmp_writer.h"
-#include "unit/assetgen2d_bmp_reader.h"
+#include "unit/assetgen_file_readers.h"
 #include "formats/wav_writer.h"
 
 namespace {
