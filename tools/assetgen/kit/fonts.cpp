@@ -50,7 +50,7 @@ FT_Face openFace(Face face) {
 // with its origin at pixel (ox, oy).
 void blitGlyph(Coverage& target, FT_Face f, int ox, int oy, long dx, long dy) {
     FT_Outline_Translate(&f->glyph->outline, dx, -dy);
-    if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return;
+    if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) throw std::runtime_error("FreeType cannot render a glyph");
     const FT_Bitmap& bm = f->glyph->bitmap;
     for (unsigned row = 0; row < bm.rows; ++row) {
         for (unsigned col = 0; col < bm.width; ++col) {
@@ -64,6 +64,14 @@ void blitGlyph(Coverage& target, FT_Face f, int ox, int oy, long dx, long dy) {
     }
 }
 
+// A face without the character would draw nothing or a replacement box, so that is an error.
+void loadGlyph(FT_Face f, char32_t code, FT_Int32 flags) {
+    if (FT_Get_Char_Index(f, code) == 0 || FT_Load_Char(f, code, flags) != 0) {
+        throw std::runtime_error(std::string("font ") + f->family_name + " cannot draw character " +
+                                 std::to_string(uint32_t(code)));
+    }
+}
+
 void setSize(FT_Face f, float pixelSize) {
     FT_Set_Char_Size(f, 0, FT_F26Dot6(std::lround(pixelSize * 64.0f)), 72, 72);
 }
@@ -74,7 +82,7 @@ float textAdvance(Face face, float pixelSize, const std::string& text) {
     setSize(f, pixelSize);
     float pen = 0;
     for (unsigned char ch : text) {
-        if (FT_Load_Char(f, ch, FT_LOAD_NO_BITMAP) != 0) continue;
+        loadGlyph(f, ch, FT_LOAD_NO_BITMAP);
         pen += float(f->glyph->advance.x) / 64.0f;
     }
     return pen;
@@ -87,7 +95,7 @@ float drawText(Coverage& target, Face face, float pixelSize, float x, float base
     setSize(f, pixelSize);
     float pen = x;
     for (unsigned char ch : text) {
-        if (FT_Load_Char(f, ch, FT_LOAD_NO_BITMAP) != 0) continue;
+        loadGlyph(f, ch, FT_LOAD_NO_BITMAP);
         const int ix = int(std::floor(pen)), iy = int(std::floor(baseline));
         const long fx = std::lround((pen - float(ix)) * 64.0f), fy = std::lround((baseline - float(iy)) * 64.0f);
         const float advance = float(f->glyph->advance.x) / 64.0f;
@@ -96,7 +104,6 @@ float drawText(Coverage& target, Face face, float pixelSize, float x, float base
     }
     return pen;
 }
-
 
 void drawTextCentred(Coverage& target, Face face, float pixelSize, float centreX, float baseline, const std::string& text) {
     drawText(target, face, pixelSize, centreX - textAdvance(face, pixelSize, text) * 0.5f, baseline, text);
@@ -107,14 +114,14 @@ void drawSymbolInBox(Coverage& target, Face face, char32_t code, float x0, float
     // Measure at a reference size, then scale so that the ink fills the box.
     const float reference = 100.0f;
     setSize(f, reference);
-    if (FT_Load_Char(f, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return;
+    loadGlyph(f, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING);
     FT_BBox box;
     FT_Outline_Get_CBox(&f->glyph->outline, &box);
     const float inkW = float(box.xMax - box.xMin) / 64.0f, inkH = float(box.yMax - box.yMin) / 64.0f;
-    if (inkW <= 0 || inkH <= 0) return;
+    if (inkW <= 0 || inkH <= 0) throw std::runtime_error("symbol " + std::to_string(uint32_t(code)) + " has no ink");
     const float k = std::min((x1 - x0) / inkW, (y1 - y0) / inkH);
     setSize(f, reference * k);
-    if (FT_Load_Char(f, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) return;
+    loadGlyph(f, code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING);
     FT_Outline_Get_CBox(&f->glyph->outline, &box);
     // Centre of the ink relative to the glyph origin, y up.
     const float inkCx = float(box.xMin + box.xMax) / 128.0f, inkCy = float(box.yMin + box.yMax) / 128.0f;
