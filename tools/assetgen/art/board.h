@@ -20,6 +20,7 @@ Ms3dModelData buildPromotionPanelModel();
 constexpr float highlightLift = 0.12f;
 constexpr float selectionLift = 0.16f;
 
+// Their pictures (board_pictures.cpp).
 RgbImage boardShadowMask();
 RgbImage highlightTexture();
 RgbImage highlightMask();

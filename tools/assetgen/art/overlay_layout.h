@@ -7,6 +7,9 @@
 // per card, scaled with the screen width), so these rectangles decide what the player sees
 // under the fixed text positions and hit boxes. x0 < x1, y0 > y1 (top above bottom).
 
+// The black texture used by every picture that only darkens the frame.
+constexpr const char* overlayBlackTexture = "OverlayBlack.bmp";
+
 // Bar space, origin at the top-left corner of the screen.
 constexpr OverlayRect titleBarRect{0, 0, 1024, -32};
 constexpr OverlayRect titleBarShadowRect{0, 0, 1024, -64};       // drawn 5 units lower

@@ -77,9 +77,6 @@ struct PictureMap {
 // A rounded rectangle given in model units.
 Coverage roundedRectUnits(const PictureMap& m, float x0, float y0, float x1, float y1, float radiusUnits);
 
-// The black texture used by every picture that only darkens the frame.
-constexpr const char* overlayBlackTexture = "OverlayBlack.bmp";
-
 // Halves the size with a 2 × 2 box filter (shapes are drawn at twice the size for smooth
 // edges on thin lines).
 Coverage downsampled(const Coverage& a);
