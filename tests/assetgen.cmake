@@ -24,9 +24,6 @@ endif()
 # The generator's MS3D writer against the game's parser.
 if(TARGET assetgen)
   orvane_add_test(NAME assetgen_ms3d_writer_test LABELS unit
-    SOURCES unit/assetgen_ms3d_writer_test.cpp ${PROJECT_SOURCE_DIR}/tools/assetgen/ms3d_writer.cpp
-    LIBS orvane_models)
-  if(TARGET assetgen_ms3d_writer_test)
-    target_include_directories(assetgen_ms3d_writer_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/assetgen)
-  endif()
+    SOURCES unit/assetgen_ms3d_writer_test.cpp
+    LIBS orvane_assetgen orvane_models)
 endif()

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "art2d.h"
+#include "art/art.h"
 #include "assets/pack.h"
-#include "bmp_writer.h"
+#include "formats/bmp_writer.h"
 #include "models/model.h"
-#include "overlay_layout.h"
+#include "art/overlay_layout.h"
 #include "pack_writer.h"
 #include "render/fonts.h"
 #include "render/text.h"
@@ -85,6 +85,15 @@ protected:
         return *models.back().second;
     }
 
+    // The top light, as the frame switches it on for the overlay and the flat pieces.
+    static void switchOnTopLight() {
+        const float one[4] = {1, 1, 1, 1}, top[4] = {0, 250, 0, 1};
+        glLightfv(GL_LIGHT2, GL_AMBIENT, one);
+        glLightfv(GL_LIGHT2, GL_DIFFUSE, one);
+        glLightfv(GL_LIGHT2, GL_POSITION, top);
+        glEnable(GL_LIGHT2);
+    }
+
     static void beginOverlay() {
         glViewport(0, 0, W, H);
         glClearColor(float((background >> 16) & 255) / 255.0f, float((background >> 8) & 255) / 255.0f,
@@ -95,12 +104,7 @@ protected:
         glOrtho(0, W, 0, H, -1, 1);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        // The top light, as the frame switches it on for the overlay.
-        const float one[4] = {1, 1, 1, 1}, top[4] = {0, 250, 0, 1};
-        glLightfv(GL_LIGHT2, GL_AMBIENT, one);
-        glLightfv(GL_LIGHT2, GL_DIFFUSE, one);
-        glLightfv(GL_LIGHT2, GL_POSITION, top);
-        glEnable(GL_LIGHT2);
+        switchOnTopLight();
         glEnable(GL_LIGHTING);
         glEnable(GL_NORMALIZE);
         glEnable(GL_CULL_FACE);
@@ -500,11 +504,7 @@ TEST_F(OverlayScene, FlatPiecesFaceTheViewerTopAway) {
     glColor3f(1, 1, 1);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_LIGHTING);
-    const float one[4] = {1, 1, 1, 1}, top[4] = {0, 250, 0, 1};
-    glLightfv(GL_LIGHT2, GL_AMBIENT, one);
-    glLightfv(GL_LIGHT2, GL_DIFFUSE, one);
-    glLightfv(GL_LIGHT2, GL_POSITION, top);
-    glEnable(GL_LIGHT2);
+    switchOnTopLight();
     glEnable(GL_CULL_FACE);
     const char* kinds[6] = {"Pawn", "Rook", "Knight", "Bishop", "Queen", "King"};
     const char* start = "RNBQKBNRPPPPPPPP................................pppppppprnbqkbnr";

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "art2d.h"
-#include "unit/assetgen2d_bmp_reader.h"
+#include "art/art.h"
+#include "kit/fonts.h"
+#include "unit/assetgen_file_readers.h"
 
 namespace {
 
@@ -132,6 +134,19 @@ TEST(FontSheets, ShadowHalfIsASoftCopyOfTheGlyphs) {
         EXPECT_LT(darkest, 200) << char(c) << ": but it is visible";
         EXPECT_GT(shaded, glyphInk) << char(c) << ": the blur spreads beyond the glyph";
     }
+}
+
+// A character the face lacks would come out blank or as a replacement box; the generator
+// stops instead. U+E000 is a private-use code DejaVu leaves empty; U+265E is the knight the
+// opening card draws.
+TEST(FontSheets, ACharacterTheFaceLacksStopsTheRun) {
+    Coverage c(64, 64);
+    EXPECT_THROW(drawSymbolInBox(c, Face::Sans, 0xE000, 0, 0, 64, 64), std::runtime_error);
+    EXPECT_THROW(drawText(c, Face::Sans, 20, 0, 40, "\x80"), std::runtime_error);
+    drawSymbolInBox(c, Face::Sans, 0x265E, 0, 0, 64, 64);
+    float ink = 0;
+    for (float v : c.a) ink += v;
+    EXPECT_GT(ink, 200.0f);
 }
 
 }  // namespace

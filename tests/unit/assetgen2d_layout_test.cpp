@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "art2d.h"
-#include "overlay_layout.h"
-#include "unit/assetgen2d_bmp_reader.h"
+#include "art/art.h"
+#include "art/overlay_layout.h"
+#include "unit/assetgen_file_readers.h"
 
 namespace {
 
@@ -108,11 +108,16 @@ TEST(OverlayLayout, MenuTitlesAndItemsSitOnTheirPanels) {
 }
 
 TEST(OverlayLayout, StatusLabelsSitInTheirWells) {
-    for (const char* label : {"White", "Check", "Wins", "Draw"}) {
-        EXPECT_TRUE(inside(textInk(506, 20, label, 0.575f, 0.55f), barBox(statusWellWhite))) << label;
-    }
-    for (const char* label : {"Black", "Check", "Wins", "Draw"}) {
-        EXPECT_TRUE(inside(textInk(573, 20, label, 0.575f, 0.55f), barBox(statusWellBlack))) << label;
+    struct Side {
+        int textX;
+        OverlayRect well;
+        const char* labels[4];
+    };
+    for (const Side& side : {Side{506, statusWellWhite, {"White", "Check", "Wins", "Draw"}},
+                             Side{573, statusWellBlack, {"Black", "Check", "Wins", "Draw"}}}) {
+        for (const char* label : side.labels) {
+            EXPECT_TRUE(inside(textInk(side.textX, 20, label, 0.575f, 0.55f), barBox(side.well))) << side.textX << " " << label;
+        }
     }
 }
 
@@ -199,15 +204,21 @@ void expectCovers(const char* what, const OverlayRect& picture, const OverlayRec
 }
 
 TEST(OverlayLayout, HitBoxesCoverTheirPictures) {
-    // Menu titles: box t spans 128 units from 128·t, from the top down 28 pixels (768 × 0.0365).
-    const OverlayRect title = opaqueBounds("TitleButtonGameMask.bmp", titleButtonRect);
-    expectCovers("menu title", title, OverlayRect{0, 0, 128, -768 * 0.036458332f});
-    // Setup card buttons, relative to the card anchor: the player button's box is 40..118 to
-    // the right and 40..118 below its anchor 31 below the card's top; the start button's box is
-    // 165 × 20.5 at (65.5, −242).
-    expectCovers("player button frame", opaqueBounds("HighlightPlayerButtonMask.bmp", playerButtonRect),
-                 OverlayRect{40, -40, 118, -118});
-    expectCovers("start button", opaqueBounds("StartThisGameMask.bmp", startButtonRect), OverlayRect{0, 0, 165, -20.5f});
+    struct Case {
+        const char* what;
+        const char* mask;
+        OverlayRect picture, hitBox;
+    };
+    const Case cases[] = {
+        // Menu titles: box t spans 128 units from 128·t, from the top down 28 pixels (768 × 0.0365).
+        {"menu title", "TitleButtonGameMask.bmp", titleButtonRect, {0, 0, 128, -768 * 0.036458332f}},
+        // Setup card buttons, relative to the card anchor: the player button's box is 40..118 to
+        // the right and 40..118 below its anchor 31 below the card's top; the start button's box
+        // is 165 × 20.5 at (65.5, −242).
+        {"player button frame", "HighlightPlayerButtonMask.bmp", playerButtonRect, {40, -40, 118, -118}},
+        {"start button", "StartThisGameMask.bmp", startButtonRect, {0, 0, 165, -20.5f}},
+    };
+    for (const Case& c : cases) expectCovers(c.what, opaqueBounds(c.mask, c.picture), c.hitBox);
 }
 
 TEST(OverlayLayout, PlayerPicturesSitInsideTheirFrames) {

@@ -5,46 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "art2d.h"
+#include "art/art.h"
 #include "assets/sound.h"
-#include "sounds.h"
-#include "unit/assetgen2d_bmp_reader.h"
+#include "unit/assetgen_file_readers.h"
 
 namespace {
-
-struct Pcm {
-    uint32_t rate = 0;
-    uint16_t channels = 0, bits = 0;
-    std::vector<int16_t> samples;
-};
-
-// A strict RIFF/PCM reader: the chunk sizes must agree with the file.
-std::string parseWav(const std::vector<uint8_t>& b, Pcm& out) {
-    if (b.size() < 44) return "too short";
-    if (std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 12) != "WAVE")
-        return "not RIFF WAVE";
-    if (readLe32(b, 4) != b.size() - 8) return "RIFF size differs from the file";
-    size_t at = 12;
-    bool haveFormat = false;
-    while (at + 8 <= b.size()) {
-        const std::string id(b.begin() + long(at), b.begin() + long(at) + 4);
-        const uint32_t size = readLe32(b, at + 4);
-        if (at + 8 + size > b.size()) return "chunk " + id + " runs past the end";
-        if (id == "fmt ") {
-            if (size < 16 || readLe16(b, at + 8) != 1) return "not PCM";
-            out.channels = readLe16(b, at + 10);
-            out.rate = readLe32(b, at + 12);
-            out.bits = readLe16(b, at + 22);
-            if (readLe32(b, at + 16) != out.rate * out.channels * out.bits / 8) return "byte rate";
-            haveFormat = true;
-        } else if (id == "data") {
-            if (!haveFormat) return "data before fmt";
-            for (size_t i = 0; i + 1 < size; i += 2) out.samples.push_back(int16_t(readLe16(b, at + 8 + i)));
-        }
-        at += 8 + size + (size & 1);
-    }
-    return haveFormat && !out.samples.empty() ? "" : "no samples";
-}
 
 std::vector<PackSource> generatedSounds() {
     std::vector<PackSource> entries;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bmp_writer.h"
-#include "unit/assetgen2d_bmp_reader.h"
-#include "wav_writer.h"
+#include "formats/bmp_writer.h"
+#include "unit/assetgen_file_readers.h"
+#include "formats/wav_writer.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The MS3D writer of the asset generator, read back by the game's parser.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "models/model.h"
-#include "ms3d_writer.h"
+#include "formats/ms3d_writer.h"
+#include "kit/pack_entries.h"
 
 namespace {
 
@@ -128,6 +130,24 @@ TEST(AssetgenMs3dWriter, RefusesWhatTheFormatCannotHold) {
     const char* failure = nullptr;
     ASSERT_TRUE(parseMs3dImage(model, image.data(), image.size(), &failure));
     EXPECT_EQ(model.materials[0].textureName, std::string(127, 't'));
+}
+
+// The generator adds every model through addModel: a model the format cannot hold stops the
+// run with the entry's name and the reason, and nothing half-written enters the pack.
+TEST(AssetgenMs3dWriter, AModelThatCannotBeWrittenStopsTheRunNamingTheEntry) {
+    Ms3dModelData m = animatedTriangle();
+    m.groups[0].materialIndex = 1;
+    std::vector<PackSource> entries;
+    try {
+        addModel(entries, "Broken.ms3d", m);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Broken.ms3d: ", 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(entries.empty());
+    addModel(entries, "Whole.ms3d", animatedTriangle());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "Whole.ms3d");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +17,7 @@
 #include "assets/sound.h"
 #include "models/model.h"
 #include "assets/asset_names.h"
+#include "unit/assetgen_file_readers.h"
 
 namespace {
 
@@ -40,70 +40,22 @@ std::vector<uint8_t> readFile(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-uint32_t le32(const std::vector<uint8_t>& d, size_t at) {
-    return uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 | uint32_t(d[at + 2]) << 16 | uint32_t(d[at + 3]) << 24;
-}
-uint16_t le16(const std::vector<uint8_t>& d, size_t at) { return uint16_t(d[at] | d[at + 1] << 8); }
-
-// A decoded 24-bit BMP, rows from the top.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3]; }
-};
-
-// The game's decoder reads exactly these fields; anything else it cannot draw.
-bool decodeBmp(const std::vector<uint8_t>& d, Picture& p, std::string& why) {
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return why = "no BM header", false;
-    uint32_t offset = le32(d, 10);
-    int32_t w = int32_t(le32(d, 18)), h = int32_t(le32(d, 22));
-    if (le16(d, 28) != 24) return why = "not 24 bits", false;
-    if (w <= 0 || h <= 0) return why = "not a bottom-up image", false;
-    if ((w & (w - 1)) != 0 || (h & (h - 1)) != 0) return why = "sides not powers of two", false;
-    size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
-    if (offset < 54 || offset + stride * size_t(h) > d.size()) return why = "pixel data cut short", false;
-    p.width = w;
-    p.height = h;
-    p.rgb.resize(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = &d[offset + stride * size_t(h - 1 - y)];
-        for (int x = 0; x < w; ++x) {
-            uint8_t* q = &p.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
-            q[0] = row[x * 3 + 2];
-            q[1] = row[x * 3 + 1];
-            q[2] = row[x * 3 + 0];
-        }
-    }
-    return true;
+// A bitmap the game can draw: a strict 24-bit BMP with power-of-two sides.
+std::string drawableBmp(const std::vector<uint8_t>& data, DecodedBmp& picture) {
+    const std::string why = decodeBmp(data, picture);
+    if (!why.empty()) return why;
+    if (!isPowerOfTwo(picture.width) || !isPowerOfTwo(picture.height)) return "sides not powers of two";
+    return "";
 }
 
-// A strict RIFF/WAVE check: uncompressed 16-bit PCM at 22.05 or 44.1 kHz with some samples.
-bool checkWav(const std::vector<uint8_t>& d, std::string& why) {
-    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(d.data() + 8, "WAVE", 4) != 0)
-        return why = "not RIFF/WAVE", false;
-    if (le32(d, 4) + 8 != d.size()) return why = "RIFF size does not match the file", false;
-    bool haveFormat = false;
-    size_t at = 12;
-    while (at + 8 <= d.size()) {
-        uint32_t size = le32(d, at + 4);
-        if (at + 8 + size > d.size()) return why = "chunk runs past the end", false;
-        if (std::memcmp(&d[at], "fmt ", 4) == 0) {
-            if (size < 16) return why = "short fmt chunk", false;
-            uint16_t format = le16(d, at + 8), channels = le16(d, at + 10), bits = le16(d, at + 22);
-            uint32_t rate = le32(d, at + 12);
-            if (format != 1 || bits != 16 || (channels != 1 && channels != 2) || (rate != 44100 && rate != 22050))
-                return why = "not 16-bit PCM at 22.05/44.1 kHz", false;
-            if (le32(d, at + 16) != rate * channels * 2 || le16(d, at + 20) != channels * 2)
-                return why = "inconsistent byte rate or block align", false;
-            haveFormat = true;
-        } else if (std::memcmp(&d[at], "data", 4) == 0) {
-            if (!haveFormat) return why = "data before fmt", false;
-            if (size == 0 || size % 2 != 0) return why = "empty or odd data chunk", false;
-            return true;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return why = "no data chunk", false;
+// A sound the game can play: 16-bit PCM, mono or stereo, at 22.05 or 44.1 kHz.
+std::string playableWav(const std::vector<uint8_t>& data) {
+    Pcm pcm;
+    const std::string why = parseWav(data, pcm);
+    if (!why.empty()) return why;
+    if (pcm.bits != 16 || (pcm.channels != 1 && pcm.channels != 2) || (pcm.rate != 44100 && pcm.rate != 22050))
+        return "not 16-bit PCM at 22.05/44.1 kHz";
+    return "";
 }
 
 std::string lower(std::string s) {
@@ -286,13 +238,12 @@ TEST_F(GeneratedPack, EveryBitmapIsA24BitPowerOfTwoImageAndEveryWavIsPcm) {
         size_t dot = name.rfind('.');
         std::string ext = lower(dot == std::string::npos ? std::string() : name.substr(dot));
         std::vector<uint8_t> data = pack_->read(name);
-        std::string why;
         if (ext == ".bmp") {
-            Picture p;
-            EXPECT_TRUE(decodeBmp(data, p, why)) << name << ": " << why;
+            DecodedBmp p;
+            EXPECT_EQ(drawableBmp(data, p), "") << name;
             ++bitmaps;
         } else if (ext == ".wav") {
-            EXPECT_TRUE(checkWav(data, why)) << name << ": " << why;
+            EXPECT_EQ(playableWav(data), "") << name;
             ++sounds;
         } else {
             EXPECT_EQ(ext, ".ms3d") << name;
@@ -392,9 +343,8 @@ TEST_F(GeneratedPack, BoardSquaresLineUpWithTheSquareCentresInEveryTexture) {
     EXPECT_LE(e.lo[0], -42.0f);
     EXPECT_GE(e.hi[0], 42.0f);
     for (int b = 0; b < boardVariantCount; ++b) {
-        Picture pic;
-        std::string why;
-        ASSERT_TRUE(decodeBmp(pack_->read(boardTextures[b]), pic, why)) << boardTextures[b] << ": " << why;
+        DecodedBmp pic;
+        ASSERT_EQ(drawableBmp(pack_->read(boardTextures[b]), pic), "") << boardTextures[b];
         double lightSum = 0, darkSum = 0;
         float minLight = 1e9f, maxDark = -1;
         for (int s = 0; s < 64; ++s) {
@@ -414,7 +364,7 @@ TEST_F(GeneratedPack, BoardSquaresLineUpWithTheSquareCentresInEveryTexture) {
             int n = 0;
             for (int dy = -30; dy <= 30; dy += 3)
                 for (int dx = -30; dx <= 30; dx += 3) {
-                    const uint8_t* c = pic.at(int(px) + dx, int(py) + dy);
+                    const uint8_t* c = pic.pixel(int(px) + dx, int(py) + dy);
                     sum += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
                     ++n;
                 }
@@ -436,13 +386,12 @@ TEST_F(GeneratedPack, BoardSquaresLineUpWithTheSquareCentresInEveryTexture) {
 TEST_F(GeneratedPack, PieceTexturesWrapWithoutASeam) {
     for (int set = 0; set < pieceSetCount; ++set) {
         for (const char* name : {whitePieceTextures[set], blackPieceTextures[set]}) {
-            Picture p;
-            std::string why;
-            ASSERT_TRUE(decodeBmp(pack_->read(name), p, why)) << name << ": " << why;
+            DecodedBmp p;
+            ASSERT_EQ(drawableBmp(pack_->read(name), p), "") << name;
             auto columnStep = [&](int a, int b) {
                 double sum = 0;
                 for (int y = 0; y < p.height; ++y)
-                    for (int k = 0; k < 3; ++k) sum += std::abs(int(p.at(a, y)[k]) - int(p.at(b, y)[k]));
+                    for (int k = 0; k < 3; ++k) sum += std::abs(int(p.pixel(a, y)[k]) - int(p.pixel(b, y)[k]));
                 return sum / (p.height * 3);
             };
             double typical = 0;

@@ -2,15 +2,12 @@
 #include <cstdio>
 #include <exception>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "art3d.h"
+#include "art/art.h"
 #include "pack_writer.h"
-#if __has_include("art2d.h")
-#include "art2d.h"
-#define ASSETGEN_HAVE_ART2D 1
-#endif
 
 namespace {
 
@@ -21,6 +18,15 @@ std::string lowerAscii(std::string s) {
     return s;
 }
 
+// The game takes the first of two entries whose names differ only in letter case, so a
+// duplicate would silently hide an asset.
+void refuseDuplicateNames(const std::vector<PackSource>& entries) {
+    std::set<std::string> seen;
+    for (const PackSource& e : entries) {
+        if (!seen.insert(lowerAscii(e.name)).second) throw std::runtime_error("duplicate entry " + e.name);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,31 +34,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: assetgen OUTPUT.ZKT\n");
         return 2;
     }
-    std::vector<PackSource> entries;
     try {
-        addBoardAndPieceAssets(entries);
-#ifdef ASSETGEN_HAVE_ART2D
-        addOverlayAssets(entries);
-        addFontSheets(entries);
-        addSoundAssets(entries);
-#endif
+        std::vector<PackSource> entries;
+        for (AssetFamily add : assetFamilies) add(entries);
+        refuseDuplicateNames(entries);
+        std::string error;
+        if (!writePackFile(argv[1], entries, error)) throw std::runtime_error(error);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
-        return 1;
-    }
-
-    // The game takes the first of two entries whose names differ only in letter case, so a
-    // duplicate would silently hide an asset.
-    std::set<std::string> seen;
-    for (const PackSource& e : entries) {
-        if (!seen.insert(lowerAscii(e.name)).second) {
-            std::fprintf(stderr, "assetgen: duplicate entry %s\n", e.name.c_str());
-            return 1;
-        }
-    }
-    std::string error;
-    if (!writePackFile(argv[1], entries, error)) {
-        std::fprintf(stderr, "assetgen: %s\n", error.c_str());
         return 1;
     }
     return 0;

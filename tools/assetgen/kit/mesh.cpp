@@ -1,0 +1,298 @@
+#include "kit/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+float length(Vec3 a) { return std::sqrt(dot(a, a)); }
+Vec3 normalize(Vec3 a) {
+    float l = length(a);
+    return l > 0 ? a * (1.0f / l) : Vec3{0, 1, 0};
+}
+
+void Mesh::useGroup(const std::string& name, int material) {
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        if (groups_[i].first == name) {
+            currentGroup_ = int(i);
+            return;
+        }
+    }
+    groups_.push_back({name, material});
+    currentGroup_ = int(groups_.size()) - 1;
+}
+
+void Mesh::addTriangle(const Corner& a, const Corner& b, const Corner& c) {
+    if (currentGroup_ < 0) useGroup("default", 0);
+    triangles_.push_back({{a, b, c}, currentGroup_});
+}
+
+void Mesh::addQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+    addTriangle(a, b, c);
+    addTriangle(a, c, d);
+}
+
+void Mesh::append(const Mesh& other) {
+    for (const Tri& t : other.triangles_) addTriangle(t.c[0], t.c[1], t.c[2]);
+}
+
+void Mesh::transform(const std::function<Vec3(Vec3)>& f, const std::function<Vec3(Vec3)>& n) {
+    for (Tri& t : triangles_) {
+        for (Corner& c : t.c) {
+            c.position = f(c.position);
+            c.normal = normalize(n(c.normal));
+        }
+    }
+}
+
+Ms3dModelData Mesh::toModel(const std::vector<Ms3dMaterial>& materials) const {
+    Ms3dModelData m;
+    m.materials = materials;
+    for (const auto& g : groups_) {
+        Ms3dGroup group;
+        group.name = g.first;
+        group.materialIndex = int8_t(g.second);
+        m.groups.push_back(group);
+    }
+    // An ordered map keeps the vertex order a function of the geometry alone.
+    std::map<std::tuple<float, float, float>, uint32_t> index;
+    for (const Tri& t : triangles_) {
+        Ms3dTriangle out;
+        for (int k = 0; k < 3; ++k) {
+            const Corner& c = t.c[k];
+            auto key = std::make_tuple(c.position.x, c.position.y, c.position.z);
+            auto it = index.find(key);
+            uint32_t vi;
+            if (it == index.end()) {
+                vi = uint32_t(m.vertices.size());
+                index.emplace(key, vi);
+                Ms3dVertex v;
+                v.position[0] = c.position.x;
+                v.position[1] = c.position.y;
+                v.position[2] = c.position.z;
+                m.vertices.push_back(v);
+            } else {
+                vi = it->second;
+            }
+            out.vertexIndices[k] = uint16_t(std::min<uint32_t>(vi, 0xFFFF));
+            out.normals[k][0] = c.normal.x;
+            out.normals[k][1] = c.normal.y;
+            out.normals[k][2] = c.normal.z;
+            out.s[k] = c.s;
+            out.t[k] = c.t;
+        }
+        out.groupIndex = uint8_t(t.group);
+        m.groups[size_t(t.group)].triangleIndices.push_back(uint16_t(std::min<size_t>(m.triangles.size(), 0xFFFF)));
+        m.triangles.push_back(out);
+    }
+    return m;
+}
+
+Point2 catmullRom(Point2 p0, Point2 p1, Point2 p2, Point2 p3, float u) {
+    const float u2 = u * u, u3 = u2 * u;
+    auto cr = [&](float a, float b, float d, float e) {
+        return 0.5f * (2 * b + (-a + d) * u + (2 * a - 5 * b + 4 * d - e) * u2 + (-a + 3 * b - 3 * d + e) * u3);
+    };
+    return {cr(p0.first, p1.first, p2.first, p3.first), cr(p0.second, p1.second, p2.second, p3.second)};
+}
+
+void profileArc(Profile& p, float centreR, float centreY, float radius, float fromDeg, float toDeg, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        float a = (fromDeg + (toDeg - fromDeg) * float(i) / float(steps)) * float(M_PI) / 180.0f;
+        p.push_back({std::max(0.0f, centreR + radius * std::cos(a)), centreY + radius * std::sin(a)});
+    }
+}
+
+void profileCurve(Profile& p, const std::vector<std::pair<float, float>>& c, int stepsPerSpan) {
+    size_t n = c.size();
+    for (size_t k = 0; k + 1 < n; ++k) {
+        for (int i = 0; i < stepsPerSpan; ++i) {
+            const Point2 q = catmullRom(c[k == 0 ? 0 : k - 1], c[k], c[k + 1], c[std::min(k + 2, n - 1)],
+                                        float(i) / float(stepsPerSpan));
+            p.push_back({q.first, q.second});
+        }
+    }
+    p.push_back({c[n - 1].first, c[n - 1].second});
+}
+
+void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, float tOffset) {
+    Profile p;
+    for (const ProfilePoint& q : input) {
+        if (!p.empty() && std::fabs(p.back().r - q.r) < 1e-5f && std::fabs(p.back().y - q.y) < 1e-5f) {
+            p.back().sharp = p.back().sharp || q.sharp;
+            continue;
+        }
+        p.push_back(q);
+    }
+    size_t n = p.size();
+    if (n < 2) return;
+    std::vector<float> segNr(n - 1), segNy(n - 1), arc(n, 0.0f);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        float dr = p[i + 1].r - p[i].r, dy = p[i + 1].y - p[i].y, l = std::sqrt(dr * dr + dy * dy);
+        segNr[i] = dy / l;
+        segNy[i] = -dr / l;
+        arc[i + 1] = arc[i] + l;
+    }
+    // Normal of point i as seen from segment seg (which touches it).
+    auto pointNormal = [&](size_t i, size_t seg, float& nr, float& ny) {
+        if ((i == 0 || i == n - 1) && p[i].r < 1e-5f) {
+            nr = 0;
+            ny = segNy[seg] >= 0 ? 1.0f : -1.0f;
+            return;
+        }
+        if (p[i].sharp || i == 0 || i == n - 1) {
+            nr = segNr[seg];
+            ny = segNy[seg];
+            return;
+        }
+        nr = segNr[i - 1] + segNr[i];
+        ny = segNy[i - 1] + segNy[i];
+        float l = std::sqrt(nr * nr + ny * ny);
+        if (l < 1e-6f) {
+            nr = segNr[seg];
+            ny = segNy[seg];
+        } else {
+            nr /= l;
+            ny /= l;
+        }
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        float nr0, ny0, nr1, ny1;
+        pointNormal(i, i, nr0, ny0);
+        pointNormal(i + 1, i, nr1, ny1);
+        for (int j = 0; j < segments; ++j) {
+            auto corner = [&](size_t pi, int sj, float nr, float ny) {
+                float a = 2.0f * float(M_PI) * float(sj % segments) / float(segments);
+                float ca = std::cos(a), sa = std::sin(a);
+                Corner c;
+                c.position = {p[pi].r * ca, p[pi].y, -p[pi].r * sa};
+                c.normal = normalize({nr * ca, ny, -nr * sa});
+                c.s = float(sj) / float(segments);
+                c.t = tOffset + arc[pi] * tScale;
+                return c;
+            };
+            Corner a = corner(i, j, nr0, ny0), b = corner(i, j + 1, nr0, ny0);
+            Corner c = corner(i + 1, j + 1, nr1, ny1), d = corner(i + 1, j, nr1, ny1);
+            if (p[i].r > 1e-5f) mesh.addTriangle(a, b, c);
+            if (p[i + 1].r > 1e-5f) mesh.addTriangle(a, c, d);
+        }
+    }
+}
+
+void addDistanceSurface(Mesh& mesh, const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, float cell,
+                        const std::function<std::pair<float, float>(Vec3)>& uv) {
+    int nx = int(std::ceil((hi.x - lo.x) / cell)) + 1;
+    int ny = int(std::ceil((hi.y - lo.y) / cell)) + 1;
+    int nz = int(std::ceil((hi.z - lo.z) / cell)) + 1;
+    auto node = [&](int i, int j, int k) { return Vec3{lo.x + i * cell, lo.y + j * cell, lo.z + k * cell}; };
+    auto at = [&](int i, int j, int k) { return (size_t(k) * size_t(ny) + size_t(j)) * size_t(nx) + size_t(i); };
+    std::vector<float> value(size_t(nx) * size_t(ny) * size_t(nz));
+    for (int k = 0; k < nz; ++k)
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) value[at(i, j, k)] = f(node(i, j, k));
+
+    // One vertex per cell that the surface crosses: the mean of its edge crossings.
+    std::vector<int> cellVertex(size_t(nx) * size_t(ny) * size_t(nz), -1);
+    std::vector<Vec3> verts;
+    static const int cornerOffset[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                           {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    static const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
+                                      {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+    for (int k = 0; k + 1 < nz; ++k)
+        for (int j = 0; j + 1 < ny; ++j)
+            for (int i = 0; i + 1 < nx; ++i) {
+                float v[8];
+                int inside = 0;
+                for (int c = 0; c < 8; ++c) {
+                    v[c] = value[at(i + cornerOffset[c][0], j + cornerOffset[c][1], k + cornerOffset[c][2])];
+                    inside += v[c] < 0;
+                }
+                if (inside == 0 || inside == 8) continue;
+                Vec3 sum;
+                int count = 0;
+                for (const auto& e : edges) {
+                    float a = v[e[0]], b = v[e[1]];
+                    if ((a < 0) == (b < 0)) continue;
+                    float u = a / (a - b);
+                    Vec3 pa = node(i + cornerOffset[e[0]][0], j + cornerOffset[e[0]][1], k + cornerOffset[e[0]][2]);
+                    Vec3 pb = node(i + cornerOffset[e[1]][0], j + cornerOffset[e[1]][1], k + cornerOffset[e[1]][2]);
+                    sum = sum + pa + (pb - pa) * u;
+                    ++count;
+                }
+                cellVertex[at(i, j, k)] = int(verts.size());
+                verts.push_back(sum * (1.0f / float(count)));
+            }
+
+    float h = cell * 0.5f;
+    auto gradient = [&](Vec3 p) {
+        return normalize({f({p.x + h, p.y, p.z}) - f({p.x - h, p.y, p.z}), f({p.x, p.y + h, p.z}) - f({p.x, p.y - h, p.z}),
+                          f({p.x, p.y, p.z + h}) - f({p.x, p.y, p.z - h})});
+    };
+    std::vector<Vec3> normals(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) normals[i] = gradient(verts[i]);
+    auto corner = [&](int vi) {
+        Corner c;
+        c.position = verts[size_t(vi)];
+        c.normal = normals[size_t(vi)];
+        auto st = uv(c.position);
+        c.s = st.first;
+        c.t = st.second;
+        return c;
+    };
+    // One quad for every grid edge the surface crosses, joining the four cells around it.
+    auto emit = [&](int q[4], Vec3 outward) {
+        for (int c = 0; c < 4; ++c)
+            if (q[c] < 0) return;
+        Vec3 p0 = verts[size_t(q[0])], p1 = verts[size_t(q[1])], p2 = verts[size_t(q[2])], p3 = verts[size_t(q[3])];
+        if (dot(cross(p2 - p0, p3 - p1), outward) < 0) std::swap(q[1], q[3]);
+        p1 = verts[size_t(q[1])];
+        p3 = verts[size_t(q[3])];
+        // Where the surface folds tightly a triangle can come out facing against the
+        // distance gradient; it is turned so that it faces the way its normals light it.
+        auto triangle = [&](int a, int b, int c) {
+            Vec3 g = cross(verts[size_t(b)] - verts[size_t(a)], verts[size_t(c)] - verts[size_t(a)]);
+            Vec3 n = normals[size_t(a)] + normals[size_t(b)] + normals[size_t(c)];
+            if (dot(g, n) < 0) std::swap(b, c);
+            mesh.addTriangle(corner(a), corner(b), corner(c));
+        };
+        if (length(p2 - p0) <= length(p3 - p1)) {
+            triangle(q[0], q[1], q[2]);
+            triangle(q[0], q[2], q[3]);
+        } else {
+            triangle(q[1], q[2], q[3]);
+            triangle(q[1], q[3], q[0]);
+        }
+    };
+    for (int k = 1; k + 1 < nz; ++k)
+        for (int j = 1; j + 1 < ny; ++j)
+            for (int i = 1; i + 1 < nx; ++i) {
+                float v0 = value[at(i, j, k)];
+                if (i + 1 < nx) {
+                    float v1 = value[at(i + 1, j, k)];
+                    if ((v0 < 0) != (v1 < 0)) {
+                        int q[4] = {cellVertex[at(i, j - 1, k - 1)], cellVertex[at(i, j, k - 1)], cellVertex[at(i, j, k)],
+                                    cellVertex[at(i, j - 1, k)]};
+                        emit(q, {v0 < 0 ? 1.0f : -1.0f, 0, 0});
+                    }
+                }
+                if (j + 1 < ny) {
+                    float v1 = value[at(i, j + 1, k)];
+                    if ((v0 < 0) != (v1 < 0)) {
+                        int q[4] = {cellVertex[at(i - 1, j, k - 1)], cellVertex[at(i, j, k - 1)], cellVertex[at(i, j, k)],
+                                    cellVertex[at(i - 1, j, k)]};
+                        emit(q, {0, v0 < 0 ? 1.0f : -1.0f, 0});
+                    }
+                }
+                if (k + 1 < nz) {
+                    float v1 = value[at(i, j, k + 1)];
+                    if ((v0 < 0) != (v1 < 0)) {
+                        int q[4] = {cellVertex[at(i - 1, j - 1, k)], cellVertex[at(i, j - 1, k)], cellVertex[at(i, j, k)],
+                                    cellVertex[at(i - 1, j, k)]};
+                        emit(q, {0, 0, v0 < 0 ? 1.0f : -1.0f});
+                    }
+                }
+            }
+}
