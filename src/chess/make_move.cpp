@@ -36,7 +36,7 @@ MoveOutcome makeMove() {
     const int16_t mover = g.sideToMove;
     if (from < 0 || from > 63 || to < 0 || to > 63) return MoveOutcome::Rejected;
 
-    // 1. Notation buffers, and what a rejected move must put back.
+    // Notation buffers, and what a rejected move must put back.
     g.moveText[0] = '\0';
     g.movePrefix[0] = '\0';
     const int16_t savedMoveNumber = g.moveNumber;
@@ -53,20 +53,20 @@ MoveOutcome makeMove() {
         std::strcpy(g.movePrefix, " ");
     }
 
-    // 2.
+    // The move is made on a copy, so a move into check can be taken back whole.
     Position work = g.board;
     g.moverWasInCheck = isKingAttacked(mover, work) ? 1 : 0;
 
-    // 3.
+    // What stands on the target is taken (markers are not pieces).
     char captured = isEmptyOrMarker(work[to]) ? '\0' : work[to];
 
-    // 4.
+    // The last move's marks and the targets give way to this move's marks.
     int8_t savedMarks[64];
     std::memcpy(savedMarks, v.lastMoveMarks, sizeof savedMarks);
     std::memset(v.moveTargets, 0, sizeof v.moveTargets);
     std::memset(v.lastMoveMarks, 0, sizeof v.lastMoveMarks);
 
-    // 5. En passant: the pawn that skipped the marker goes.
+    // En passant: the pawn that skipped the marker goes.
     if (isPawn(work[from]) && work[to] == 'E' && to + 8 <= 63) {
         captured = work[to + 8];
         work[to + 8] = ' ';
@@ -75,7 +75,7 @@ MoveOutcome makeMove() {
         work[to - 8] = ' ';
     }
 
-    // 6, 7. Castling rights lost by a rook leaving, or being taken on, its file.
+    // Castling rights lost by a rook leaving, or being taken on, its file.
     if (isRook(work[from])) {
         if (fileOf(from) == 7) g.castleKingside[mover] = 0;
         if (fileOf(from) == 0) g.castleQueenside[mover] = 0;
@@ -85,10 +85,10 @@ MoveOutcome makeMove() {
         if (fileOf(to) == 0) g.castleQueenside[otherSide(mover)] = 0;
     }
 
-    // 8.
+    // The notation is judged on the position before the piece moves.
     writeMoveNotation(mover, work, from, to);
 
-    // 9. The glide.
+    // The glide from square centre to square centre.
     SceneState& scene = v.liveScene;
     scene.pieceMoving = 1;
     work[to] = work[from];
@@ -102,7 +102,7 @@ MoveOutcome makeMove() {
     scene.targetZ = squareCentreZ(to);
     v.displayBoard[from] = ' ';
 
-    // 10. Castling moves the rook too.
+    // Castling moves the rook too.
     if (g.canCastle[mover] == 1 && isKing(work[to])) {
         if (fileOf(to) == 6 && g.castleKingside[mover] == 1) {
             work[to - 1] = work[to + 1];
@@ -123,13 +123,13 @@ MoveOutcome makeMove() {
         g.canCastle[mover] = 0;
     }
 
-    // 11. Markers live for one move only.
+    // Markers live for one move only.
     for (auto& letter : work)
         if (isMarker(letter)) letter = ' ';
     if (work[to] == 'p' && to >= 32 && to <= 39 && from >= 48 && from <= 55) work[to + 8] = 'e';
     if (work[to] == 'P' && to >= 24 && to <= 31 && from >= 8 && from <= 15) work[to - 8] = 'E';
 
-    // 12. Promotion: the computer always takes a queen, a human chooses when the glide ends.
+    // Promotion: the computer always takes a queen, a human chooses when the glide ends.
     if ((work[to] == 'p' && to <= 7) || (work[to] == 'P' && to >= 56)) {
         if (g.playerType[mover] == 2) {
             work[to] = work[to] == 'p' ? 'q' : 'Q';
@@ -141,7 +141,7 @@ MoveOutcome makeMove() {
         }
     }
 
-    // 13.
+    // The move's memory for the repetition rule and its marks on the board.
     g.lastTo = static_cast<int16_t>(to);
     g.lastPiece = work[to];
     g.lastFrom = static_cast<int16_t>(from);
@@ -149,7 +149,7 @@ MoveOutcome makeMove() {
     v.lastMoveMarks[from] = 2;
     v.selectedSquare = -1;
 
-    // 14. A move that leaves the own king attacked is taken back; the sound says why.
+    // A move that leaves the own king attacked is taken back; the sound says why.
     if (isKingAttacked(mover, work)) {
         const int16_t base = g.moverWasInCheck == 1 ? soundStillCheck : soundPutsYouInCheck;
         playSample(static_cast<int16_t>(base + randomChoice(3)), 0, -1, -1, 0, -1);
@@ -166,7 +166,7 @@ MoveOutcome makeMove() {
         return MoveOutcome::Rejected;
     }
 
-    // 15. The move stands.
+    // The move stands.
     if (v.promotionPending == 0) finishMove(mover, work);
     if (captured) {
         v.moveSound = soundCapturedPiece + randomChoice(3);
@@ -265,14 +265,14 @@ MoveKind applySearchMove(int16_t side, Position& p, int from, int to, MoveUndo& 
         undo.letters[slot] = static_cast<uint8_t>(p[square]);
     };
 
-    // 1.
+    // Nothing recorded yet.
     for (int slot = 0; slot < 4; ++slot) {
         undo.squares[slot] = -1;
         undo.letters[slot] = 255;
     }
     MoveKind kind = moveOrdinary;
 
-    // 2. En passant.
+    // En passant.
     if (isPawn(p[from]) && p[to] == 'E' && to + 8 <= 63) {
         record(1, to + 8);
         p[to + 8] = ' ';
@@ -283,7 +283,7 @@ MoveKind applySearchMove(int16_t side, Position& p, int from, int to, MoveUndo& 
         kind = moveEnPassant;
     }
 
-    // 3. A rook taken on its home file.
+    // A rook taken on its home file.
     if (p[to] == 'r') {
         if (fileOf(to) == 7 && whiteKingside == 1) kind = moveWhiteKingsideRookTaken;
         else if (fileOf(to) == 0 && whiteQueenside == 1) kind = moveWhiteQueensideRookTaken;
@@ -292,13 +292,13 @@ MoveKind applySearchMove(int16_t side, Position& p, int from, int to, MoveUndo& 
         else if (fileOf(to) == 0 && blackQueenside == 1) kind = moveBlackQueensideRookTaken;
     }
 
-    // 4.
+    // The piece itself.
     record(0, from);
     record(2, to);
     p[to] = p[from];
     p[from] = ' ';
 
-    // 5. Castling, or the king giving up its right to castle.
+    // Castling, or the king giving up its right to castle.
     if (canCastle == 1 && isKing(p[to])) {
         if (fileOf(to) == 6 && kingside == 1) {
             record(1, to + 1);
@@ -317,13 +317,13 @@ MoveKind applySearchMove(int16_t side, Position& p, int from, int to, MoveUndo& 
         }
     }
 
-    // 6. A rook leaving its home file.
+    // A rook leaving its home file.
     if (isRook(p[to])) {
         if (fileOf(from) == 7 && kingside == 1) kind = moveRookLeftKingside;
         else if (fileOf(from) == 0 && queenside == 1) kind = moveRookLeftQueenside;
     }
 
-    // 7. Promotion, always to a queen.
+    // Promotion, always to a queen.
     if (p[to] == 'p' && to <= 7) {
         p[to] = 'q';
         kind = movePromotion;
@@ -332,7 +332,7 @@ MoveKind applySearchMove(int16_t side, Position& p, int from, int to, MoveUndo& 
         kind = movePromotion;
     }
 
-    // 8.
+    // A move that leaves the own king attacked is illegal (the caller takes it back).
     if (isKingAttacked(side, p)) kind = moveIllegal;
     return kind;
 }

@@ -76,8 +76,8 @@ const int16_t mirrorSquare[64] = {
 };
 
 namespace {
-constexpr int white = 1;
-constexpr int black = 2;
+constexpr int white = sideWhite;
+constexpr int black = sideBlack;
 
 inline int32_t whitePawnTerm(const EvalScratch& scratch, int square) {
     const int32_t* w = scratch.pawnRow[white];

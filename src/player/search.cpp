@@ -7,22 +7,24 @@
 #include <memory>
 #include <mutex>
 
-#include "records/game_state.h"
+#include "chess/make_move.h"
 #include "chess/movegen.h"
-#include "player/evaluate.h"
 #include "platform/random.h"
+#include "player/evaluate.h"
+#include "records/game_state.h"
 
 // The search reproduces a full-width minimax exactly, but prunes with alpha-beta. Only values
 // travel up the tree, so move ordering, the transposition table and iterative deepening change
 // the cost, never the result. The rules of make and take-back below are those of the game's
 // search make (applySearchMove), including its quirks: markers are never placed or cleared,
 // castling below the root is allowed by the rights alone, and the castling rook move shifts
-// whatever stands on the rook's square.
+// whatever stands on the rook's square. make() below is a fast copy of that rule on the
+// search's own board; the differential tests hold it to the literal reference.
 
 namespace {
 
-constexpr int white = 1;
-constexpr int black = 2;
+constexpr int white = sideWhite;
+constexpr int black = sideBlack;
 constexpr int maxPly = 16;
 constexpr int maxMoves = 512;
 constexpr int32_t infinity = scoreBound + 1;
@@ -118,13 +120,13 @@ int rightsIndex(const CastleRights& r) {
 // The rights for the reply, by the kind of the move just made.
 void adjustRightsByKind(CastleRights& r, int kind, int side) {
     switch (kind) {
-    case 3: case 5: r.canCastle[side] = r.kingside[side] = r.queenside[side] = 0; break;
-    case 6: r.kingside[side] = 0; break;
-    case 7: r.queenside[side] = 0; break;
-    case 8: r.kingside[white] = 0; break;
-    case 9: r.queenside[white] = 0; break;
-    case 10: r.kingside[black] = 0; break;
-    case 11: r.queenside[black] = 0; break;
+    case moveCastling: case moveKingLostCastling: r.canCastle[side] = r.kingside[side] = r.queenside[side] = 0; break;
+    case moveRookLeftKingside: r.kingside[side] = 0; break;
+    case moveRookLeftQueenside: r.queenside[side] = 0; break;
+    case moveWhiteKingsideRookTaken: r.kingside[white] = 0; break;
+    case moveWhiteQueensideRookTaken: r.queenside[white] = 0; break;
+    case moveBlackKingsideRookTaken: r.kingside[black] = 0; break;
+    case moveBlackQueensideRookTaken: r.queenside[black] = 0; break;
     default: break;
     }
 }
@@ -248,7 +250,7 @@ struct Engine {
         u.letters[slot] = b[s];
     }
 
-    // The search make; returns the move kind (0 when the mover's king is left attacked).
+    // The search make; returns the move kind (moveIllegal when the mover's king is left attacked).
     int make(int side, int from, int to, const CastleRights& r, Undo& u) {
         u.occ1 = occ[1];
         u.occ2 = occ[2];
@@ -256,23 +258,23 @@ struct Engine {
         u.hash = hash;
         for (int slot = 0; slot < 4; ++slot) u.squares[slot] = -1;
         const int c = r.canCastle[side], k = r.kingside[side], q = r.queenside[side];
-        int kind = 1;
+        int kind = moveOrdinary;
         const char mover = b[from];
         if (isPawn(mover) && b[to] == 'E' && to + 8 <= 63) {
             record(u, 1, to + 8);
             set(to + 8, ' ');
-            kind = 2;
+            kind = moveEnPassant;
         } else if (isPawn(mover) && b[to] == 'e' && to - 8 >= 0) {
             record(u, 1, to - 8);
             set(to - 8, ' ');
-            kind = 2;
+            kind = moveEnPassant;
         }
         if (b[to] == 'r') {
-            if (to % 8 == 7 && r.kingside[white] == 1) kind = 8;
-            else if (to % 8 == 0 && r.queenside[white] == 1) kind = 9;
+            if (to % 8 == 7 && r.kingside[white] == 1) kind = moveWhiteKingsideRookTaken;
+            else if (to % 8 == 0 && r.queenside[white] == 1) kind = moveWhiteQueensideRookTaken;
         } else if (b[to] == 'R') {
-            if (to % 8 == 7 && r.kingside[black] == 1) kind = 10;
-            else if (to % 8 == 0 && r.queenside[black] == 1) kind = 11;
+            if (to % 8 == 7 && r.kingside[black] == 1) kind = moveBlackKingsideRookTaken;
+            else if (to % 8 == 0 && r.queenside[black] == 1) kind = moveBlackQueensideRookTaken;
         }
         record(u, 0, from);
         record(u, 2, to);
@@ -284,29 +286,29 @@ struct Engine {
                 record(u, 3, to - 1);
                 set(to - 1, b[to + 1]);
                 set(to + 1, ' ');
-                kind = 3;
+                kind = moveCastling;
             } else if (to % 8 == 2 && q == 1) {
                 record(u, 1, to - 2);
                 record(u, 3, to + 1);
                 set(to + 1, b[to - 2]);
                 set(to - 2, ' ');
-                kind = 3;
+                kind = moveCastling;
             } else {
-                kind = 5;
+                kind = moveKingLostCastling;
             }
         }
         if (isRook(mover)) {
-            if (from % 8 == 7 && k == 1) kind = 6;
-            else if (from % 8 == 0 && q == 1) kind = 7;
+            if (from % 8 == 7 && k == 1) kind = moveRookLeftKingside;
+            else if (from % 8 == 0 && q == 1) kind = moveRookLeftQueenside;
         }
         if (mover == 'p' && to <= 7) {
             set(to, 'q');
-            kind = 4;
+            kind = movePromotion;
         } else if (mover == 'P' && to >= 56) {
             set(to, 'Q');
-            kind = 4;
+            kind = movePromotion;
         }
-        if (kingAttacked(side)) kind = 0;
+        if (kingAttacked(side)) kind = moveIllegal;
         return kind;
     }
 
@@ -480,7 +482,7 @@ struct Engine {
             Undo u;
             const int kind = make(side, list[i].from, list[i].to, rights, u);
             unmake(u);
-            if (kind == 0) continue;
+            if (kind == moveIllegal) continue;
             countNode();
             if (list[i].order > best) best = list[i].order;
             break;
@@ -489,7 +491,7 @@ struct Engine {
         for (int i = quiet; i < n; ++i) {
             Undo u;
             const int kind = make(side, list[i].from, list[i].to, rights, u);
-            if (kind != 0) {
+            if (kind != moveIllegal) {
                 countNode();
                 const int32_t v = sign * evaluatePieceSets(sets, fullScratch);
                 if (v > best) best = v;
@@ -568,7 +570,7 @@ struct Engine {
             const Move m = list[i];
             Undo u;
             const int kind = make(side, m.from, m.to, rights, u);
-            if (kind == 0) {
+            if (kind == moveIllegal) {
                 unmake(u);
                 continue;
             }
@@ -707,7 +709,7 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
             Undo u;
             const int kind = engine->make(side, q, t, rights, u);
             engine->unmake(u);
-            if (kind == 0) continue;
+            if (kind == moveIllegal) continue;
             RootEntry e;
             e.move.from = static_cast<int16_t>(q);
             e.move.to = static_cast<int16_t>(t);
