@@ -95,6 +95,11 @@ public:
     // Drawing (OpenGL context needed).
     void buildDisplayLists();
     int32_t fillSlotVertices(MaterialSlot& slot, int32_t slotIndex);  // no OpenGL
+    // Corner k of a triangle as drawn: with a valid joint, the vertex moved and the normal
+    // turned by the joint's final matrix (renormalised; a zero normal stays zero), otherwise
+    // both as stored.
+    void skinnedCorner(const ModelTriangle& triangle, int k, const ModelVertex& vertex, float position[3],
+                       float normal[3]) const;
     void draw();
     void drawWithCurrentMaterial();
     void drawGroup(int32_t groupIndex);

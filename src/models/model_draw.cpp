@@ -40,24 +40,11 @@ void Model::drawGroup(int32_t groupIndex) {
         for (int k = 0; k < 3; ++k) {
             const int32_t vi = tri.vertexIndices[k];
             if (vi < 0 || vi >= vertexCount) continue;
-            const ModelVertex& v = vertices[static_cast<size_t>(vi)];
             glTexCoord2f(tri.s[k], tri.t[k]);
-            if (v.boneId >= 0 && v.boneId < jointCount) {
-                const Matrix4& f = joints[static_cast<size_t>(v.boneId)].final;
-                Vector4 n(tri.normals[k][0], tri.normals[k][1], tri.normals[k][2]);
-                n.rotate(f);
-                const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-                if (length > 0.0f) n.x /= length, n.y /= length, n.z /= length;
-                const float normal[3] = {n.x, n.y, n.z};
-                glNormal3fv(normal);
-                Vector4 p(v.location[0], v.location[1], v.location[2]);
-                p.transform(f);
-                const float position[3] = {p.x, p.y, p.z};
-                glVertex3fv(position);
-            } else {
-                glNormal3fv(tri.normals[k]);
-                glVertex3fv(v.location);
-            }
+            float position[3], normal[3];
+            skinnedCorner(tri, k, vertices[static_cast<size_t>(vi)], position, normal);
+            glNormal3fv(normal);
+            glVertex3fv(position);
         }
     }
     glEnd();

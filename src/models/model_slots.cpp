@@ -27,29 +27,32 @@ int32_t Model::fillSlotVertices(MaterialSlot& slot, int32_t slotIndex) {
                 const ModelTriangle& tri = triangles[static_cast<size_t>(t)];
                 const int32_t vi = tri.vertexIndices[k];
                 if (vi < 0 || vi >= vertexCount) continue;
-                const ModelVertex& v = vertices[static_cast<size_t>(vi)];
                 InterleavedVertex& iv = slot.vertices[out];
                 iv.texCoord[0] = tri.s[k];
                 iv.texCoord[1] = tri.t[k];
-                if (v.boneId >= 0 && v.boneId < jointCount) {
-                    const Matrix4& f = joints[static_cast<size_t>(v.boneId)].final;
-                    Vector4 p(v.location[0], v.location[1], v.location[2]);
-                    p.transform(f);
-                    Vector4 n(tri.normals[k][0], tri.normals[k][1], tri.normals[k][2]);
-                    n.rotate(f);
-                    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-                    // A zero normal stays zero rather than becoming NaN.
-                    if (length > 0.0f) n.x /= length, n.y /= length, n.z /= length;
-                    iv.position[0] = p.x, iv.position[1] = p.y, iv.position[2] = p.z;
-                    iv.normal[0] = n.x, iv.normal[1] = n.y, iv.normal[2] = n.z;
-                } else {
-                    for (int i = 0; i < 3; ++i) {
-                        iv.position[i] = v.location[i];
-                        iv.normal[i] = tri.normals[k][i];
-                    }
-                }
+                skinnedCorner(tri, k, vertices[static_cast<size_t>(vi)], iv.position, iv.normal);
             }
         }
     }
     return static_cast<int32_t>(count);
+}
+
+void Model::skinnedCorner(const ModelTriangle& triangle, int k, const ModelVertex& vertex, float position[3],
+                          float normal[3]) const {
+    if (vertex.boneId < 0 || vertex.boneId >= jointCount) {
+        for (int i = 0; i < 3; ++i) {
+            position[i] = vertex.location[i];
+            normal[i] = triangle.normals[k][i];
+        }
+        return;
+    }
+    const Matrix4& f = joints[static_cast<size_t>(vertex.boneId)].final;
+    Vector4 p(vertex.location[0], vertex.location[1], vertex.location[2]);
+    p.transform(f);
+    Vector4 n(triangle.normals[k][0], triangle.normals[k][1], triangle.normals[k][2]);
+    n.rotate(f);
+    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (length > 0.0f) n.x /= length, n.y /= length, n.z /= length;
+    position[0] = p.x, position[1] = p.y, position[2] = p.z;
+    normal[0] = n.x, normal[1] = n.y, normal[2] = n.z;
 }
