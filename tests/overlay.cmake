@@ -16,6 +16,6 @@ if(TARGET overlay_gl_test AND ZLIB_FOUND)
   target_include_directories(overlay_screenshots PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools/contactsheet)
   target_compile_definitions(overlay_screenshots PRIVATE ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  target_link_libraries(overlay_screenshots PRIVATE orvane_shell orvane_render orvane_test_gl ZLIB::ZLIB)
+  target_link_libraries(overlay_screenshots PRIVATE orvane_shell orvane_interaction orvane_render orvane_test_gl ZLIB::ZLIB)
   add_dependencies(overlay_screenshots orvane_asset_pack)
 endif()

@@ -11,6 +11,7 @@
 
 #include "chess/game_state.h"
 #include "gl/overlay_setup.h"
+#include "interaction/view_presets.h"
 #include "png_writer.h"
 #include "record/play_move.h"
 #include "records/app_state.h"
@@ -44,6 +45,7 @@ bool shoot(const std::string& dir, const char* name) {
 // Past the opening card and the setup card, windows on, the pointer over the board.
 void inGame() {
     setScreen(W, H);
+    presetModernView();
     viewState.titleShown = 0;
     viewState.setupShown = 0;
     viewState.fadeAlpha = 0;
