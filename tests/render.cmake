@@ -7,6 +7,7 @@ if(TARGET orvane_render AND TARGET orvane_test_gl)
   add_dependencies(orvane_test_scene orvane_asset_pack)
 
   orvane_add_test(NAME frame_test LABELS gl SOURCES gl/frame_test.cpp LIBS orvane_test_scene)
+  orvane_add_test(NAME catalogue_test LABELS gl SOURCES gl/catalogue_test.cpp LIBS orvane_test_scene)
 
   # render_shots OUTDIR: the frame in typical views as PNG files, for looking at.
   find_package(ZLIB)
