@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     resetSceneRecords();
     presetModernView();
     setPosition(middleGame);
+    ok = shoot(*gl, dir, "modern_middle_game") && ok;
     viewState.shadowsOn = 0;
     viewState.reflectionsOn = 0;
     ok = shoot(*gl, dir, "modern_effects_off") && ok;
