@@ -25,8 +25,8 @@ TEST(Sounds, NamesAreTheGamesSoundTableInIdOrder) {
 
 TEST(Sounds, ShortCleanSixteenBitPcm) {
     for (const PackSource& e : generatedSounds()) {
-        Pcm pcm;
-        ASSERT_EQ(parseWav(e.data, pcm), "") << e.name;
+        DecodedWav pcm;
+        ASSERT_EQ(decodeWav(e.data, pcm), "") << e.name;
         EXPECT_TRUE(pcm.rate == 22050 || pcm.rate == 44100) << e.name;
         EXPECT_EQ(pcm.bits, 16) << e.name;
         EXPECT_EQ(pcm.channels, 1) << e.name;

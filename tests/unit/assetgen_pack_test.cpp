@@ -50,8 +50,8 @@ std::string drawableBmp(const std::vector<uint8_t>& data, DecodedBmp& picture) {
 
 // A sound the game can play: 16-bit PCM, mono or stereo, at 22.05 or 44.1 kHz.
 std::string playableWav(const std::vector<uint8_t>& data) {
-    Pcm pcm;
-    const std::string why = parseWav(data, pcm);
+    DecodedWav pcm;
+    const std::string why = decodeWav(data, pcm);
     if (!why.empty()) return why;
     if (pcm.bits != 16 || (pcm.channels != 1 && pcm.channels != 2) || (pcm.rate != 44100 && pcm.rate != 22050))
         return "not 16-bit PCM at 22.05/44.1 kHz";
