@@ -197,8 +197,8 @@ TEST_F(Ms3dLoad, EveryTruncatedImageIsRefused) {
 
 TEST_F(Ms3dLoad, CountsLargerThanTheImageAreRefusedBeforeAllocating) {
     std::vector<uint8_t> data = sampleImage().bytes();
-    data[14] = 0xFF;  // vertex count 0xFF12
-    data[15] = 0xFF;
+    data[14] = 0xFF;  // vertex count 0x7FFF: within the vertex limit, far beyond the image
+    data[15] = 0x7F;
     Ms3dModel model;
     const char* failure = nullptr;
     EXPECT_FALSE(parseMs3dImage(model, data.data(), data.size(), &failure));

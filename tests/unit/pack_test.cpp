@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,12 +50,22 @@ std::string read(PackFixture& pack, const char* name, bool& found) {
 void putLittleEndian32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
+
+// The writer refuses names that only differ in case, so such a pack is made by renaming a
+// record in place (the new name no longer than the old).
+void renameRecord(std::vector<uint8_t>& pack, uint32_t entryCount, uint32_t index, const std::string& name) {
+    const size_t record = pack.size() - 4 - size_t{264} * entryCount + size_t{264} * index;
+    std::fill(pack.begin() + static_cast<long>(record), pack.begin() + static_cast<long>(record) + 256, 0);
+    std::copy(name.begin(), name.end(), pack.begin() + static_cast<long>(record));
+}
 }  // namespace
 
 TEST(Pack, FindsEntriesBySummedSizesFoldingOnlyAsciiLetters) {
-    PackFixture pack(makePack({entry("BoardCanvas.ms3d", "board"), entry("Empty.bmp", ""),
-                               entry("WoodBoard.bmp", "wood"), entry("\xC4pfel.wav", "apple"),
-                               entry("woodboard.BMP", "second"), entry("Last.wav", "tail")}));
+    std::vector<uint8_t> bytes = makePack({entry("BoardCanvas.ms3d", "board"), entry("Empty.bmp", ""),
+                                           entry("WoodBoard.bmp", "wood"), entry("\xC4pfel.wav", "apple"),
+                                           entry("Second.bmp", "second"), entry("Last.wav", "tail")});
+    renameRecord(bytes, 6, 4, "woodboard.BMP");
+    PackFixture pack(bytes);
     ASSERT_TRUE(pack.open());
     EXPECT_EQ(pack.count, 6u);
 
