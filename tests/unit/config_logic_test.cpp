@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -191,15 +193,29 @@ TEST_F(ConfigFile, AShortFileReplacesOnlyTheFieldsItHolds) {
     EXPECT_EQ(values.refreshIndex, 4);     // detected
 }
 
-TEST_F(ConfigFile, AMissingFileLeavesTheDetectedValues) {
-    ConfigValues values;
-    detectDesktopMode({800, 600, 32, 72}, values);
-    EXPECT_EQ(readStoredValues(path.c_str(), values), -1);
-    EXPECT_EQ(values.soundEnabled, 1);
-    EXPECT_EQ(values.fullScreen, 1);
-    EXPECT_EQ(values.resolutionIndex, 1);
-    EXPECT_EQ(values.colorDepthIndex, 1);
-    EXPECT_EQ(values.refreshIndex, 2);
+// A folder or a named pipe called "ZKT.cfg" is no stored choice either, and the pipe does
+// not hold the dialog up.
+TEST_F(ConfigFile, AMissingOrUnreadableFileLeavesTheDetectedValues) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"missing", [](const std::string&) {}},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(path);
+        c.make(path);
+        ConfigValues values;
+        detectDesktopMode({800, 600, 32, 72}, values);
+        EXPECT_EQ(readStoredValues(path.c_str(), values), -1) << c.what;
+        EXPECT_EQ(values.soundEnabled, 1) << c.what;
+        EXPECT_EQ(values.fullScreen, 1) << c.what;
+        EXPECT_EQ(values.resolutionIndex, 1) << c.what;
+        EXPECT_EQ(values.colorDepthIndex, 1) << c.what;
+        EXPECT_EQ(values.refreshIndex, 2) << c.what;
+    }
 }
 
 }  // namespace
