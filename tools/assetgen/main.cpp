@@ -1,7 +1,6 @@
 // assetgen OUTPUT: generates the default asset set and writes it as an asset pack.
 #include <cstdio>
 #include <exception>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -11,17 +10,6 @@
 #include "art2d.h"
 #define ASSETGEN_HAVE_ART2D 1
 #endif
-
-namespace {
-
-std::string lowerAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    }
-    return s;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -41,15 +29,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The game takes the first of two entries whose names differ only in letter case, so a
-    // duplicate would silently hide an asset.
-    std::set<std::string> seen;
-    for (const PackSource& e : entries) {
-        if (!seen.insert(lowerAscii(e.name)).second) {
-            std::fprintf(stderr, "assetgen: duplicate entry %s\n", e.name.c_str());
-            return 1;
-        }
-    }
+    // The writer refuses names that differ only in letter case: the game takes the first of
+    // them, so a duplicate would silently hide an asset.
     std::string error;
     if (!writePackFile(argv[1], entries, error)) {
         std::fprintf(stderr, "assetgen: %s\n", error.c_str());
