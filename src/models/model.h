@@ -123,7 +123,7 @@ public:
     bool looping = false;
     std::vector<MaterialSlot> slots;  // materialCount + 1 once loaded
     std::vector<uint8_t> slotUsed;    // materialCount + 1 once loaded
-    uint64_t assetMemoryHeld = 0;     // charged to the asset budget by the parser, given back at destruction
+    uint64_t assetMemoryHeld = 0;     // charged to the asset budget by the parser; returned at destruction
 
 private:
     bool useDisplayLists() const;
@@ -148,8 +148,9 @@ public:
 // (each drawn as three vertices) are limited, so that groups repeating the same triangles
 // cannot multiply the memory. A group's material index is a signed byte, so no group can
 // use more than 128 materials (and each material loads its textures). An entry or file
-// larger than maxModelFileBytes is refused before it is read whole. The memory a model keeps is charged
-// to the asset budget (platform/asset_budget.h) section by section, before it is allocated.
+// larger than maxModelFileBytes is refused before it is read whole. The memory a model
+// keeps is charged to the asset budget (platform/asset_budget.h) section by section, before
+// it is allocated.
 constexpr uint32_t maxModelFileBytes = 16u << 20;
 constexpr uint32_t maxModelVertices = 32768;
 constexpr uint32_t maxModelTriangles = 32768;
