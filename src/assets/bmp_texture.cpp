@@ -2,6 +2,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
+#include "platform/asset_budget.h"
+
 namespace {
 constexpr size_t fileHeaderSize = 14;
 constexpr uint32_t minInfoHeaderSize = 40;  // the smallest header with 32-bit sizes and a compression field
@@ -12,29 +16,58 @@ uint32_t read32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
            static_cast<uint32_t>(p[3]) << 24;
 }
-}  // namespace
 
-bool readBmpLayout(const uint8_t* bytes, size_t size, BmpLayout& layout) {
+// The fields of the file and info headers, with the checks that need nothing else.
+struct BmpHeader {
+    uint32_t pixelOffset = 0;
+    uint32_t infoSize = 0;
+    int32_t width = 0;
+    int32_t height = 0;  // negative: stored top-down
+};
+
+bool readBmpHeader(const uint8_t* bytes, size_t size, BmpHeader& header) {
     if (!bytes || size < fileHeaderSize + minInfoHeaderSize) return false;
     if (bytes[0] != 'B' || bytes[1] != 'M') return false;
-    uint32_t pixelOffset = read32(bytes + 10);
-    uint32_t infoSize = read32(bytes + 14);
-    int32_t width = static_cast<int32_t>(read32(bytes + 18));
-    int32_t height = static_cast<int32_t>(read32(bytes + 22));  // negative: stored top-down
+    header.pixelOffset = read32(bytes + 10);
+    header.infoSize = read32(bytes + 14);
+    header.width = static_cast<int32_t>(read32(bytes + 18));
+    header.height = static_cast<int32_t>(read32(bytes + 22));
     uint16_t bitsPerPixel = read16(bytes + 28);
     uint32_t compression = read32(bytes + 30);
-    if (infoSize < minInfoHeaderSize || bitsPerPixel != 24 || compression != uncompressed) return false;
-    if (width <= 0 || height <= 0) return false;
-    if (pixelOffset < fileHeaderSize + infoSize || pixelOffset > size) return false;
+    if (header.infoSize < minInfoHeaderSize || bitsPerPixel != 24 || compression != uncompressed) return false;
+    return header.width > 0 && header.height > 0;
+}
 
-    uint64_t stride = (static_cast<uint64_t>(width) * 3 + 3) / 4 * 4;
-    uint64_t available = size - pixelOffset;
-    if (stride > available / static_cast<uint64_t>(height)) return false;
+uint64_t textureMemoryBytes(int32_t width, int32_t height) {
+    return static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
+}
+}  // namespace
 
-    layout.width = width;
-    layout.height = height;
-    layout.pixelOffset = pixelOffset;
+BmpCheck checkBmpLayout(const uint8_t* bytes, size_t size, BmpLayout& layout) {
+    BmpHeader header;
+    if (!readBmpHeader(bytes, size, header)) return BmpCheck::refused;
+    if (header.width > maxBitmapSide || header.height > maxBitmapSide) {
+        layout.width = header.width;
+        layout.height = header.height;
+        return BmpCheck::tooLarge;
+    }
+    if (header.pixelOffset < fileHeaderSize + header.infoSize || header.pixelOffset > size) return BmpCheck::refused;
+
+    uint64_t stride = (static_cast<uint64_t>(header.width) * 3 + 3) / 4 * 4;
+    uint64_t available = size - header.pixelOffset;
+    if (stride > available / static_cast<uint64_t>(header.height)) return BmpCheck::refused;
+
+    layout.width = header.width;
+    layout.height = header.height;
+    layout.pixelOffset = header.pixelOffset;
     layout.stride = static_cast<uint32_t>(stride);
+    return BmpCheck::ok;
+}
+
+bool readBmpLayout(const uint8_t* bytes, size_t size, BmpLayout& layout) {
+    BmpLayout checked;
+    if (checkBmpLayout(bytes, size, checked) != BmpCheck::ok) return false;
+    layout = checked;
     return true;
 }
 
@@ -56,11 +89,86 @@ bool decodeBmpPixels(const uint8_t* bytes, size_t size, BmpLayout& layout, std::
     return true;
 }
 
-uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size) {
-    BmpLayout layout;
-    std::vector<uint8_t> rgb;
-    if (!decodeBmpPixels(bytes, size, layout, rgb)) return 0;
+bool decodeBmpPixelsReporting(const uint8_t* bytes, size_t size, const char* what, BmpLayout& layout,
+                              std::vector<uint8_t>& rgb) {
+    BmpLayout declared;
+    if (checkBmpLayout(bytes, size, declared) == BmpCheck::tooLarge) {
+        rgb.clear();
+        std::fprintf(stderr, "Bitmap %s: %d x %d pixels is over the limit of %d on a side.\n", what ? what : "",
+                     declared.width, declared.height, maxBitmapSide);
+        return false;
+    }
+    return decodeBmpPixels(bytes, size, layout, rgb);
+}
 
+bool takeTextureMemory(const BmpLayout& layout, const char* what) {
+    if (takeAssetMemory(textureMemoryBytes(layout.width, layout.height))) return true;
+    std::fprintf(stderr, "Bitmap %s: %d x %d pixels do not fit in the memory left for assets.\n", what ? what : "",
+                 layout.width, layout.height);
+    return false;
+}
+
+bool readBitmapEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                     std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    const int32_t index = findPackEntry(name, packFile, directory, entryCount);
+    if (index == packEntryNotFound) return false;
+    const long entryStart = std::ftell(packFile);
+    const uint32_t size = packEntrySize(directory[index]);
+    if (entryStart < 0) return false;
+    if (size > maxBitmapFileBytes) {
+        std::fprintf(stderr, "Bitmap %s: the entry is larger than the limit of %u bytes.\n", name, maxBitmapFileBytes);
+        return false;
+    }
+    uint8_t header[fileHeaderSize + minInfoHeaderSize];
+    const size_t headerSize = std::min<size_t>(size, sizeof header);
+    if (std::fread(header, 1, headerSize, packFile) != headerSize) return false;
+    bytes.assign(header, header + headerSize);
+
+    // What the decoder would refuse needs no more than the headers to be refused the same way.
+    BmpHeader declared;
+    if (!readBmpHeader(header, headerSize, declared) || declared.width > maxBitmapSide ||
+        declared.height > maxBitmapSide || declared.pixelOffset < fileHeaderSize + declared.infoSize ||
+        declared.pixelOffset > size)
+        return true;
+    const uint64_t stride = (static_cast<uint64_t>(declared.width) * 3 + 3) / 4 * 4;
+    const uint64_t rowBytes = stride * static_cast<uint64_t>(declared.height);
+    if (rowBytes > size - declared.pixelOffset) return true;
+
+    // Once the asset budget is spent every further bitmap is refused here, before its rows
+    // are read.
+    if (!assetMemoryFits(textureMemoryBytes(declared.width, declared.height))) {
+        std::fprintf(stderr, "Bitmap %s: %d x %d pixels do not fit in the memory left for assets.\n", name,
+                     declared.width, declared.height);
+        bytes.clear();
+        return false;
+    }
+    // Only the headers and the rows are kept, the rows moved right behind a 40-byte info
+    // header: a gap before the rows or bytes after them would otherwise be read for every
+    // material that names the entry. The decoder sees the same pixels.
+    const uint8_t compactOffset[4] = {fileHeaderSize + minInfoHeaderSize, 0, 0, 0};
+    const uint8_t compactInfoSize[4] = {minInfoHeaderSize, 0, 0, 0};
+    std::copy(compactOffset, compactOffset + 4, bytes.begin() + 10);
+    std::copy(compactInfoSize, compactInfoSize + 4, bytes.begin() + 14);
+    bytes.resize(headerSize + static_cast<size_t>(rowBytes));
+    if (std::fseek(packFile, entryStart + static_cast<long>(declared.pixelOffset), SEEK_SET) != 0 ||
+        std::fread(bytes.data() + headerSize, 1, static_cast<size_t>(rowBytes), packFile) != rowBytes) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool loadBmpPixelsFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                           BmpLayout& layout, std::vector<uint8_t>& rgb) {
+    rgb.clear();
+    std::vector<uint8_t> bytes;
+    if (!readBitmapEntry(name, packFile, directory, entryCount, bytes)) return false;
+    return decodeBmpPixelsReporting(bytes.data(), bytes.size(), name, layout, rgb);
+}
+
+namespace {
+uint32_t uploadTexture(const BmpLayout& layout, const std::vector<uint8_t>& rgb) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -75,9 +183,20 @@ uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return name;
 }
+}  // namespace
+
+uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size) {
+    BmpLayout layout;
+    std::vector<uint8_t> rgb;
+    if (!decodeBmpPixelsReporting(bytes, size, "in memory", layout, rgb)) return 0;
+    if (!takeTextureMemory(layout, "in memory")) return 0;
+    return uploadTexture(layout, rgb);
+}
 
 uint32_t loadTextureFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
-    std::vector<uint8_t> data;
-    if (!readPackEntry(name, packFile, directory, entryCount, data)) return 0;
-    return decodeBmpTexture(data.data(), data.size());
+    BmpLayout layout;
+    std::vector<uint8_t> rgb;
+    if (!loadBmpPixelsFromPack(name, packFile, directory, entryCount, layout, rgb)) return 0;
+    if (!takeTextureMemory(layout, name)) return 0;
+    return uploadTexture(layout, rgb);
 }

@@ -6,6 +6,13 @@
 
 #include "assets/pack.h"
 
+// Limits on what a bitmap may cost, far above any texture or font sheet of the game (the
+// largest are 1024 pixels on a side). A bitmap wider or higher than maxBitmapSide, or a
+// pack entry larger than maxBitmapFileBytes (the largest bitmap with room for its headers),
+// is refused like damaged data, with the reason on stderr, before its pixels are copied.
+constexpr int32_t maxBitmapSide = 4096;
+constexpr uint32_t maxBitmapFileBytes = 64u << 20;
+
 // Where the pixels of an uncompressed 24-bit bottom-up BMP lie in its file image.
 struct BmpLayout {
     int32_t width = 0;
@@ -14,18 +21,42 @@ struct BmpLayout {
     uint32_t stride = 0;       // bytes per row: width * 3 rounded up to a multiple of 4
 };
 
+enum class BmpCheck { ok, refused, tooLarge };
+
 // Checks a BMP file image without touching OpenGL: the "BM" signature, a 40-byte or larger
-// info header, 24 bits per pixel, no compression, positive width and height, and every row
-// inside the size bytes. False for anything else.
+// info header, 24 bits per pixel, no compression, positive width and height of at most
+// maxBitmapSide, and every row inside the size bytes. tooLarge when a header that is
+// otherwise read declares a side over the limit, refused for anything else.
+BmpCheck checkBmpLayout(const uint8_t* bytes, size_t size, BmpLayout& layout);
 bool readBmpLayout(const uint8_t* bytes, size_t size, BmpLayout& layout);
 
 // The rows of a valid image as red, green, blue, bottom row first, each row padded to the
 // BMP stride (what OpenGL reads with its default unpack alignment of 4). False, with rgb
 // left empty, when readBmpLayout refuses the image.
 bool decodeBmpPixels(const uint8_t* bytes, size_t size, BmpLayout& layout, std::vector<uint8_t>& rgb);
+// The same, writing on stderr why an image over the side limit is refused; what names the
+// image in that line.
+bool decodeBmpPixelsReporting(const uint8_t* bytes, size_t size, const char* what, BmpLayout& layout,
+                              std::vector<uint8_t>& rgb);
+
+// What the decoder needs of the named bitmap entry: its headers and, for an image the decoder
+// takes, its rows moved right behind a 40-byte info header (so a gap before the rows or
+// bytes after them are never read; the decoded pixels are the same). False when the entry is
+// missing, unreadable, larger than maxBitmapFileBytes, or a valid image whose texels no
+// longer fit in the asset budget (platform/asset_budget.h); those two are reported on stderr.
+bool readBitmapEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                     std::vector<uint8_t>& bytes);
+// Everything loadTextureFromPack does before the upload: the named entry decoded to rows.
+bool loadBmpPixelsFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                           BmpLayout& layout, std::vector<uint8_t>& rgb);
+
+// Charges the texels of a decoded image to the asset budget before its upload; false, with
+// the reason on stderr, when they do not fit.
+bool takeTextureMemory(const BmpLayout& layout, const char* what);
 
 // A texture from a complete 24-bit BMP image in memory; 0 (and no texture created) for
-// anything else. Needs the current OpenGL context; the texture is left bound.
+// anything else, including an image over the bitmap limits or the asset budget. Needs the
+// current OpenGL context; the texture is left bound.
 uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size);
 // The named BMP from the pack as a texture; 0 when the name is missing or not decodable.
 uint32_t loadTextureFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);

@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ascii_case.h"
 
 namespace {
 constexpr uint64_t recordSize = sizeof(PackEntry);
-
-char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool fileSize(std::FILE* file, uint64_t& size) {
     if (std::fseek(file, 0, SEEK_END) != 0) return false;
@@ -16,7 +19,37 @@ bool fileSize(std::FILE* file, uint64_t& size) {
     return true;
 }
 
+// Where each entry's data starts and the first entry of each folded name, made once per
+// directory so that a lookup costs a hash and one seek, not a pass over every record.
+struct PackIndex {
+    const PackEntry* directory = nullptr;
+    uint32_t count = 0;
+    std::vector<uint64_t> dataOffsets;
+    std::unordered_map<std::string, uint32_t> firstEntryByName;
+};
+PackIndex packIndex;
+std::mutex packIndexMutex;  // lookups are made on the main thread; this only keeps the index whole
+
+void buildPackIndex(const PackEntry* directory, uint32_t count) {
+    packIndex = PackIndex{};
+    packIndex.directory = directory;
+    packIndex.count = count;
+    packIndex.dataOffsets.resize(count);
+    packIndex.firstEntryByName.reserve(count);
+    uint64_t offset = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        packIndex.dataOffsets[i] = offset;
+        offset += packEntrySize(directory[i]);
+        // emplace keeps the entry already there: the first of equal names wins.
+        packIndex.firstEntryByName.emplace(foldedAsciiCase(directory[i].name), i);
+    }
+}
+
 void dropDirectory(PackEntry*& directory, uint32_t& entryCount) {
+    {
+        std::lock_guard<std::mutex> lock(packIndexMutex);
+        if (packIndex.directory == directory) packIndex = PackIndex{};
+    }
     std::free(directory);
     directory = nullptr;
     entryCount = 0;
@@ -28,12 +61,7 @@ uint32_t packEntrySize(const PackEntry& entry) {
            static_cast<uint32_t>(entry.size[2]) << 16 | static_cast<uint32_t>(entry.size[3]) << 24;
 }
 
-bool packNamesEqual(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (foldCase(*a) != foldCase(*b)) return false;
-        if (*a == '\0') return true;
-    }
-}
+bool packNamesEqual(const char* a, const char* b) { return equalsIgnoringAsciiCase(a, b); }
 
 bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& entryCount) {
     uint64_t size = 0;
@@ -48,6 +76,12 @@ bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& ent
     }
     uint64_t count = static_cast<uint64_t>(countBytes[0]) | static_cast<uint64_t>(countBytes[1]) << 8 |
                      static_cast<uint64_t>(countBytes[2]) << 16 | static_cast<uint64_t>(countBytes[3]) << 24;
+    if (count > maxPackEntries) {
+        std::fprintf(stderr, "The pack's directory lists %llu entries, more than the %u a pack may hold.\n",
+                     static_cast<unsigned long long>(count), maxPackEntries);
+        dropDirectory(directory, entryCount);
+        return false;
+    }
     if (count * recordSize > size - 4) {
         dropDirectory(directory, entryCount);
         return false;
@@ -80,23 +114,35 @@ bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& ent
         }
     }
     entryCount = static_cast<uint32_t>(count);
+    std::lock_guard<std::mutex> lock(packIndexMutex);
+    buildPackIndex(directory, entryCount);
     return true;
 }
 
 int32_t findPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
-    if (!packFile || !directory || std::fseek(packFile, 0, SEEK_SET) != 0) return packEntryNotFound;
-    for (uint32_t i = 0; i < entryCount; ++i) {
-        if (packNamesEqual(name, directory[i].name)) return static_cast<int32_t>(i);
-        if (std::fseek(packFile, static_cast<long>(packEntrySize(directory[i])), SEEK_CUR) != 0) return packEntryNotFound;
-    }
-    return packEntryNotFound;
+    if (!name || !packFile || !directory) return packEntryNotFound;
+    std::lock_guard<std::mutex> lock(packIndexMutex);
+    if (packIndex.directory != directory || packIndex.count != entryCount) buildPackIndex(directory, entryCount);
+    auto found = packIndex.firstEntryByName.find(foldedAsciiCase(name));
+    if (found == packIndex.firstEntryByName.end()) return packEntryNotFound;
+    const uint32_t index = found->second;
+    if (std::fseek(packFile, static_cast<long>(packIndex.dataOffsets[index]), SEEK_SET) != 0) return packEntryNotFound;
+    return static_cast<int32_t>(index);
+}
+
+PackRead readPackEntryUpTo(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                           uint32_t maxSize, std::vector<uint8_t>& data) {
+    data.clear();
+    int32_t index = findPackEntry(name, packFile, directory, entryCount);
+    if (index == packEntryNotFound) return PackRead::missing;
+    const uint32_t size = packEntrySize(directory[index]);
+    if (size > maxSize) return PackRead::tooLarge;
+    data.assign(size, 0);
+    if (data.empty()) return PackRead::ok;
+    return std::fread(data.data(), 1, data.size(), packFile) == data.size() ? PackRead::ok : PackRead::unreadable;
 }
 
 bool readPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
                    std::vector<uint8_t>& data) {
-    int32_t index = findPackEntry(name, packFile, directory, entryCount);
-    if (index == packEntryNotFound) return false;
-    data.assign(packEntrySize(directory[index]), 0);
-    if (data.empty()) return true;
-    return std::fread(data.data(), 1, data.size(), packFile) == data.size();
+    return readPackEntryUpTo(name, packFile, directory, entryCount, UINT32_MAX, data) == PackRead::ok;
 }

@@ -13,21 +13,34 @@ static_assert(sizeof(PackEntry) == 264, "pack records are 264 bytes");
 
 constexpr int32_t packEntryNotFound = -1;
 
+// A pack lists at most this many entries. The game asks for a few hundred names; a directory
+// of millions of records would cost gigabytes before the first lookup.
+constexpr uint32_t maxPackEntries = 16384;
+
 uint32_t packEntrySize(const PackEntry& entry);
 
 // Reads the directory from the end of the pack into directory, resizing the previous array
-// (or a null one). A trailer or directory that does not fit the file, a name without its
-// NUL, or entry sizes that run into the directory are refused: the result is false, the
+// (or a null one), and indexes it for the lookups. A trailer or directory that does not fit
+// the file, more than maxPackEntries records (reported on stderr), a name without its NUL,
+// or entry sizes that run into the directory are refused: the result is false, the
 // directory is freed and the count is 0.
 bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& entryCount);
 
 // Index of the first entry with this name (A-Z compared without case), the file positioned
-// at its data; or packEntryNotFound.
+// at its data; or packEntryNotFound. Lookups go through an index of the directory built by
+// readPackDirectory (or at the first lookup in a directory it did not read), so a directory
+// must change only through readPackDirectory.
 int32_t findPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);
 
 // The whole data of the named entry; false when it is not in the pack or cannot be read.
 bool readPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
                    std::vector<uint8_t>& data);
+
+// The same for loaders that bound what they read: an entry larger than maxSize is not read
+// at all (tooLarge, data empty).
+enum class PackRead { ok, missing, tooLarge, unreadable };
+PackRead readPackEntryUpTo(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                           uint32_t maxSize, std::vector<uint8_t>& data);
 
 // Pack names compare equal when they match byte for byte, folding only A-Z.
 bool packNamesEqual(const char* a, const char* b);

@@ -1,5 +1,7 @@
 #include "assets/sound.h"
 
+#include <cstdio>
+
 #include "platform/audio.h"
 #include "records/app_state.h"
 
@@ -22,7 +24,10 @@ int loadSample(const char* name, std::FILE* packFile, const PackEntry* directory
     // keeps its sound, and the empty record plays nothing.
     SoundSample record;
     std::vector<uint8_t> data;
-    if (readPackEntry(name, packFile, directory, entryCount, data)) {
+    PackRead read = readPackEntryUpTo(name, packFile, directory, entryCount, maxSoundFileBytes, data);
+    if (read == PackRead::tooLarge)
+        std::fprintf(stderr, "Sound %s: the entry is larger than the limit of %u bytes.\n", name, maxSoundFileBytes);
+    if (read == PackRead::ok) {
         record.handle = audioLoadSample(data.data(), data.size());
         AudioSampleInfo info;
         if (audioGetSampleInfo(record.handle, info)) {

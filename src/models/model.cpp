@@ -1,7 +1,8 @@
 #include "models/model.h"
+#include "platform/asset_budget.h"
 
 Model::Model() : timer(createTimer()) {
     if (timer) timer->reset();
 }
 
-Model::~Model() = default;
+Model::~Model() { giveBackAssetMemory(assetMemoryHeld); }

@@ -128,6 +128,7 @@ public:
     bool looping = false;
     std::vector<MaterialSlot> slots;  // materialCount + 1 once loaded
     std::vector<uint8_t> slotUsed;    // materialCount + 1 once loaded
+    uint64_t assetMemoryHeld = 0;     // charged to the asset budget by the parser; returned at destruction
 
 private:
     bool useDisplayLists() const;
@@ -145,6 +146,23 @@ public:
     // sourceName only names the model in the failure report.
     virtual bool parseModelData(const uint8_t* data, size_t size, const char* sourceName);
 };
+
+// Limits on one model, far above any model of the game (the largest, a knight, has 7051
+// vertices, 14032 triangles, one material and no joints): a file over them is refused as
+// damaged, with the reason as its failure text. The triangle indices of all groups together
+// (each drawn as three vertices) are limited, so that groups repeating the same triangles
+// cannot multiply the memory. A group's material index is a signed byte, so no group can
+// use more than 128 materials (and each material loads its textures). An entry or file
+// larger than maxModelFileBytes is refused before it is read whole. The memory a model
+// keeps is charged to the asset budget (platform/asset_budget.h) section by section, before
+// it is allocated.
+constexpr uint32_t maxModelFileBytes = 16u << 20;
+constexpr uint32_t maxModelVertices = 32768;
+constexpr uint32_t maxModelTriangles = 32768;
+constexpr uint32_t maxModelCorners = 65536;
+constexpr uint32_t maxModelMaterials = 128;
+constexpr uint32_t maxModelJoints = 256;
+constexpr uint32_t maxModelKeyframes = 65536;
 
 // The parsing half of parseModelData, without any OpenGL call: fills the model from the
 // image, sets up the joints and restarts the animation. On a refused image returns false

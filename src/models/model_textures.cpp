@@ -1,20 +1,6 @@
 #include "assets/bmp_texture.h"
 #include "models/model.h"
-
-namespace {
-
-bool namesEqualIgnoringAsciiCase(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
-}  // namespace
+#include "platform/ascii_case.h"
 
 void Model::loadTextures(std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
     for (ModelMaterial& m : materials) {
@@ -28,13 +14,13 @@ void Model::loadTextures(std::FILE* packFile, const PackEntry* directory, uint32
 void Model::replaceTextureName(const char* oldName, const char* newName) {
     if (!oldName || !newName) return;
     for (ModelMaterial& m : materials) {
-        if (!m.textureName.empty() && namesEqualIgnoringAsciiCase(m.textureName, oldName)) m.textureName = newName;
+        if (!m.textureName.empty() && equalsIgnoringAsciiCase(m.textureName, oldName)) m.textureName = newName;
     }
 }
 
 void Model::replaceAlphaMapName(const char* oldName, const char* newName) {
     if (!oldName || !newName) return;
     for (ModelMaterial& m : materials) {
-        if (!m.alphaMapName.empty() && namesEqualIgnoringAsciiCase(m.alphaMapName, oldName)) m.alphaMapName = newName;
+        if (!m.alphaMapName.empty() && equalsIgnoringAsciiCase(m.alphaMapName, oldName)) m.alphaMapName = newName;
     }
 }

@@ -8,6 +8,13 @@
 
 void (*modelFailureBox)(const char* text, const char* caption) = showErrorBox;
 
+namespace {
+void reportOversizedModel(const char* name) {
+    std::fprintf(stderr, "MS3D file is larger than the limit of %u bytes.\n", maxModelFileBytes);
+    reportModelLoadFailure(name);
+}
+}  // namespace
+
 void reportModelLoadFailure(const char* name) {
     char text[200];
     std::snprintf(text, sizeof text, "Couldn't load the model %s", name ? name : "");
@@ -30,7 +37,12 @@ bool Ms3dModel::parseModelData(const uint8_t* data, size_t size, const char* sou
 // been reported and ends the program.
 bool Ms3dModel::loadFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
     std::vector<uint8_t> data;
-    if (!readPackEntry(name, packFile, directory, entryCount, data)) return false;
+    PackRead read = readPackEntryUpTo(name, packFile, directory, entryCount, maxModelFileBytes, data);
+    if (read == PackRead::missing || read == PackRead::unreadable) return false;
+    if (read == PackRead::tooLarge) {
+        reportOversizedModel(name);
+        return true;
+    }
     parseModelData(data.data(), data.size(), name);
     return true;
 }
@@ -46,10 +58,15 @@ bool Ms3dModel::loadFromFile(const char* fileName) {
     std::vector<uint8_t> data;
     uint8_t chunk[65536];
     size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) data.insert(data.end(), chunk, chunk + got);
+    while (data.size() <= maxModelFileBytes && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        data.insert(data.end(), chunk, chunk + got);
     const bool ok = !std::ferror(file);
     std::fclose(file);
     if (!ok) return false;
+    if (data.size() > maxModelFileBytes) {
+        reportOversizedModel(fileName);
+        return true;
+    }
     parseModelData(data.data(), data.size(), fileName);
     return true;
 }

@@ -1,6 +1,11 @@
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "models/model.h"
+#include "platform/ascii_case.h"
+#include "platform/asset_budget.h"
 
 namespace {
 
@@ -78,20 +83,24 @@ std::string stripPathPrefix(const std::string& name) {
     return name.substr(start);
 }
 
-bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 bool fail(const char** failureText, const char* text) {
     *failureText = text;
     return false;
+}
+
+// A count over its limit; the text lives until the next refusal on this thread.
+bool failOverLimit(const char** failureText, const char* what, uint64_t count, uint64_t limit) {
+    static thread_local char text[160];
+    std::snprintf(text, sizeof text, "MS3D file holds %llu %s, more than the %llu a model may have.",
+                  static_cast<unsigned long long>(count), what, static_cast<unsigned long long>(limit));
+    return fail(failureText, text);
+}
+
+// Charges memory the model is about to keep to the asset budget, before it is allocated.
+bool hold(Model& model, uint64_t bytes, const char** failureText) {
+    if (!takeAssetMemory(bytes)) return fail(failureText, "MS3D file does not fit in the memory left for assets.");
+    model.assetMemoryHeld += bytes;
+    return true;
 }
 
 }  // namespace
@@ -112,7 +121,9 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     // count cannot make the parser reserve more than the image could hold.
     uint16_t vertexCount = 0;
     if (!in.u16(vertexCount)) return fail(failureText, kTruncated);
+    if (vertexCount > maxModelVertices) return failOverLimit(failureText, "vertices", vertexCount, maxModelVertices);
     if (!in.has(size_t{vertexCount} * 15)) return fail(failureText, kTruncated);
+    if (!hold(model, uint64_t{vertexCount} * sizeof(ModelVertex), failureText)) return false;
     model.vertices.assign(vertexCount, ModelVertex{});
     model.vertexCount = vertexCount;
     for (ModelVertex& v : model.vertices) {
@@ -124,7 +135,10 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
 
     uint16_t triangleCount = 0;
     if (!in.u16(triangleCount)) return fail(failureText, kTruncated);
+    if (triangleCount > maxModelTriangles)
+        return failOverLimit(failureText, "triangles", triangleCount, maxModelTriangles);
     if (!in.has(size_t{triangleCount} * 70)) return fail(failureText, kTruncated);
+    if (!hold(model, uint64_t{triangleCount} * sizeof(ModelTriangle), failureText)) return false;
     model.triangles.assign(triangleCount, ModelTriangle{});
     model.triangleCount = triangleCount;
     for (ModelTriangle& t : model.triangles) {
@@ -144,12 +158,20 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     uint16_t groupCount = 0;
     if (!in.u16(groupCount)) return fail(failureText, kTruncated);
     if (!in.has(size_t{groupCount} * 36)) return fail(failureText, kTruncated);
+    if (!hold(model, uint64_t{groupCount} * sizeof(ModelGroup), failureText)) return false;
     model.groups.clear();
     model.groups.reserve(groupCount);
+    // Every triangle index of a group becomes three drawn vertices, so the indices of all
+    // groups together are limited, not only each group's.
+    uint64_t corners = 0;
     for (uint16_t g = 0; g < groupCount; ++g) {
         ModelGroup group;
         uint16_t count = 0;
         if (!in.skip(33) || !in.u16(count) || !in.has(size_t{count} * 2 + 1)) return fail(failureText, kTruncated);
+        corners += count;
+        if (corners > maxModelCorners)
+            return failOverLimit(failureText, "triangle indices in its groups", corners, maxModelCorners);
+        if (!hold(model, uint64_t{count} * sizeof(int32_t), failureText)) return false;
         group.triangleCount = count;
         group.triangleIndices.resize(count);
         for (int32_t& index : group.triangleIndices) {
@@ -166,7 +188,14 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
 
     uint16_t materialCount = 0;
     if (!in.u16(materialCount)) return fail(failureText, kTruncated);
+    if (materialCount > maxModelMaterials)
+        return failOverLimit(failureText, "materials", materialCount, maxModelMaterials);
     if (!in.has(size_t{materialCount} * 361)) return fail(failureText, kTruncated);
+    // Each material keeps two names of up to 128 bytes; each slot one flag besides itself.
+    if (!hold(model, uint64_t{materialCount} * (sizeof(ModelMaterial) + 256) + (uint64_t{materialCount} + 1) *
+                                                                              (sizeof(MaterialSlot) + 1),
+              failureText))
+        return false;
     model.materials.assign(materialCount, ModelMaterial{});
     model.materialCount = materialCount;
     for (ModelMaterial& m : model.materials) {
@@ -211,20 +240,31 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
 
     uint16_t jointCount = 0;
     if (!in.u16(jointCount)) return fail(failureText, kTruncated);
+    if (jointCount > maxModelJoints) return failOverLimit(failureText, "joints", jointCount, maxModelJoints);
     if (!in.has(size_t{jointCount} * 93)) return fail(failureText, kTruncated);
+    if (!hold(model, uint64_t{jointCount} * sizeof(Joint), failureText)) return false;
     model.joints.assign(jointCount, Joint{});
     model.jointCount = jointCount;
-    std::vector<std::string> jointNames(jointCount);
+    // First pass: the first joint of each name (A-Z folded), so a parent may be found
+    // wherever it lies, in one hash lookup.
+    std::unordered_map<std::string, uint16_t> firstJointByName;
+    firstJointByName.reserve(jointCount);
     {
-        // First pass: every joint's name, so a parent may be found wherever it lies.
         Reader scan = in;
+        uint64_t keyframes = 0;
         for (uint16_t j = 0; j < jointCount; ++j) {
+            std::string name;
             uint16_t rotationKeys = 0, translationKeys = 0;
-            if (!scan.skip(1) || !scan.name(32, jointNames[j]) || !scan.skip(32 + 24) || !scan.u16(rotationKeys) ||
+            if (!scan.skip(1) || !scan.name(32, name) || !scan.skip(32 + 24) || !scan.u16(rotationKeys) ||
                 !scan.u16(translationKeys) || !scan.skip((size_t{rotationKeys} + translationKeys) * 16)) {
                 return fail(failureText, kTruncated);
             }
+            firstJointByName.emplace(foldedAsciiCase(name), j);
+            keyframes += uint64_t{rotationKeys} + translationKeys;
         }
+        if (keyframes > maxModelKeyframes)
+            return failOverLimit(failureText, "keyframes", keyframes, maxModelKeyframes);
+        if (!hold(model, keyframes * sizeof(Keyframe), failureText)) return false;
     }
     for (uint16_t j = 0; j < jointCount; ++j) {
         Joint& joint = model.joints[j];
@@ -235,13 +275,9 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
         in.name(32, parentName);
         joint.parent = -1;
         if (!parentName.empty()) {
-            for (uint16_t p = 0; p < jointCount; ++p) {
-                if (equalIgnoringAsciiCase(jointNames[p], parentName)) {
-                    joint.parent = p;
-                    break;
-                }
-            }
-            if (joint.parent == -1) return fail(failureText, "Unable to find parent bone in MS3D file");
+            auto parent = firstJointByName.find(foldedAsciiCase(parentName));
+            if (parent == firstJointByName.end()) return fail(failureText, "Unable to find parent bone in MS3D file");
+            joint.parent = parent->second;
         }
         in.floats(joint.localRotation, 3);
         in.floats(joint.localTranslation, 3);
@@ -265,6 +301,12 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
 
     for (const ModelVertex& v : model.vertices)
         if (v.boneId != -1 && (v.boneId < 0 || v.boneId >= jointCount)) return fail(failureText, kBadIndex);
+
+    // The drawn vertices of the used slots, in the model and again in its display lists.
+    uint64_t drawnCorners = 0;
+    for (const ModelGroup& group : model.groups)
+        if (group.materialIndex < materialCount) drawnCorners += group.triangleIndices.size();
+    if (!hold(model, drawnCorners * 3 * sizeof(InterleavedVertex) * 2, failureText)) return false;
 
     model.setupJoints();
     model.restartAnimation();

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/asset_budget.h"
 
 namespace {
 struct LoadedSample {
@@ -27,11 +30,25 @@ uint32_t read32(const uint8_t* p) {
            static_cast<uint32_t>(p[3]) << 24;
 }
 
+uint16_t read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// What the chunks of a WAV image declare: enough to know, before the mixer decodes and
+// converts it, how many frames it can hold.
+struct WavShape {
+    uint32_t channels = 0;
+    uint32_t rate = 0;
+    uint32_t formatTag = 0;
+    uint32_t bitsPerSample = 0;
+    uint64_t dataBytes = 0;  // the largest data chunk
+};
+
+constexpr uint32_t wavePcm = 1, waveFloat = 3, waveALaw = 6, waveMuLaw = 7, waveExtensible = 0xFFFE;
+
 // Only WAV images go to the mixer (it would also try other formats on any bytes), and only
 // those whose chunks lie inside the data: the decoder allocates what a chunk header claims,
 // so a few bytes could otherwise ask for gigabytes. Channel counts and rates are kept to
 // what a sound effect can have, which also bounds the growth on conversion to the output.
-bool isSoundWav(const uint8_t* data, size_t size) {
+bool readSoundWav(const uint8_t* data, size_t size, WavShape& shape) {
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
         return false;
     bool hasFormat = false, hasSamples = false;
@@ -42,17 +59,72 @@ bool isSoundWav(const uint8_t* data, size_t size) {
         if (length > size - at - 8) return false;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (length < 16) return false;
-            uint32_t channels = static_cast<uint32_t>(chunk[10] | chunk[11] << 8);
+            uint32_t channels = read16(chunk + 10);
             uint32_t rate = read32(chunk + 12);
             if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return false;
+            if (!hasFormat) {
+                shape.channels = channels;
+                shape.rate = rate;
+                shape.formatTag = read16(chunk + 8);
+                shape.bitsPerSample = read16(chunk + 22);
+                // The extensible format names the real one in the first two bytes of its GUID.
+                if (shape.formatTag == waveExtensible && length >= 40) shape.formatTag = read16(chunk + 8 + 24);
+            }
             hasFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (length > shape.dataBytes) shape.dataBytes = length;
             hasSamples = true;
         }
         at += 8 + static_cast<size_t>(length) + (length & 1);
         if (at > size) break;  // the pad byte of the last chunk may be missing
     }
     return hasFormat && hasSamples;
+}
+
+// The most frames the decoder can make of the data: whole samples for the plain formats, and
+// for the compressed ones (4-bit ADPCM, with a sample or two in each block header) never
+// more than three per byte and channel.
+uint64_t maxDecodedFrames(const WavShape& shape) {
+    const bool plain = shape.formatTag == wavePcm || shape.formatTag == waveFloat || shape.formatTag == waveALaw ||
+                       shape.formatTag == waveMuLaw;
+    if (plain) {
+        const uint64_t sampleBytes = shape.bitsPerSample < 8 ? 1 : (shape.bitsPerSample + 7) / 8;
+        return shape.dataBytes / (sampleBytes * shape.channels);
+    }
+    return (shape.dataBytes * 3 + shape.channels - 1) / shape.channels;
+}
+
+// The device's format, which every sample is converted to.
+struct OutputFormat {
+    uint64_t rate = 0;
+    uint64_t frameBytes = 0;
+};
+
+bool outputFormat(OutputFormat& output) {
+    int rate = 0, channels = 0;
+    uint16_t format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0 || channels <= 0) return false;
+    output.rate = static_cast<uint64_t>(rate);
+    output.frameBytes = uint64_t{SDL_AUDIO_BITSIZE(format) / 8u} * static_cast<uint64_t>(channels);
+    return true;
+}
+
+// Checks the limits before anything is decoded, so that the mixer's conversion never sees
+// sizes that overflow its 32-bit lengths and the result fits in the asset budget.
+bool withinSoundLimits(const WavShape& shape, const OutputFormat& output) {
+    const uint64_t frames = maxDecodedFrames(shape);
+    if (frames > uint64_t{maxSoundSeconds} * shape.rate || frames * shape.channels > maxSoundSamples) {
+        std::fprintf(stderr, "Sound of up to %llu frames at %u Hz in %u channels is over the limit of %u seconds.\n",
+                     static_cast<unsigned long long>(frames), shape.rate, shape.channels, maxSoundSeconds);
+        return false;
+    }
+    const uint64_t bytesAfterConversion = (frames * output.rate / shape.rate + 1) * output.frameBytes;
+    if (!assetMemoryFits(bytesAfterConversion)) {
+        std::fprintf(stderr, "Sound of up to %llu bytes does not fit in the memory left for assets.\n",
+                     static_cast<unsigned long long>(bytesAfterConversion));
+        return false;
+    }
+    return true;
 }
 
 int mixerVolume(float volume) {
@@ -77,12 +149,28 @@ bool audioInit(int rate) {
 bool audioIsOpen() { return deviceOpen; }
 
 uint32_t audioLoadSample(const uint8_t* data, size_t size) {
-    if (!deviceOpen || size > 0x7FFFFFFF || !isSoundWav(data, size)) return 0;
+    if (!deviceOpen) return 0;
+    if (size > maxSoundFileBytes) {
+        std::fprintf(stderr, "Sound of %zu bytes is over the limit of %u bytes.\n", size, maxSoundFileBytes);
+        return 0;
+    }
+    WavShape shape;
+    OutputFormat output;
+    if (!readSoundWav(data, size, shape) || !outputFormat(output) || !withinSoundLimits(shape, output)) return 0;
     SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!source) return 0;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
     if (!chunk) return 0;
+    // What the sample keeps: at most the time limit in the output format (with a few frames of
+    // slack for the resampler), and charged to the budget.
+    const uint64_t limitBytes = (uint64_t{maxSoundSeconds} * output.rate + 1024) * output.frameBytes;
+    if (chunk->alen > limitBytes || !takeAssetMemory(chunk->alen)) {
+        std::fprintf(stderr, "Sound of %u bytes after conversion is over its limits.\n", chunk->alen);
+        Mix_FreeChunk(chunk);
+        return 0;
+    }
     if (Mix_AllocateChannels(static_cast<int>(samples.size() + 1)) < static_cast<int>(samples.size() + 1)) {
+        giveBackAssetMemory(chunk->alen);
         Mix_FreeChunk(chunk);
         return 0;
     }
@@ -131,7 +219,10 @@ void audioPlaySample(uint32_t sample, int32_t pan) {
 
 void audioFreeSamples() {
     if (deviceOpen) Mix_HaltChannel(-1);
-    for (LoadedSample& loaded : samples) Mix_FreeChunk(loaded.chunk);
+    for (LoadedSample& loaded : samples) {
+        giveBackAssetMemory(loaded.info.length);
+        Mix_FreeChunk(loaded.chunk);
+    }
     samples.clear();
 }
 

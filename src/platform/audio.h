@@ -19,10 +19,22 @@ struct AudioSampleInfo {
 bool audioInit(int rate);
 bool audioIsOpen();
 
+// Limits on one sound, far above the game's effects (the longest lasts under two seconds):
+// a WAV image of at most maxSoundFileBytes, lasting at most maxSoundSeconds and holding at
+// most maxSoundSamples samples over all its channels (a minute of 48 kHz stereo). Both are
+// checked on what the format and data chunks declare, before the mixer decodes anything:
+// converting to the output format multiplies a sound's size by up to about 350 (8-bit mono
+// at 1000 Hz to 16-bit stereo at 44100 Hz), which the mixer's 32-bit lengths do not survive
+// for long sounds. A minute in the output format is about 10 MB.
+constexpr uint32_t maxSoundFileBytes = 16u << 20;
+constexpr uint32_t maxSoundSeconds = 60;
+constexpr uint64_t maxSoundSamples = 60ull * 48000 * 2;
+
 // A sample from a complete WAV file image (RIFF/WAVE) in memory; the bytes are copied.
 // Refused: chunks that run past the data, no format or data chunk, more than 8 channels,
-// rates outside 1000..384000 Hz.
-// 0 when the data is not a WAV the mixer can decode or the device is not open.
+// rates outside 1000..384000 Hz; sounds over the limits above or over what is left of the
+// asset budget (platform/asset_budget.h), these with the reason on stderr. 0 when refused,
+// when the data is not a WAV the mixer can decode or the device is not open.
 uint32_t audioLoadSample(const uint8_t* data, size_t size);
 bool audioGetSampleInfo(uint32_t sample, AudioSampleInfo& info);
 bool audioSetSampleInfo(uint32_t sample, const AudioSampleInfo& info);

@@ -37,11 +37,30 @@ void measureGlyphs(const BmpLayout& layout, const std::vector<uint8_t>& rgb) {
 
 }  // namespace
 
+namespace {
+bool decodeSheetPixels(const uint8_t* bytes, size_t size, int32_t fontIndex, BmpLayout& layout,
+                       std::vector<uint8_t>& rgb, char (&what)[32]) {
+    rgb.clear();
+    if (fontIndex < 0 || fontIndex > 2) return false;
+    std::snprintf(what, sizeof what, "Font%d.bmp", static_cast<int>(fontIndex));
+    return decodeBmpPixelsReporting(bytes, size, what, layout, rgb);
+}
+}  // namespace
+
+bool decodeFontSheet(const uint8_t* bytes, size_t size, int32_t fontIndex, BmpLayout& layout,
+                     std::vector<uint8_t>& rgb) {
+    char what[32];
+    if (!decodeSheetPixels(bytes, size, fontIndex, layout, rgb, what)) return false;
+    if (fontIndex == 0) measureGlyphs(layout, rgb);
+    return true;
+}
+
 void loadFontSheet(const uint8_t* bytes, size_t size, int32_t fontIndex) {
-    if (fontIndex < 0 || fontIndex > 2) return;
     BmpLayout layout;
     std::vector<uint8_t> rgb;
-    if (!decodeBmpPixels(bytes, size, layout, rgb)) return;
+    char what[32];
+    // A sheet refused for the asset budget is a missing sheet: nothing measured either.
+    if (!decodeSheetPixels(bytes, size, fontIndex, layout, rgb, what) || !takeTextureMemory(layout, what)) return;
     if (fontIndex == 0) measureGlyphs(layout, rgb);
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -62,7 +81,7 @@ bool loadFonts(std::FILE* packFile, const PackEntry* directory, uint32_t entryCo
         char name[16];
         std::snprintf(name, sizeof name, "Font%d.bmp", i);
         std::vector<uint8_t> bytes;
-        if (readPackEntry(name, packFile, directory, entryCount, bytes)) loadFontSheet(bytes.data(), bytes.size(), i);
+        if (readBitmapEntry(name, packFile, directory, entryCount, bytes)) loadFontSheet(bytes.data(), bytes.size(), i);
     }
     return true;
 }

@@ -1,5 +1,10 @@
 #include "shell/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -24,12 +29,29 @@ int decodeDisplaySettings(const uint8_t* bytes, int length, DisplaySettings& set
 }
 
 int readDisplaySettings(const char* path, DisplaySettings& settings) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return -1;
+    // Non-blocking, so that a named pipe cannot hold the program at start-up; anything but a
+    // regular file (a directory, a pipe, a device) counts as no file at all.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return -1;
+    }
     uint8_t bytes[settingsFileSize];
-    int length = static_cast<int>(std::fread(bytes, 1, sizeof bytes, file));
-    std::fclose(file);
-    return decodeDisplaySettings(bytes, length, settings);
+    size_t length = 0;
+    while (length < sizeof bytes) {
+        ssize_t got = read(fd, bytes + length, sizeof bytes - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            close(fd);
+            return -1;
+        }
+        if (got == 0) break;
+        length += static_cast<size_t>(got);
+    }
+    close(fd);
+    return decodeDisplaySettings(bytes, static_cast<int>(length), settings);
 }
 
 void encodeDisplaySettings(const DisplaySettings& settings, uint8_t bytes[settingsFileSize]) {

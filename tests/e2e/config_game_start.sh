@@ -3,14 +3,13 @@
 # it, and opens its window in the mode chosen there.
 source "$(dirname "${BASH_SOURCE[0]}")/config_common.sh"
 GAME_BIN="$BUILD/src/shell/orvane"
-ZKTPACK_BIN="$BUILD/tools/zktpack/zktpack"
 [ -x "$GAME_BIN" ] || fail "missing $GAME_BIN"
-[ -x "$ZKTPACK_BIN" ] || fail "missing $ZKTPACK_BIN"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-disk}" LIBGL_ALWAYS_SOFTWARE="${LIBGL_ALWAYS_SOFTWARE:-1}"
 
 dir="$(new_case game)"
 cp "$GAME_BIN" "$CONFIG_BIN" "$dir/"
-(cd "$dir" && "$ZKTPACK_BIN" create Orvane.ZKT >/dev/null) || fail "could not build an empty pack"
+# An empty pack is its entry count alone (zktpack refuses to create one).
+printf '\0\0\0\0' >"$dir/Orvane.ZKT" || fail "could not write an empty pack"
 
 (cd "$dir" && exec ./orvane) &
 GAME_PID=$!

@@ -62,7 +62,8 @@ prepare_game_folder() {
   if [ -f "$BUILD/tools/assetgen/Orvane.ZKT" ]; then
     cp "$BUILD/tools/assetgen/Orvane.ZKT" "$E2E_WORK/"
   else
-    "$BUILD/tools/zktpack/zktpack" create "$E2E_WORK/Orvane.ZKT"
+    # An empty pack is its entry count alone (zktpack refuses to create one).
+    printf '\0\0\0\0' >"$E2E_WORK/Orvane.ZKT"
   fi
 }
 

@@ -28,6 +28,12 @@ expect_failure "missing pack" "$ZKT" list missing.zkt
 printf 'garbage\377\377' >bad.zkt
 expect_failure "damaged pack" "$ZKT" list bad.zkt
 expect_failure "missing input" "$ZKT" create new.zkt in/none.bmp
+expect_failure "no input" "$ZKT" create new.zkt
+mkdir twin
+printf 'x' >twin/BIG.BMP
+expect_failure "names equal but for case" "$ZKT" create new.zkt in/Big.bmp twin/BIG.BMP
+grep -q "already taken" err.txt || fail "duplicate names: $(cat err.txt)"
+[ ! -e new.zkt ] || fail "a refused create left new.zkt behind"
 expect_failure "no command" "$ZKT"
 expect_failure "unknown command" "$ZKT" frobnicate
 echo "zktpack: ok"

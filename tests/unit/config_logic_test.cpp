@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -209,6 +211,28 @@ TEST_F(ConfigFile, ReadingWhatWasWrittenGivesTheSameValues) {
     detectDesktopMode({640, 480, 32, 120}, read);
     ASSERT_EQ(readStoredValues(path.c_str(), read), 5);
     EXPECT_EQ(read, written);
+}
+
+// A folder or a named pipe called "ZKT.cfg" is no stored choice either, and the pipe does
+// not hold the dialog up.
+TEST_F(ConfigFile, AFolderOrPipeLeavesTheDetectedValues) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path);
+        c.make(path);
+        ConfigValues values;
+        detectDesktopMode({800, 600, 32, 72}, values);
+        EXPECT_EQ(readStoredValues(path.c_str(), values), -1);
+        EXPECT_EQ(values, (ConfigValues{.soundEnabled = 1, .fullScreen = 1, .colorDepthIndex = 1, .refreshIndex = 2,
+                                        .resolutionIndex = 1}));
+    }
 }
 
 }  // namespace

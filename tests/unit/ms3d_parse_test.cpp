@@ -153,6 +153,22 @@ TEST_F(Ms3dLoad, RefusedImagesReportTheSourceAndTheReason) {
          "MS3D file holds an index out of range.\n"},
         {"bone index", [](Ms3dImage& i) { i.vertices[3].bone = 2; }, "MS3D file holds an index out of range.\n"},
         {"negative bone", [](Ms3dImage& i) { i.vertices[3].bone = -2; }, "MS3D file holds an index out of range.\n"},
+        {"vertices", [](Ms3dImage& i) { i.vertices.resize(32769, {0, 0, 0, -1}); },
+         "MS3D file holds 32769 vertices, more than the 32768 a model may have.\n"},
+        {"triangles", [](Ms3dImage& i) { i.triangles.resize(32769, i.triangles[0]); },
+         "MS3D file holds 32769 triangles, more than the 32768 a model may have.\n"},
+        {"triangle indices", [](Ms3dImage& i) { i.groups[1].triangles.assign(65535, 0); },
+         "MS3D file holds 65537 triangle indices in its groups, more than the 65536 a model may have.\n"},
+        {"materials", [](Ms3dImage& i) { i.materials.resize(129); },
+         "MS3D file holds 129 materials, more than the 128 a model may have.\n"},
+        {"joints", [](Ms3dImage& i) { i.joints.resize(257); },
+         "MS3D file holds 257 joints, more than the 256 a model may have.\n"},
+        {"keyframes",
+         [](Ms3dImage& i) {
+             i.joints[0].translationKeys.resize(2, {0, {0, 0, 0}});
+             i.joints[1].rotationKeys.resize(65534, {0, {0, 0, 0}});
+         },
+         "MS3D file holds 65537 keyframes, more than the 65536 a model may have.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,6 +184,41 @@ TEST_F(Ms3dLoad, RefusedImagesReportTheSourceAndTheReason) {
         EXPECT_EQ(boxes[0].text, "Couldn't load the model Knight.ms3d");
         EXPECT_EQ(boxes[0].caption, "Error");
     }
+}
+
+// Every count exactly at its limit, all in one model, still loads.
+TEST_F(Ms3dLoad, CountsAtTheirLimitsLoad) {
+    Ms3dImage img = sampleImage();
+    img.vertices.resize(32768, {0, 0, 0, -1});
+    img.triangles.resize(32768, img.triangles[0]);
+    img.groups[0].triangles.assign(65536 - 4, 1);
+    img.materials.resize(128);
+    img.joints.resize(256);
+    img.joints[0].rotationKeys.resize(65536 - 2, {0, {0, 0, 0}});
+    std::vector<uint8_t> data = img.bytes();
+    Ms3dModel model;
+    const char* failure = nullptr;
+    ASSERT_TRUE(parseMs3dImage(model, data.data(), data.size(), &failure)) << failure;
+    EXPECT_EQ(model.vertexCount, 32768);
+    EXPECT_EQ(model.groups[0].triangleCount, 65532);
+    EXPECT_EQ(model.jointCount, 256);
+}
+
+// A parent is the first joint of its name, A-Z folded, wherever it lies in the file.
+TEST_F(Ms3dLoad, ParentIsTheFirstJointOfItsName) {
+    Ms3dImage img = sampleImage();
+    img.joints.resize(5);
+    img.joints[2].name = "arm";      // a second "Arm": never a parent
+    img.joints[2].parent = "leg";    // found further on
+    img.joints[3].name = "Leg";
+    img.joints[3].parent = "aRM";
+    img.joints[4].name = "Hand";
+    img.joints[4].parent = "Leg";
+    std::vector<uint8_t> data = img.bytes();
+    Ms3dModel model;
+    ASSERT_TRUE(parseMs3dImage(model, data.data(), data.size(), nullptr));
+    const int32_t expected[] = {-1, 0, 3, 1, 3};
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(model.joints[static_cast<size_t>(j)].parent, expected[j]) << j;
 }
 
 TEST_F(Ms3dLoad, VersionThreeAndAboveReadAlike) {
@@ -197,8 +248,8 @@ TEST_F(Ms3dLoad, EveryTruncatedImageIsRefused) {
 
 TEST_F(Ms3dLoad, CountsLargerThanTheImageAreRefusedBeforeAllocating) {
     std::vector<uint8_t> data = sampleImage().bytes();
-    data[14] = 0xFF;  // vertex count 0xFF12
-    data[15] = 0xFF;
+    data[14] = 0xFF;  // vertex count 0x7FFF: within the vertex limit, far beyond the image
+    data[15] = 0x7F;
     Ms3dModel model;
     const char* failure = nullptr;
     EXPECT_FALSE(parseMs3dImage(model, data.data(), data.size(), &failure));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,12 +53,22 @@ std::string read(PackFixture& pack, const char* name, bool& found) {
 void putLittleEndian32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
+
+// The writer refuses names that only differ in case, so such a pack is made by renaming a
+// record in place (the new name no longer than the old).
+void renameRecord(std::vector<uint8_t>& pack, uint32_t entryCount, uint32_t index, const std::string& name) {
+    const size_t record = pack.size() - 4 - size_t{264} * entryCount + size_t{264} * index;
+    std::fill(pack.begin() + static_cast<long>(record), pack.begin() + static_cast<long>(record) + 256, 0);
+    std::copy(name.begin(), name.end(), pack.begin() + static_cast<long>(record));
+}
 }  // namespace
 
 TEST(Pack, FindsEntriesBySummedSizesFoldingOnlyAsciiLetters) {
-    PackFixture pack(makePack({entry("BoardCanvas.ms3d", "board"), entry("Empty.bmp", ""),
-                               entry("WoodBoard.bmp", "wood"), entry("\xC4pfel.wav", "apple"),
-                               entry("woodboard.BMP", "second"), entry("Last.wav", "tail")}));
+    std::vector<uint8_t> bytes = makePack({entry("BoardCanvas.ms3d", "board"), entry("Empty.bmp", ""),
+                                           entry("WoodBoard.bmp", "wood"), entry("\xC4pfel.wav", "apple"),
+                                           entry("Second.bmp", "second"), entry("Last.wav", "tail")});
+    renameRecord(bytes, 6, 4, "woodboard.BMP");
+    PackFixture pack(bytes);
     ASSERT_TRUE(pack.open());
     EXPECT_EQ(pack.count, 6u);
 
@@ -149,4 +163,101 @@ TEST(Pack, WriterRefusesNamesThatDoNotFitARecord) {
     EXPECT_FALSE(buildPack({entry(std::string(256, 'a'), "x")}, bytes, error));
     EXPECT_FALSE(buildPack({entry("", "x")}, bytes, error));
     EXPECT_TRUE(buildPack({entry(std::string(255, 'a'), "x")}, bytes, error));
+}
+
+// The index answers every lookup as the plain scan would: the first record whose name matches
+// with A-Z folded, the file at the sum of the sizes before it. Names from a tiny alphabet
+// collide often, in every mix of case.
+TEST(Pack, IndexedLookupsAnswerAsTheLinearScan) {
+    const std::string alphabet = "aAbB.\xC4";
+    std::srand(16);
+    const uint32_t count = 400;
+    std::vector<uint8_t> bytes;
+    std::vector<std::string> names;
+    std::vector<uint32_t> sizes;
+    for (uint32_t i = 0; i < count; ++i) {
+        std::string name;
+        for (int k = 1 + std::rand() % 3; k > 0; --k) name += alphabet[static_cast<size_t>(std::rand()) % alphabet.size()];
+        names.push_back(name);
+        sizes.push_back(static_cast<uint32_t>(std::rand() % 4));
+    }
+    // Written by hand: the writer would refuse the repeated names.
+    for (uint32_t i = 0; i < count; ++i) bytes.insert(bytes.end(), sizes[i], static_cast<uint8_t>(i));
+    for (uint32_t i = 0; i < count; ++i) {
+        std::vector<uint8_t> record(264, 0);
+        std::copy(names[i].begin(), names[i].end(), record.begin());
+        putLittleEndian32(record, 260, sizes[i]);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    bytes.resize(bytes.size() + 4);
+    putLittleEndian32(bytes, bytes.size() - 4, count);
+    PackFixture pack(bytes);
+    ASSERT_TRUE(pack.open());
+
+    std::vector<std::string> probes = {""};
+    for (char a : alphabet) {
+        probes.push_back(std::string(1, a));
+        for (char b : alphabet) {
+            probes.push_back(std::string{a, b});
+            for (char c : alphabet) probes.push_back(std::string{a, b, c});
+        }
+    }
+    int found = 0;
+    for (const std::string& probe : probes) {
+        int32_t expected = packEntryNotFound;
+        long expectedOffset = 0;
+        for (uint32_t i = 0; i < count; ++i) {
+            if (packNamesEqual(probe.c_str(), names[i].c_str())) {
+                expected = static_cast<int32_t>(i);
+                break;
+            }
+            expectedOffset += sizes[i];
+        }
+        ASSERT_EQ(findPackEntry(probe.c_str(), pack.file, pack.directory, pack.count), expected) << probe;
+        if (expected != packEntryNotFound) {
+            ++found;
+            EXPECT_EQ(std::ftell(pack.file), expectedOffset) << probe;
+        }
+    }
+    EXPECT_GT(found, 100);
+}
+
+// zktpack's create: every refusal comes before the pack is made, so nothing is left behind.
+TEST(Pack, CreatingFromFilesChecksEveryInputFirst) {
+    char pattern[] = "/tmp/orvane_pack_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    auto write = [&](const std::string& name, const std::string& data) {
+        std::FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
+        std::fwrite(data.data(), 1, data.size(), f);
+        std::fclose(f);
+        return dir + "/" + name;
+    };
+    const std::string wood = write("WoodBoard.bmp", "wood"), tone = write("Tone.wav", "tone");
+    const std::string out = dir + "/out.zkt";
+
+    struct Refusal {
+        const char* what;
+        std::vector<PackFileSource> inputs;
+        const char* message;
+    } refusals[] = {
+        {"no input", {}, "at least one input"},
+        {"names equal but for case", {{"WoodBoard.bmp", wood}, {"woodboard.BMP", tone}}, "already taken by \"WoodBoard.bmp\""},
+        {"a folder", {{"WoodBoard.bmp", wood}, {"in", dir}}, "is not a regular file"},
+        {"a missing file", {{"Gone.bmp", dir + "/Gone.bmp"}}, "cannot read"},
+        {"a name too long", {{std::string(256, 'n'), wood}}, "1 to 255 bytes"},
+    };
+    for (const Refusal& r : refusals) {
+        std::string error;
+        EXPECT_FALSE(writePackFromFiles(out, r.inputs, error)) << r.what;
+        EXPECT_NE(error.find(r.message), std::string::npos) << r.what << ": " << error;
+        EXPECT_NE(access(out.c_str(), F_OK), 0) << r.what;
+    }
+
+    std::string error;
+    ASSERT_TRUE(writePackFromFiles(out, {{"WoodBoard.bmp", wood}, {"Tone.wav", tone}}, error)) << error;
+    std::ifstream in(out, std::ios::binary);
+    std::vector<uint8_t> made((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(made, makePack({entry("WoodBoard.bmp", "wood"), entry("Tone.wav", "tone")}));
+    std::system(("rm -rf '" + dir + "'").c_str());
 }

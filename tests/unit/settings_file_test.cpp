@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -101,4 +102,30 @@ TEST(SettingsFile, WritesFourteenLittleEndianBytesInFieldOrderAndReadsThemBack) 
     std::filesystem::remove(path);
     DisplaySettings untouched;
     EXPECT_EQ(readDisplaySettings(path.c_str(), untouched), -1);
+}
+
+// Only a regular file is a settings file: a folder or a named pipe by that name reads as no
+// file at all (so the game runs the settings tool), and the pipe without a writer does not
+// hold the reader. An empty file is a file with no fields.
+TEST(SettingsFile, AnythingButARegularFileReadsAsMissing) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orvane_settings_kinds." + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::FILE* empty = std::fopen((dir / "empty").c_str(), "wb");
+    ASSERT_NE(empty, nullptr);
+    std::fclose(empty);
+
+    const struct {
+        const char* name;
+        int fields;
+    } cases[] = {{"missing", -1}, {"folder", -1}, {"pipe", -1}, {"empty", 0}};
+    for (const auto& c : cases) {
+        DisplaySettings settings;
+        settings.resolutionIndex = 4;
+        EXPECT_EQ(readDisplaySettings((dir / c.name).c_str(), settings), c.fields) << c.name;
+        EXPECT_EQ(settings.resolutionIndex, 4u) << c.name;
+    }
+    std::filesystem::remove_all(dir);
 }

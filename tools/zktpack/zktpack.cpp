@@ -16,18 +16,6 @@ int usage() {
     return 2;
 }
 
-bool readWholeFile(const char* path, std::vector<uint8_t>& data) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    data.clear();
-    uint8_t buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + got);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
-
 std::string baseName(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -58,18 +46,10 @@ bool openPack(const char* path, OpenPack& pack) {
 
 int create(int argc, char** argv) {
     if (argc < 3) return usage();
-    std::vector<PackSource> entries;
-    for (int i = 3; i < argc; ++i) {
-        PackSource entry;
-        entry.name = baseName(argv[i]);
-        if (!readWholeFile(argv[i], entry.data)) {
-            std::fprintf(stderr, "zktpack: cannot read %s\n", argv[i]);
-            return 1;
-        }
-        entries.push_back(std::move(entry));
-    }
+    std::vector<PackFileSource> inputs;
+    for (int i = 3; i < argc; ++i) inputs.push_back({baseName(argv[i]), argv[i]});
     std::string error;
-    if (!writePackFile(argv[2], entries, error)) {
+    if (!writePackFromFiles(argv[2], inputs, error)) {
         std::fprintf(stderr, "zktpack: %s\n", error.c_str());
         return 1;
     }
