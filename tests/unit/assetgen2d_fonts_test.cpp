@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -86,6 +87,36 @@ TEST(FontSheets, EveryPrintableCharacterHasInkAndTheSpaceIsBlankButNarrow) {
     // Wider letters measure wider: the game's advances come from these widths.
     EXPECT_GT(inkRight(s, 'W' - 32), inkRight(s, 'i' - 32));
     EXPECT_GT(inkRight(s, 'm' - 32), inkRight(s, 'n' - 32));
+}
+
+// The game prints menu item j at text y 39, 56, 73, 89, 105, 121, 137 with cells 32 × 0.575
+// text units tall, and tests the mouse against boxes 17.5 text units tall from 17.5·(j + 1)
+// down. Each glyph's ink, spread half a texel each way by linear filtering, must stay in the
+// cell rows every item's box leaves, or a label shows across its neighbour's box.
+TEST(FontSheets, GlyphInkStaysInTheRowsEveryMenuItemBoxLeaves) {
+    const DecodedBmp& s = sheets().sheet[0];
+    ASSERT_GT(s.width, 0);
+    const int size = s.width / 16;
+    const float cellTextHeight = 32 * 0.575f, row = cellTextHeight / float(size);
+    float top = -1e9f, bottom = 1e9f;   // cell rows, from the cell's top edge
+    const int itemY[7] = {39, 56, 73, 89, 105, 121, 137};
+    for (int j = 0; j < 7; ++j) {
+        const float cellTop = float(itemY[j]) - cellTextHeight;
+        top = std::max(top, (17.5f * float(j + 1) - cellTop) / row);
+        bottom = std::min(bottom, (17.5f * float(j + 2) - cellTop) / row);
+    }
+    for (int cell = 0; cell < 128; ++cell) {
+        const int ox = (cell % 16) * size, oy = (cell / 16) * size;
+        int first = size, last = -1;   // rows with visible ink
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (s.pixel(ox + x, oy + y)[0] < 250) first = std::min(first, y), last = std::max(last, y);
+            }
+        }
+        if (last < 0) continue;
+        EXPECT_GE(float(first) - 0.5f, top) << "character " << char(cell + 32);
+        EXPECT_LE(float(last) + 1.5f, bottom) << "character " << char(cell + 32);
+    }
 }
 
 TEST(FontSheets, ColourSheetsMatchTheMaskAndAddNothingElsewhere) {

@@ -1,6 +1,7 @@
 // The overlay pictures against the places where the game prints its labels and tests its
-// hit boxes, at 1024 × 768 (bar units and card units are then screen pixels). Text ink is
-// computed from the generated font sheet with the game's glyph measuring and advance rules.
+// hit boxes, at 1024 × 768 (bar units and card units are then screen pixels) unless a case
+// says otherwise. Text ink is computed from the generated font sheet with the game's glyph
+// measuring and advance rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,8 +40,16 @@ DecodedBmp bitmap(const std::string& name) {
     return d;
 }
 
-// The ink of a printed text in screen pixels at 1024 × 768 (text space × 1.6).
-Box textInk(int x, int y, const std::string& text, float sx, float sy) {
+// Text space is 640 × 480 over the screen, bar space 1024 units across it: the bar units
+// per text unit down the screen.
+float barPerTextY(int screenW, int screenH) { return (float(screenH) / 480.0f) / (float(screenW) / 1024.0f); }
+
+// The menu title boxes are 0.0365 of the screen height tall, in bar units.
+float titleBoxHeight(int screenW, int screenH) { return float(screenH) * 0.036458332f * 1024.0f / float(screenW); }
+
+// The ink of a printed text in bar units, y down (screen pixels at 1024 × 768, where the
+// text space is scaled by 1.6 both ways); ky is the bar units per text unit down.
+Box textInk(int x, int y, const std::string& text, float sx, float sy, float ky = 1.6f) {
     static const DecodedBmp sheet = bitmap("Font0.bmp");
     const int cell = sheet.width / 16;
     const float unit = 32.0f / float(cell);
@@ -58,8 +67,8 @@ Box textInk(int x, int y, const std::string& text, float sx, float sy) {
                 if (red < 160) {   // visibly dark
                     ink.x0 = std::min(ink.x0, (float(x) + (pen + float(px) * unit) * sx) * 1.6f);
                     ink.x1 = std::max(ink.x1, (float(x) + (pen + float(px + 1) * unit) * sx) * 1.6f);
-                    ink.y0 = std::min(ink.y0, (float(y) - 32 * sy + float(py) * unit * sy) * 1.6f);
-                    ink.y1 = std::max(ink.y1, (float(y) - 32 * sy + float(py + 1) * unit * sy) * 1.6f);
+                    ink.y0 = std::min(ink.y0, (float(y) - 32 * sy + float(py) * unit * sy) * ky);
+                    ink.y1 = std::max(ink.y1, (float(y) - 32 * sy + float(py + 1) * unit * sy) * ky);
                 }
             }
         }
@@ -90,8 +99,15 @@ TEST(OverlayLayout, MenuTitlesAndItemsSitOnTheirPanels) {
         {"Captures Off", "Clock Off", "Moves Off"}};
     const int itemY[7] = {39, 56, 73, 89, 105, 121, 137};
     for (int m = 0; m < 3; ++m) {
+        // Titles are printed at a fixed fraction of the screen height, the buttons in bar space:
+        // on a 16:9 screen, where the title boxes are tightest, the letters lie on the button.
         const Box button = barBox(titleButtonBody, 128.0f * float(m));
-        EXPECT_TRUE(inside(textInk(titleX[m], 20, titles[m], 0.575f, 0.575f), button)) << titles[m];
+        EXPECT_TRUE(inside(textInk(titleX[m], 20, titles[m], 0.575f, 0.575f, barPerTextY(1920, 1080)), button))
+            << titles[m];
+        // At 4:3 they come lower: they start on the button and end within the title's box.
+        const Box low = textInk(titleX[m], 20, titles[m], 0.575f, 0.575f);
+        EXPECT_TRUE(inside(low, {button.x0, button.y0, button.x1, titleBoxHeight(1024, 768)})) << titles[m];
+        EXPECT_LT(low.y0, button.y1 - 8) << titles[m];
         const int n = int(items[size_t(m)].size());
         // The item panels hang from (128·m, −32), 26 units apart; the last one ends the menu.
         const Box menu = {128.0f * float(m) + menuItemBody.x0, 32 - menuItemBody.y0, 128.0f * float(m) + menuItemBody.x1,
@@ -210,8 +226,9 @@ TEST(OverlayLayout, HitBoxesCoverTheirPictures) {
         OverlayRect picture, hitBox;
     };
     const Case cases[] = {
-        // Menu titles: box t spans 128 units from 128·t, from the top down 28 pixels (768 × 0.0365).
-        {"menu title", "TitleButtonGameMask.bmp", titleButtonRect, {0, 0, 128, -768 * 0.036458332f}},
+        // Menu titles: box t spans 128 units from 128·t, from the top down 0.0365 of the screen
+        // height: 28 units at 4:3, only 21 at 16:9 (the widest screen tested), which must hold.
+        {"menu title", "TitleButtonGameMask.bmp", titleButtonRect, {0, 0, 128, -titleBoxHeight(1920, 1080)}},
         // Setup card buttons, relative to the card anchor: the player button's box is 40..118 to
         // the right and 40..118 below its anchor 31 below the card's top; the start button's box
         // is 165 × 20.5 at (65.5, −242).

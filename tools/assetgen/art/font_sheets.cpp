@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "art/art.h"
 #include "kit/pack_entries.h"
@@ -12,7 +15,7 @@
 namespace {
 
 constexpr int sheetSize = fontCellSize * 16;
-constexpr float glyphPixelSize = 20.0f;
+constexpr float glyphPixelSize = 16.0f;
 constexpr float shadowDarkness = 0.55f;
 
 // Cells are drawn with linear filtering over their whole area, so ink on a cell's border
@@ -32,17 +35,39 @@ void clearBorder(Coverage& cell) {
     }
 }
 
+Coverage drawGlyph(int code, float pen, float baseline) {
+    Coverage cell(fontCellSize, fontCellSize);
+    drawText(cell, Face::Sans, glyphPixelSize, pen, baseline, std::string(1, char(code)));
+    return cell;
+}
+
+// First and last rows holding any ink.
+std::pair<int, int> inkRows(const Coverage& cell) {
+    int first = fontCellSize, last = -1;
+    for (int y = 0; y < fontCellSize; ++y) {
+        for (int x = 0; x < fontCellSize; ++x) {
+            if (cell.at(x, y) > 0) first = std::min(first, y), last = std::max(last, y);
+        }
+    }
+    return {first, last};
+}
+
 Coverage glyphCell(int code) {
     Coverage cell(fontCellSize, fontCellSize);
     if (code <= 32 || code >= 127) return cell;
+    // An accent standing above the ink rows (the grave) moves one row down.
+    float baseline = float(fontCellSize - fontBaselineFromBottom);
+    if (inkRows(drawGlyph(code, 2.0f, baseline)).first < fontInkTopRow) baseline += 1.0f;
     // Two pixels in; a glyph that reaches further left (a J's hook) moves one more.
     for (float pen = 2.0f; pen <= 4.0f; pen += 1.0f) {
-        cell = Coverage(fontCellSize, fontCellSize);
-        drawText(cell, Face::Sans, glyphPixelSize, pen, float(fontCellSize - fontBaselineFromBottom),
-                 std::string(1, char(code)));
+        cell = drawGlyph(code, pen, baseline);
         if (!inkOnBorder(cell)) break;
     }
     clearBorder(cell);
+    const auto [first, last] = inkRows(cell);
+    if (first < fontInkTopRow || last > fontInkBottomRow) {
+        throw std::runtime_error(std::string("character ") + char(code) + " does not fit the font cell's ink rows");
+    }
     return cell;
 }
 

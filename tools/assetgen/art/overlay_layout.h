@@ -14,7 +14,10 @@ constexpr const char* overlayBlackTexture = "OverlayBlack.bmp";
 constexpr OverlayRect titleBarRect{0, 0, 1024, -32};
 constexpr OverlayRect titleBarShadowRect{0, 0, 1024, -64};       // drawn 5 units lower
 constexpr OverlayRect titleButtonRect{0, 0, 128, -32};           // title m drawn 128·m to the right
-constexpr OverlayRect titleButtonBody{3, -2, 125, -27};
+// A title's hit box is menuItemHeight tall: 0.0365 of the screen height, which is only 21 bar
+// units on a 16:9 screen (28 at 4:3). The button stays above that, with half a unit to spare
+// for linear filtering.
+constexpr OverlayRect titleButtonBody{3, -1.5f, 125, -20};
 constexpr OverlayRect menuItemRect{0, 0, 256, -32};              // item panels 26 units apart
 constexpr OverlayRect menuItemBody{0, 0, 250, -28};   // the next item covers the last 2
 constexpr OverlayRect menuHighlightRect{0, 0, 256, -32};

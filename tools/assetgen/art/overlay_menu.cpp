@@ -13,11 +13,14 @@ namespace {
 
 PictureMap mapOf(const OverlayRect& r, int w, int h) { return {r.x0, r.y0, r.x1, r.y1, w, h}; }
 
+// The bar's face, top to bottom; the title buttons blend into it.
+const Colour barTop = rgb255(250, 251, 253), barBottom = rgb255(212, 218, 230);
+
 void addTitleBar(std::vector<PackSource>& entries) {
     const PictureMap m = mapOf(titleBarRect, 1024, 32);
     Canvas c(m.w, m.h);
     Coverage all(m.w, m.h, 1.0f);
-    paintVerticalGradient(c, all, rgb255(250, 251, 253), rgb255(212, 218, 230), 0, 32);
+    paintVerticalGradient(c, all, barTop, barBottom, m.py(titleBarRect.y0), m.py(titleBarRect.y1));
     // A bright top line and a dark bottom edge.
     paint(c, roundedRect(m.w, m.h, 0, 0, 1024, 1, 0), rgb255(255, 255, 255));
     paint(c, roundedRect(m.w, m.h, 0, 30.5f, 1024, 32, 0), rgb255(128, 138, 160));
@@ -42,16 +45,33 @@ void addTitleBar(std::vector<PackSource>& entries) {
     addModel(entries, "TitleBarShadow.ms3d", overlayQuad(titleBarShadowRect, overlayBlackTexture, "TitleBarShadowMask.bmp", s.w, s.h));
 }
 
+// Coverage rising from 0 at y0 to 1 at y1 (model units, y0 above y1), inside the shape.
+Coverage rampDown(const PictureMap& m, const Coverage& shape, float y0, float y1) {
+    Coverage c(m.w, m.h);
+    for (int y = 0; y < m.h; ++y) {
+        const float v = std::clamp((float(y) + 0.5f - m.py(y0)) / (m.py(y1) - m.py(y0)), 0.0f, 1.0f);
+        for (int x = 0; x < m.w; ++x) c.at(x, y) = v * shape.at(x, y);
+    }
+    return c;
+}
+
 void addTitleButtons(std::vector<PackSource>& entries) {
     const PictureMap m = mapOf(titleButtonRect, 128, 32);
     const OverlayRect b = titleButtonBody;
-    const Coverage body = roundedRectUnits(m, b.x0, b.y0, b.x1, b.y1, 6);
+    const Coverage body = roundedRectUnits(m, b.x0, b.y0, b.x1, b.y1, 5);
     const Coverage rim = outline(body, 1.2f);
+    // The lower part turns into the bar's own face, so the button has no bottom edge: titles
+    // are printed at a fixed fraction of the screen height, and on a 4:3 screen their
+    // baselines come down to the button's bottom, where an edge would cut through the letters.
+    const Coverage dissolve = rampDown(m, body, b.y1 + 7, b.y1 + 1);
     Canvas normal(m.w, m.h), highlight(m.w, m.h);
     paintVerticalGradient(normal, body, rgb255(246, 248, 251), rgb255(222, 228, 238), m.py(b.y0), m.py(b.y1));
     paint(normal, rim, rgb255(165, 174, 194));
     paintVerticalGradient(highlight, body, rgb255(255, 248, 226), rgb255(250, 218, 140), m.py(b.y0), m.py(b.y1));
     paint(highlight, rim, rgb255(196, 146, 52));
+    for (Canvas* c : {&normal, &highlight}) {
+        paintVerticalGradient(*c, dissolve, barTop, barBottom, m.py(titleBarRect.y0), m.py(titleBarRect.y1));
+    }
     addBmp(entries, "TitleButtonGame.bmp", premultipliedImage(normal, body));
     addBmp(entries, "TitleButtonGameHighlight.bmp", premultipliedImage(highlight, body));
     addBmp(entries, "TitleButtonGameMask.bmp", maskImage(body));

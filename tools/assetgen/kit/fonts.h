@@ -18,4 +18,10 @@ void drawSymbolInBox(Coverage& target, Face face, char32_t code, float x0, float
 // Font sheet layout: 16 × 16 cells of this many pixels; the baseline lies this many
 // pixels above the bottom of a cell.
 constexpr int fontCellSize = 32;
-constexpr int fontBaselineFromBottom = 10;
+constexpr int fontBaselineFromBottom = 12;
+// The cell rows (from the top, inclusive) a glyph may ink. The game prints menu items at
+// fixed heights, each cell 32 × 0.575 text units tall, and the tightest item boxes leave
+// rows 6.8 to 25.0 of the cell; linear filtering spreads each texel row half a row
+// further, so ink stays in whole rows 8 to 23.
+constexpr int fontInkTopRow = 8;
+constexpr int fontInkBottomRow = 23;
