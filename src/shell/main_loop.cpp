@@ -7,6 +7,7 @@
 #include "records/game_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
+#include "render/frame.h"
 #include "shell/window.h"
 
 TickScheduler gameTicks;
@@ -35,6 +36,7 @@ void runMainLoop() {
             continue;
         }
         // Buffers are swapped in every pass without a message, also while minimised.
+        if (appState.active) drawFrame();
         presentFrame();
         handOverSearch();
     }

@@ -1,0 +1,196 @@
+#include "render/frame.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "assets/sound.h"
+#include "platform/random.h"
+#include "player/search_thread.h"
+#include "records/app_state.h"
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/board_pieces.h"
+#include "render/model_slots.h"
+
+namespace {
+constexpr float boardShadowDrop = 2.0f;
+constexpr float boardCoverAlpha = 0.675f;  // the board over its reflections and shadows
+
+void playCentred(int id) { playSample(static_cast<int16_t>(id), 0, -1, -1, 0, -1); }
+
+// The frame that first sees the gliding piece on its target square finishes the move on
+// screen: its sound from the mouse's side, the new position, and whatever comes next.
+void finishGlideIfArrived() {
+    const SceneState& scene = viewState.frameScene;
+    if (scene.pieceX != scene.targetX || scene.pieceY != scene.targetY || scene.pieceZ != scene.targetZ) return;
+
+    ViewState& v = viewState;
+    v.liveScene.pieceMoving = 0;
+    v.clockRunning = 1;
+    const float pan = v.mouseX * 200.0f / static_cast<float>(appState.screenWidth) - 100.0f;
+    playSample(static_cast<int16_t>(v.moveSound), 0, -1, -1, static_cast<int16_t>(pan), -1);
+    for (int square = 0; square < 64; ++square) v.displayBoard[square] = gameState.board[static_cast<size_t>(square)];
+
+    if (v.promotionPending == 1) {
+        v.promotionShown = 1;
+        v.promotionPending = 0;
+    } else if (gameState.gameOver == 0 && gameState.playerType[gameState.sideToMove == 2 ? 2 : 1] == 2) {
+        startSearch();
+    }
+
+    if (v.checkSoundPending) {
+        v.checkSoundPending = 0;
+        playCentred(soundCheck + randomChoice(3));
+    }
+    if (v.blackWinsSoundPending) {
+        v.blackWinsSoundPending = 0;
+        playCentred(soundBlackWins);
+    }
+    if (v.whiteWinsSoundPending) {
+        v.whiteWinsSoundPending = 0;
+        playCentred(soundWhiteWins);
+    }
+    if (v.drawSoundPending) {
+        v.drawSoundPending = 0;
+        playCentred(soundDrawGame);
+    }
+}
+
+// The board twice through blending, without writing depth: first it darkens what lies
+// beneath by its own colour, then it adds its lit colour.
+void drawBlendedBoard(Ms3dModel* board) {
+    const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glMaterialfv(GL_FRONT, GL_AMBIENT, white);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, black);
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glEnable(GL_BLEND);
+    board->drawWithCurrentMaterial();
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
+    glBlendFunc(GL_ONE, GL_ONE);
+    board->drawWithCurrentMaterial();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+// Writes 1 into the stencil buffer wherever the board covers, and nothing else; afterwards
+// only those pixels can be drawn.
+void markBoardInStencil(Ms3dModel* board) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    applyCamera();
+    glDisable(GL_LIGHTING);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    board->draw();
+    glEnable(GL_LIGHTING);
+    glPopMatrix();
+    glEnable(GL_DEPTH_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+// Reflections and shadows of the standing and the gliding pieces, confined to the board.
+void drawBoardEffects(Ms3dModel* board, bool reflections) {
+    const ViewState& v = viewState;
+    markBoardInStencil(board);
+    const bool flat = v.flatView != 0;
+    if (reflections && !flat) drawPieces3D(RenderPass::Reflection);
+    if (v.shadowsOn == 1) {
+        if (flat)
+            drawPieces2D(RenderPass::Shadow);
+        else
+            drawPieces3D(RenderPass::Shadow);
+    }
+    if (v.frameScene.pieceMoving == 1 && !flat) {
+        if (reflections) drawGlidingPiece3D(RenderPass::Reflection);
+        if (v.shadowsOn == 1) drawGlidingPiece3D(RenderPass::Shadow);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void drawScene() {
+    const ViewState& v = viewState;
+    Ms3dModel* board = boardModels[v.boardIndex];
+    const bool reflections = v.reflectionsOn == 1 && boardReflective[v.boardIndex] == 1;
+    const bool effects = reflections || v.shadowsOn == 1;
+
+    glPushMatrix();
+    applyCamera();
+    glPushMatrix();
+    glTranslatef(0.0f, -boardShadowDrop, 0.0f);
+    boardShadowModel->draw();
+    glPopMatrix();
+    if (effects) drawBlendedBoard(board);
+    glPopMatrix();
+
+    if (effects) {
+        drawBoardEffects(board, reflections);
+        // The board again, translucent, over its reflections and shadows.
+        glPushMatrix();
+        applyCamera();
+        glEnable(GL_BLEND);
+        glDisable(GL_LIGHTING);
+        glColor4f(1.0f, 1.0f, 1.0f, boardCoverAlpha);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glPushMatrix();
+        board->draw();
+        glPopMatrix();
+        glEnable(GL_LIGHTING);
+        glDisable(GL_BLEND);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    } else {
+        glPushMatrix();
+        applyCamera();
+        board->draw();
+    }
+    glPopMatrix();
+
+    if (v.flatView == 1)
+        drawPieces2D(RenderPass::Normal);
+    else
+        drawPieces3D(RenderPass::Normal);
+
+    if (v.frameScene.pieceMoving == 1) {
+        if (v.flatView == 1)
+            drawGlidingPiece2D();
+        else
+            drawGlidingPiece3D(RenderPass::Normal);
+        finishGlideIfArrived();
+    }
+
+    // Only the look-at transform: the chooser floats in front of the camera.
+    if (v.promotionShown == 1) drawPromotionChooser(RenderPass::Normal);
+}
+}  // namespace
+
+int32_t drawFrame() {
+    if (appState.ready != 1) return 1;
+    viewState.frameScene = viewState.liveScene;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+
+    // The background lies in eye space, before any camera transform.
+    enableTopLight();
+    screenGradientModel->draw();
+    disableTopLight();
+
+    if (viewState.titleShown == 0) drawScene();
+
+    // ---- To be wired with the overlay and the picking (render/overlay.h, render/pick.h): ----
+    // drawOverlay();                                  always, also under the opening card
+    // if (viewState.fadeAlpha != 0.0f) drawFade();
+    viewState.pointerOverActive = 0;
+    // if (viewState.titleShown == 0) updateHover();   no pick or hover under the opening card
+    // ------------------------------------------------------------------------------------------
+
+    glFlush();
+    return 1;
+}
