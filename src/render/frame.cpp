@@ -11,6 +11,7 @@
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/model_slots.h"
+#include "render/overlay.h"
 
 namespace {
 constexpr float boardShadowDrop = 2.0f;
@@ -184,9 +185,9 @@ int32_t drawFrame() {
 
     if (viewState.titleShown == 0) drawScene();
 
-    // ---- To be wired with the overlay and the picking (render/overlay.h, render/pick.h): ----
-    // drawOverlay();                                  always, also under the opening card
-    // if (viewState.fadeAlpha != 0.0f) drawFade();
+    drawOverlay();  // always, also under the opening card
+    if (viewState.fadeAlpha != 0.0f) drawFade();
+    // ---- To be wired with the picking (render/pick.h): ----
     viewState.pointerOverActive = 0;
     // if (viewState.titleShown == 0) updateHover();   no pick or hover under the opening card
     // ------------------------------------------------------------------------------------------

@@ -1,0 +1,105 @@
+#include <GL/gl.h>
+
+#include <cstring>
+
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/clock_text.h"
+#include "render/model_slots.h"
+#include "render/overlay.h"
+#include "render/overlay_parts.h"
+#include "render/text.h"
+
+namespace {
+
+// How far each present window moves the ones below it, in bar units.
+constexpr float windowStep[clockPanelCount] = {41.5f, 98.3f, 98.3f, 0};
+
+// The present windows stacked downward, ending with the bottom piece.
+void drawWindowStack(Ms3dModel* const (&models)[clockPanelCount]) {
+    const ViewState& v = viewState;
+    const int16_t shown[clockPanelCount] = {v.clockOn, v.capturesOn, v.movesOn, 1};
+    for (int w = 0; w < clockPanelCount; ++w) {
+        if (shown[w] != 1) continue;
+        drawSlot(models[w]);
+        glTranslatef(0, -windowStep[w], 0);
+    }
+}
+
+// Icon of a captured piece letter: kings are never captured, so the ten icons skip them.
+int capturedIcon(char letter) {
+    const char* found = letter != 0 ? std::strchr("prnbqkPRNBQK", letter) : nullptr;
+    if (!found) return -1;
+    const int index = static_cast<int>(found - "prnbqkPRNBQK");
+    if (index == 5 || index == 11) return -1;
+    return index <= 5 ? index : index - 1;
+}
+
+// Side 1's list holds the black pieces it took (left block), side 2's the white ones (right).
+void drawCapturedPieces() {
+    const float blockX[3] = {0, 16, 159};
+    for (int side = 1; side <= 2; ++side) {
+        for (int entry = 0; entry < 15; ++entry) {
+            const int icon = capturedIcon(gameState.capturedBy[side][entry]);
+            if (icon < 0) continue;
+            const int row = entry / 5, column = entry % 5;
+            glPushMatrix();
+            glTranslatef(26.0f * static_cast<float>(column) + blockX[side], -47.0f - 41.0f * static_cast<float>(row), 0);
+            if (viewState.clockOn == 1) glTranslatef(0, -55, 0);
+            drawSlot(capturedPieceModels[icon]);
+            glPopMatrix();
+        }
+    }
+}
+
+void printClocks() {
+    char text[clockTextSize];
+    formatClockText(text, viewState.clockMs[1]);
+    printText(482, 47, 1, 1, text, 0, 0.8f, 0.8f);
+    formatClockText(text, viewState.clockMs[2]);
+    printText(549, 47, 1, 1, text, 0, 0.8f, 0.8f);
+}
+
+// The moves window's first line sits under whichever windows are above it.
+void printMoveList() {
+    const ViewState& v = viewState;
+    int32_t top = 58;
+    if (v.clockOn == 1 && v.capturesOn == 1) top += 61;
+    else if (v.capturesOn == 1) top += 35;
+    else if (v.clockOn != 1) top -= 26;
+    for (int line = 0; line < 6; ++line) {
+        const int32_t y = top + 9 * line;
+        printText(492, y, 1, 1, gameState.moveListWhite[line], 0, 0.35f, 0.3f);
+        printText(564, y, 1, 1, gameState.moveListBlack[line], 0, 0.35f, 0.3f);
+    }
+}
+
+}  // namespace
+
+void drawInfoWindows() {
+    const ViewState& v = viewState;
+    if (v.clockOn != 1 && v.capturesOn != 1 && v.movesOn != 1) return;
+    glPushMatrix();
+    glTranslatef(0, 3, 0);
+
+    glPushMatrix();
+    enterBarSpace();
+    glTranslatef(5, -1, 0);
+    drawWindowStack(clockShadowModels);
+    glPopMatrix();
+
+    glPushMatrix();
+    enterBarSpace();
+    glPushMatrix();
+    glTranslatef(0, 4, 0);
+    drawWindowStack(clockPanelModels);
+    glPopMatrix();
+
+    glTranslatef(779, 0, 0);
+    glScalef(0.75f, 0.75f, 1);
+    if (v.capturesOn == 1) drawCapturedPieces();
+    if (v.clockOn == 1) printClocks();
+    if (v.movesOn == 1) printMoveList();
+    glPopMatrix();
+    glPopMatrix();
+}

@@ -1,0 +1,54 @@
+#include <GL/gl.h>
+
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/model_slots.h"
+#include "render/overlay_parts.h"
+
+namespace {
+
+// Player pictures and descriptions: 0 the human, 1..5 the computer's levels.
+int playerPictureIndex(int side) {
+    if (gameState.playerType[side] == 1) return 0;
+    const int level = gameState.computerLevel[side];
+    return 1 + (level < 0 ? 0 : level > 4 ? 4 : level);
+}
+
+// One card element at (x, y) in screen pixels, scaled like the card.
+void drawCardModel(Ms3dModel* model, float x, float y, float scale) {
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glScalef(scale, scale, 0);
+    drawSlot(model);
+    glPopMatrix();
+}
+
+void drawPlayerButton(int side, float x, float y, float k) {
+    // Slot 0 is the highlighted frame.
+    Ms3dModel* frame = playerButtonHighlightModels[viewState.sideButtonHover[side - 1] == 1 ? 0 : 1];
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glScalef(k, k, 0);
+    drawSlot(frame);
+    drawSlot(playerModels[playerPictureIndex(side)]);
+    glPopMatrix();
+}
+
+}  // namespace
+
+void drawSetupCard() {
+    const ViewState& v = viewState;
+    const float k = v.setupPanelSize / v.setupModelSize;
+    const float s = v.uiScale;
+    const float x = v.setupPanelX, y = v.setupPanelY;
+    const float side2X = x + 140.5f * s;
+    const float buttonY = y - 31 * s, descriptionY = buttonY - 87 * s;
+
+    drawCardModel(gameSelectShadowModel, v.setupShadowX, v.setupShadowY, v.setupShadowSize / v.setupModelSize);
+    drawCardModel(gameSelectModel, x, y, k);
+    drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + 65.5f * s, y - 242 * s, k);
+    drawPlayerButton(1, x, buttonY, k);
+    drawCardModel(playerDescriptionModels[playerPictureIndex(1)], x, descriptionY, k);
+    drawPlayerButton(2, side2X, buttonY, k);
+    drawCardModel(playerDescriptionModels[playerPictureIndex(2)], side2X, descriptionY, k);
+}

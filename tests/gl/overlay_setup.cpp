@@ -1,0 +1,59 @@
+#include "gl/overlay_setup.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <string>
+
+#include "assets/pack.h"
+#include "chess/game_state.h"
+#include "records/app_state.h"
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/fonts.h"
+#include "render/overlay.h"
+#include "render/view_state.h"
+#include "shell/asset_catalogue.h"
+#include "shell/window.h"
+
+bool loadGameAssets() {
+    const std::string path = std::string(ORVANE_BINARY_DIR) + "/tools/assetgen/Orvane.ZKT";
+    appState.packFile = std::fopen(path.c_str(), "rb");
+    if (!appState.packFile) return false;
+    if (!readPackDirectory(appState.packDirectory, appState.packFile, appState.packEntryCount)) return false;
+    loadFonts(appState.packFile, appState.packDirectory, appState.packEntryCount);
+    buildFonts();
+    initRenderState();
+    loadCatalogueModels();
+    loadCatalogueTextures();
+    return true;
+}
+
+void setScreen(int width, int height) {
+    appState.screenWidth = width;
+    appState.screenHeight = height;
+    resizeView(width, height);
+    viewState = ViewState{};
+    initViewState(width, height);
+    gameState = GameState{};
+    newGame();
+}
+
+void drawOverlayOver(uint32_t clearRgb) {
+    glClearColor(static_cast<float>((clearRgb >> 16) & 255) / 255.0f,
+                 static_cast<float>((clearRgb >> 8) & 255) / 255.0f, static_cast<float>(clearRgb & 255) / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    drawOverlay();
+}
+
+std::vector<uint8_t> readScreen(int width, int height) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}

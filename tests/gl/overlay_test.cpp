@@ -1,0 +1,516 @@
+// The overlay drawn with the generated pack under a real OpenGL context: what each view and
+// game state puts on the screen, read back in pixels.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "gl/overlay_setup.h"
+#include "records/app_state.h"
+#include "records/game_state.h"
+#include "records/search_hand_over.h"
+#include "records/view_state.h"
+#include "render/model_slots.h"
+#include "render/overlay.h"
+#include "render/text.h"
+#include "support/gl_context.h"
+
+namespace {
+
+constexpr uint32_t grey = 0x808080;
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+// Pixel rectangle, bounds included, y counted from the bottom; empty while x0 > x1.
+struct PixelBox {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    bool empty() const { return x0 > x1; }
+    void add(int x, int y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+};
+
+bool differs(const uint8_t* a, const uint8_t* b, int threshold) {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(a[c] - b[c]) > threshold) return true;
+    return false;
+}
+
+// Where two pictures differ.
+PixelBox differenceBox(const Image& a, const Image& b) {
+    PixelBox box;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (differs(a.at(x, y), b.at(x, y), 0)) box.add(x, y);
+    return box;
+}
+
+// Visible ink: pixels clearly off the cleared colour, inside [x0, x1] x [y0, y1].
+bool isInk(const Image& image, int x, int y, uint32_t clear) {
+    const uint8_t c[3] = {uint8_t(clear >> 16), uint8_t(clear >> 8), uint8_t(clear)};
+    return differs(image.at(x, y), c, 12);
+}
+
+PixelBox inkBox(const Image& image, uint32_t clear, int x0, int y0, int x1, int y1) {
+    PixelBox box;
+    for (int y = std::max(0, y0); y <= std::min(image.height - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(image.width - 1, x1); ++x)
+            if (isInk(image, x, y, clear)) box.add(x, y);
+    return box;
+}
+
+// Pixel rows whose centres lie in [bottom, top] (screen coordinates, from the bottom edge).
+int firstRowAbove(double bottom) { return static_cast<int>(std::ceil(bottom - 0.5)); }
+int lastRowBelow(double top) { return static_cast<int>(std::floor(top - 0.5)); }
+
+// The overlay drawn with every model slot not listed emptied, so only the named elements
+// (and the text, which needs no model) reach the screen; restores the slots afterwards.
+class OnlySlots {
+public:
+    explicit OnlySlots(std::vector<Ms3dModel**> kept) {
+        for (Ms3dModel** slot : allSlots()) {
+            saved_.push_back({slot, *slot});
+            if (std::find(kept.begin(), kept.end(), slot) == kept.end()) *slot = nullptr;
+        }
+    }
+    ~OnlySlots() {
+        for (auto& [slot, model] : saved_) *slot = model;
+    }
+
+private:
+    static std::vector<Ms3dModel**> allSlots() {
+        std::vector<Ms3dModel**> slots = {&aboutModel,      &titleBarModel,  &titleBarShadowModel, &menuHighlightModel,
+                                          &gameSelectModel, &gameSelectShadowModel};
+        auto addAll = [&slots](Ms3dModel** first, int count) {
+            for (int i = 0; i < count; ++i) slots.push_back(first + i);
+        };
+        addAll(pointerModels, pointerVariantCount);
+        addAll(titleButtonModels, 2);
+        addAll(menuModels, 2);
+        addAll(clockPanelModels, clockPanelCount);
+        addAll(clockShadowModels, clockPanelCount);
+        addAll(playerDescriptionModels, 6);
+        addAll(playerModels, 6);
+        addAll(playerButtonHighlightModels, 2);
+        addAll(startGameModels, 2);
+        addAll(capturedPieceModels, capturedPieceCount);
+        return slots;
+    }
+    std::vector<std::pair<Ms3dModel**, Ms3dModel*>> saved_;
+};
+
+std::vector<Ms3dModel**> slotsOf(Ms3dModel** first, int count) {
+    std::vector<Ms3dModel**> slots;
+    for (int i = 0; i < count; ++i) slots.push_back(first + i);
+    return slots;
+}
+
+class OverlayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        gl = new TestGlContext(1920, 1080);
+        if (gl->ok()) assetsLoaded = loadGameAssets();
+    }
+    static void TearDownTestSuite() {
+        delete gl;
+        gl = nullptr;
+    }
+    void SetUp() override {
+        if (!gl->ok()) GTEST_SKIP() << "no OpenGL context (DISPLAY not set?)";
+        ASSERT_TRUE(assetsLoaded) << "the generated pack (build target orvane_asset_pack) is missing";
+        useScreen(1024, 768);
+    }
+
+    // The game past its opening card, no menu, window or card, the pointer in the corner.
+    void useScreen(int width, int height) {
+        setScreen(width, height);
+        viewState.titleShown = 0;
+        viewState.setupShown = 0;
+        viewState.fadeAlpha = 0;
+        viewState.clockOn = viewState.capturesOn = viewState.movesOn = 0;
+        viewState.mouseX = 1;
+        viewState.mouseY = 1;
+        searchHandOver.searchNodes = 0;
+    }
+
+    static Image draw(uint32_t clear = grey) {
+        drawOverlayOver(clear);
+        return read();
+    }
+    static Image read() {
+        return Image{appState.screenWidth, appState.screenHeight,
+                     readScreen(appState.screenWidth, appState.screenHeight)};
+    }
+
+    // Text-space units to screen pixels.
+    static double textX(double x) { return x * appState.screenWidth / 640.0; }
+    static double textY(double y) { return appState.screenHeight - y * appState.screenHeight / 480.0; }
+
+    static TestGlContext* gl;
+    static bool assetsLoaded;
+};
+TestGlContext* OverlayTest::gl = nullptr;
+bool OverlayTest::assetsLoaded = false;
+
+void fillInfoWindowContents() {
+    std::strcpy(gameState.moveListWhite[0], "1. e4");
+    std::strcpy(gameState.moveListBlack[0], "e5");
+    std::memcpy(gameState.capturedBy[1], "PN             ", 16);
+    std::memcpy(gameState.capturedBy[2], "q              ", 16);
+}
+
+TEST_F(OverlayTest, InformationWindowsAppearOnlyWhileOneIsOn) {
+    struct Case {
+        int16_t clock, captures, moves;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        useScreen(1024, 768);
+        fillInfoWindowContents();
+        viewState.clockOn = c.clock, viewState.capturesOn = c.captures, viewState.movesOn = c.moves;
+        const Image image = draw();
+        // The windows' column under the title bar and its shadow.
+        const PixelBox ink = inkBox(image, grey, 760, 0, 1023, 768 - 72);
+        EXPECT_EQ(ink.empty(), c.clock + c.captures + c.moves == 0)
+            << "clock " << c.clock << " captures " << c.captures << " moves " << c.moves;
+    }
+}
+
+TEST_F(OverlayTest, MoveListFirstLineSitsUnderTheWindowsAboveIt) {
+    struct Case {
+        int16_t clock, captures;
+        int firstLineY;  // text space
+    };
+    const Case cases[] = {{0, 0, 32}, {1, 0, 58}, {0, 1, 93}, {1, 1, 119}};
+    for (const Case& c : cases) {
+        useScreen(1024, 768);
+        viewState.clockOn = c.clock, viewState.capturesOn = c.captures, viewState.movesOn = 1;
+        const Image withoutMoves = draw();
+        std::strcpy(gameState.moveListWhite[0], "1. e4");
+        std::strcpy(gameState.moveListBlack[0], "e5");
+        const Image withMoves = draw();
+        const PixelBox line = differenceBox(withoutMoves, withMoves);
+        ASSERT_FALSE(line.empty());
+        // The glyph quads reach 0.3 x 32 units up from the line's y, the shadow 1 unit down.
+        EXPECT_GE(line.y0, firstRowAbove(textY(c.firstLineY + 1)) - 1) << "first line at " << c.firstLineY;
+        EXPECT_LE(line.y1, lastRowBelow(textY(c.firstLineY - 9.6)) + 1) << "first line at " << c.firstLineY;
+        EXPECT_GE(line.x0, static_cast<int>(textX(492)) - 1);
+    }
+}
+
+TEST_F(OverlayTest, ClockTimeIsPrintedInSideOnesField) {
+    viewState.clockOn = 1;
+    const Image fullTime = draw();
+    viewState.clockMs[1] = 59900;
+    const Image almostOut = draw();
+    const PixelBox digits = differenceBox(fullTime, almostOut);
+    ASSERT_FALSE(digits.empty());
+    EXPECT_GE(digits.x0, static_cast<int>(textX(482)) - 1);
+    EXPECT_LT(digits.x1, static_cast<int>(textX(549)));  // side 2's field is untouched
+    EXPECT_GE(digits.y0, firstRowAbove(textY(47 + 1)) - 1);
+    EXPECT_LE(digits.y1, lastRowBelow(textY(47 - 0.8 * 32)) + 1);
+}
+
+TEST_F(OverlayTest, ThinkingPointerTurnsEvery1800Nodes) {
+    viewState.mouseX = 500, viewState.mouseY = 400;
+    gameState.sideToMove = 2;
+    gameState.playerType[2] = 2;
+    std::vector<Image> frames;
+    for (int f = 0; f < 9; ++f) {
+        searchHandOver.searchNodes = f * 1800;
+        frames.push_back(draw());
+    }
+    for (int a = 0; a < 9; ++a)
+        for (int b = a + 1; b < 9; ++b) EXPECT_TRUE(differenceBox(frames[a], frames[b]).x1 >= 0) << a << " " << b;
+
+    struct Case {
+        int32_t nodes;
+        int frame;
+    };
+    // The count is taken in 16 bits: 65536 steps wrap to frame 0.
+    const Case cases[] = {{1799, 0}, {1800, 1}, {5 * 1800 + 7, 5}, {9 * 1800, 0}, {10 * 1800 + 1799, 1},
+                          {65536 * 1800, 0}, {65537 * 1800, 1}, {40000 * 1800, 40000 % 9}};
+    for (const Case& c : cases) {
+        searchHandOver.searchNodes = c.nodes;
+        EXPECT_TRUE(differenceBox(draw(), frames[c.frame]).empty()) << c.nodes << " nodes";
+    }
+
+    // A human to move, or the setup card up: the arrow, plain or highlighted.
+    searchHandOver.searchNodes = 0;
+    gameState.playerType[2] = 1;
+    const Image arrow = draw();
+    viewState.pointerOverActive = 1;
+    const Image highlighted = draw();
+    EXPECT_FALSE(differenceBox(arrow, highlighted).empty());
+    EXPECT_FALSE(differenceBox(arrow, frames[0]).empty());
+    viewState.pointerOverActive = 0;
+    gameState.playerType[2] = 2;
+    viewState.setupShown = 1;
+    const Image onCard = draw();
+    viewState.setupShown = 0;
+    EXPECT_FALSE(differenceBox(onCard, frames[0]).empty());
+    // The setup card picture under it differs, so compare only the pointer's corner.
+    const PixelBox pointerArea{500, 360, 540, 400};
+    bool sameArrow = true;
+    for (int y = pointerArea.y0; y <= pointerArea.y1; ++y)
+        for (int x = pointerArea.x0; x <= pointerArea.x1; ++x)
+            if (isInk(arrow, x, y, grey) && differs(arrow.at(x, y), onCard.at(x, y), 0)) sameArrow = false;
+    EXPECT_TRUE(sameArrow);
+}
+
+TEST_F(OverlayTest, OpeningCardHidesEverythingButItselfAndThePointer) {
+    viewState.mouseX = 100, viewState.mouseY = 300;
+    viewState.titleShown = 1;
+    const Image cardAlone = draw();
+    viewState.menuOpen[1] = 1;
+    viewState.menuHoverItem = 2;
+    viewState.titleHover[0] = 1;
+    viewState.clockOn = viewState.capturesOn = viewState.movesOn = 1;
+    viewState.setupShown = 1;
+    fillInfoWindowContents();
+    EXPECT_TRUE(differenceBox(draw(), cardAlone).empty());
+
+    const float k = viewState.setupPanelSize / 300;
+    const PixelBox card = inkBox(cardAlone, grey, int(viewState.setupPanelX), int(viewState.setupPanelY - 300 * k),
+                                 int(viewState.setupPanelX + 300 * k), int(viewState.setupPanelY));
+    EXPECT_FALSE(card.empty());
+    // Nothing but the card and the pointer (just below and right of the mouse).
+    for (int y = 0; y < cardAlone.height; ++y)
+        for (int x = 0; x < cardAlone.width; ++x) {
+            const bool inCard = x >= card.x0 && x <= card.x1 && y >= card.y0 && y <= card.y1;
+            const bool inPointer = x >= 98 && x <= 140 && y >= 258 && y <= 302;
+            if (!inCard && !inPointer) {
+                ASSERT_FALSE(isInk(cardAlone, x, y, grey)) << x << "," << y;
+            }
+        }
+}
+
+TEST_F(OverlayTest, FadeDarkensByItsAlpha) {
+    struct Case {
+        float alpha;
+        int expected[3];
+    };
+    const Case cases[] = {{1.0f, {0, 0, 0}}, {0.5f, {100, 50, 25}}, {0.25f, {150, 75, 38}}};
+    for (const Case& c : cases) {
+        glClearColor(200 / 255.0f, 100 / 255.0f, 50 / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+        viewState.fadeAlpha = c.alpha;
+        drawFade();
+        const Image image = read();
+        for (int y : {0, 384, 767})
+            for (int x : {0, 512, 1023})
+                for (int ch = 0; ch < 3; ++ch)
+                    EXPECT_NEAR(image.at(x, y)[ch], c.expected[ch], 2) << "alpha " << c.alpha << " at " << x << "," << y;
+    }
+}
+
+TEST_F(OverlayTest, CapturedIconsLandInTheirColumnsAndRows) {
+    struct Case {
+        int side, entry;
+        char letter;
+        int16_t clock;
+    };
+    const Case cases[] = {{1, 0, 'P', 1}, {1, 7, 'R', 1}, {1, 14, 'Q', 0}, {2, 0, 'n', 0}, {2, 9, 'b', 1}, {2, 12, 'p', 0}};
+    for (const Case& c : cases) {
+        useScreen(1024, 768);
+        viewState.capturesOn = 1, viewState.clockOn = c.clock;
+        const Image empty = draw();
+        gameState.capturedBy[c.side][c.entry] = c.letter;
+        const PixelBox icon = differenceBox(empty, draw());
+        ASSERT_FALSE(icon.empty()) << c.letter;
+        const int row = c.entry / 5, column = c.entry % 5;
+        // Bar units are pixels at 1024 wide; the windows are drawn 3 pixels up, icons at 0.75.
+        const double anchorX = 779 + 0.75 * (26 * column + (c.side == 1 ? 16 : 159));
+        const double anchorY = 768 + 3 + 0.75 * (-47 - 41 * row - (c.clock ? 55 : 0));
+        // The icon picture spans (-4, -2) to (28, -34) of its units around the anchor.
+        EXPECT_GE(icon.x0, int(anchorX - 0.75 * 4) - 1) << c.side << "/" << c.entry;
+        EXPECT_LE(icon.x1, int(anchorX + 0.75 * 28) + 1) << c.side << "/" << c.entry;
+        EXPECT_GE(icon.y0, int(anchorY - 0.75 * 34) - 1) << c.side << "/" << c.entry;
+        EXPECT_LE(icon.y1, int(anchorY + 0.75 * 2) + 1) << c.side << "/" << c.entry;
+    }
+}
+
+TEST_F(OverlayTest, EachCapturedLetterHasItsOwnIconAndKingsNone) {
+    viewState.capturesOn = 1;
+    std::vector<Image> icons;
+    for (char letter : std::string("prnbqPRNBQ")) {
+        gameState.capturedBy[1][0] = letter;
+        icons.push_back(draw());
+    }
+    for (size_t a = 0; a < icons.size(); ++a)
+        for (size_t b = a + 1; b < icons.size(); ++b) EXPECT_FALSE(differenceBox(icons[a], icons[b]).empty()) << a << b;
+    gameState.capturedBy[1][0] = ' ';
+    const Image none = draw();
+    for (char king : {'k', 'K'}) {
+        gameState.capturedBy[1][0] = king;
+        EXPECT_TRUE(differenceBox(draw(), none).empty()) << king;
+    }
+}
+
+// Waits for an even calendar second with enough of it left to draw once.
+void drawOnEvenSecond(Image (*drawOnce)(), Image& image) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::time_t start = std::time(nullptr);
+        while (start % 2 != 0) start = std::time(nullptr);
+        image = drawOnce();
+        if (std::time(nullptr) == start) return;
+    }
+    FAIL() << "could not draw within one even second";
+}
+
+TEST_F(OverlayTest, AfterADrawBothLabelsReadDrawOnEvenSeconds) {
+    gameState.gameOver = 1;
+    gameState.gameResult = 3;  // no result: no labels at all
+    Image expected;
+    drawOnEvenSecond(
+        [] {
+            drawOverlayOver(grey);
+            glEnable(GL_TEXTURE_2D);
+            printText(506, 20, 1, 1, "Draw", 0, 0.575f, 0.55f);
+            printText(573, 20, 1, 1, "Draw", 0, 0.575f, 0.55f);
+            return read();
+        },
+        expected);
+    gameState.gameResult = 2;
+    Image labelled;
+    drawOnEvenSecond([] { return draw(); }, labelled);
+    EXPECT_TRUE(differenceBox(labelled, expected).empty());
+}
+
+TEST_F(OverlayTest, ReflectionsItemIsGreyedOnTheCanvasBoard) {
+    viewState.menuOpen[1] = 1;
+    viewState.boardIndex = 1;
+    const Image wood = draw();
+    viewState.boardIndex = 0;
+    const PixelBox changed = differenceBox(wood, draw());
+    ASSERT_FALSE(changed.empty());
+    // Only the second item's label, "Reflections On".
+    const double h = 768 * 0.036458332;
+    EXPECT_GE(changed.y0, int(768 - 3 * h) - 1);
+    EXPECT_LE(changed.y1, int(768 - 2 * h) + 1);
+}
+
+// What you see is what you click: at each screen size, every drawn title, item label and
+// card button lies inside the box the mouse is tested against.
+class OverlayHitBoxTest : public OverlayTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        OverlayTest::SetUp();
+        if (IsSkipped()) return;
+        useScreen(GetParam().first, GetParam().second);
+        viewState.mouseX = -100;  // pointer off screen
+    }
+    // Every ink pixel of [x0, x1] x [y0, y1] lies in rows [bottom, top]; some does.
+    static void expectInkInRows(const Image& image, int x0, int x1, int y0, int y1, double bottom, double top,
+                                const char* what) {
+        const PixelBox ink = inkBox(image, grey, x0, y0, x1, y1);
+        ASSERT_FALSE(ink.empty()) << what << " draws nothing";
+        EXPECT_GE(ink.y0, firstRowAbove(bottom)) << what;
+        EXPECT_LE(ink.y1, lastRowBelow(top)) << what;
+    }
+};
+
+TEST_P(OverlayHitBoxTest, MenuTitlesLieInTheirBoxes) {
+    OnlySlots only(slotsOf(titleButtonModels, 2));
+    for (int hovered = -1; hovered < 3; ++hovered) {
+        for (int t = 0; t < 3; ++t) viewState.titleHover[t] = t == hovered;
+        const Image image = draw();
+        const ViewState& v = viewState;
+        for (int t = 0; t < 3; ++t) {
+            const int x0 = int(std::ceil(v.menuBarLeft + t * v.menuTitleWidth));
+            const int x1 = int(v.menuBarLeft + (t + 1) * v.menuTitleWidth) - 1;
+            const std::string what = "title " + std::to_string(t) + (t == hovered ? " hovered" : "");
+            expectInkInRows(image, x0, x1, 0, image.height - 1, v.menuBarTop - v.menuItemHeight, v.menuBarTop,
+                            what.c_str());
+        }
+    }
+}
+
+TEST_P(OverlayHitBoxTest, MenuItemLabelsLieInTheirBoxes) {
+    const int itemCounts[3] = {2, 7, 3};
+    OnlySlots only({});
+    for (int m = 0; m < 3; ++m) {
+        viewState.menuOpen[0] = viewState.menuOpen[1] = viewState.menuOpen[2] = 0;
+        viewState.menuOpen[m] = 1;
+        const Image image = draw();
+        const ViewState& v = viewState;
+        const int x0 = int(std::ceil(v.menuBarLeft + m * v.menuTitleWidth));
+        const int x1 = std::min(image.width - 1, int(v.menuBarLeft + (m + 2) * v.menuTitleWidth) - 1);
+        for (int j = 0; j < itemCounts[m]; ++j) {
+            const double top = v.menuBarTop - (j + 1) * v.menuItemHeight;
+            const double bottom = v.menuBarTop - (j + 2) * v.menuItemHeight;
+            // The label's rows: ink inside this box, none across its edges.
+            const std::string what = "menu " + std::to_string(m) + " item " + std::to_string(j);
+            expectInkInRows(image, x0, x1, firstRowAbove(bottom), lastRowBelow(top), bottom, top, what.c_str());
+            for (int edge : {firstRowAbove(bottom) - 1, lastRowBelow(top) + 1}) {
+                if (j == 0 && edge > lastRowBelow(top)) continue;  // the title row above item 0
+                EXPECT_TRUE(inkBox(image, grey, x0, edge, x1, edge).empty()) << what << " crosses row " << edge;
+            }
+        }
+        // Nothing under the last item.
+        const double last = v.menuBarTop - (itemCounts[m] + 1) * v.menuItemHeight;
+        EXPECT_TRUE(inkBox(image, grey, x0, 0, x1, firstRowAbove(last) - 1).empty()) << "menu " << m;
+    }
+}
+
+TEST_P(OverlayHitBoxTest, SetupCardButtonsLieInTheirBoxes) {
+    std::vector<Ms3dModel**> buttonSlots = slotsOf(playerButtonHighlightModels, 2);
+    for (Ms3dModel** slot : slotsOf(playerModels, 6)) buttonSlots.push_back(slot);
+    viewState.setupShown = 1;
+    const ViewState& v = viewState;
+    const float s = v.uiScale, x = v.setupPanelX, y = v.setupPanelY;
+    {
+        OnlySlots only(buttonSlots);
+        for (int type = 0; type < 6; ++type) {  // human, then the computer's five levels
+            for (int side = 1; side <= 2; ++side) {
+                gameState.playerType[side] = type == 0 ? 1 : 2;
+                gameState.computerLevel[side] = int16_t(type == 0 ? 0 : type - 1);
+                viewState.sideButtonHover[side - 1] = int16_t(type % 2);
+            }
+            const Image image = draw();
+            for (int side = 1; side <= 2; ++side) {
+                const float left = x + (side == 2 ? 140.5f * s : 0) + 40 * s, right = left + 78 * s;
+                const float top = y - 40 * s - 31 * s, bottom = y - 118 * s - 31 * s;
+                const PixelBox ink = inkBox(image, grey, int(left) - 40, int(bottom) - 40, int(right) + 40, int(top) + 40);
+                ASSERT_FALSE(ink.empty()) << "side " << side << " player " << type;
+                EXPECT_GE(ink.x0, firstRowAbove(left)) << "side " << side << " player " << type;
+                EXPECT_LE(ink.x1, lastRowBelow(right)) << "side " << side << " player " << type;
+                EXPECT_GE(ink.y0, firstRowAbove(bottom)) << "side " << side << " player " << type;
+                EXPECT_LE(ink.y1, lastRowBelow(top)) << "side " << side << " player " << type;
+            }
+        }
+    }
+    OnlySlots only(slotsOf(startGameModels, 2));
+    for (int16_t hover : {0, 1}) {
+        viewState.startButtonHover = hover;
+        const Image image = draw();
+        const float left = x + 65.5f * s, right = left + 165, top = y - 242 * s, bottom = top - 20.5f;
+        const PixelBox ink = inkBox(image, grey, 0, 0, image.width - 1, image.height - 1);
+        ASSERT_FALSE(ink.empty()) << "start button";
+        EXPECT_GE(ink.x0, firstRowAbove(left)) << "start button, hover " << hover;
+        EXPECT_LE(ink.x1, lastRowBelow(right)) << "start button, hover " << hover;
+        EXPECT_GE(ink.y0, firstRowAbove(bottom)) << "start button, hover " << hover;
+        EXPECT_LE(ink.y1, lastRowBelow(top)) << "start button, hover " << hover;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, OverlayHitBoxTest,
+                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768),
+                                           std::make_pair(1920, 1080)),
+                         [](const auto& size) {
+                             return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
+                         });
+
+}  // namespace
