@@ -48,8 +48,23 @@ move_to() {
   bx=$((x > 12 ? x - 12 : 0)) by=$((y > 12 ? y - 12 : 0))
   before="$(region_sum "$bx" "$by" 32 32)"
   xdotool mousemove --window "$WIN" "$x" "$y"
-  # The frame that draws the pointer runs its pick at the same position before it is shown.
+  # The frame that draws the pointer runs its pick at the same position before it is shown;
+  # the hover it finds (a highlighted button, menu item or pointer) shows one frame later.
   wait_picture_not "$before" "$bx" "$by" 32 32 15 || fail "no frame showed the pointer at $x,$y"
+  wait_still
+}
+
+# wait_still: until two captures a frame or more apart show the same picture.
+wait_still() {
+  local deadline=$((SECONDS + 15)) a b
+  a="$(window_sum)"
+  while [ "$SECONDS" -le "$deadline" ]; do
+    sleep 0.4
+    b="$(window_sum)"
+    [ "$a" = "$b" ] && return 0
+    a="$b"
+  done
+  fail "the picture did not settle"
 }
 
 # click_at X Y [WHAT]: a left click there; waits for the picture to change when WHAT is given.

@@ -170,3 +170,24 @@ TEST_F(KeyTable, EscapeStopsTheSearchAndFadesOutToTheQuit) {
     EXPECT_EQ(viewState.fadeAlpha, 1.0f);
     EXPECT_EQ(viewState.quitAfterFade, 1);
 }
+
+TEST_F(KeyTable, AShortTapActsOnceAndEnds) {
+    // What the window procedure leaves after a press and release between two ticks.
+    inputState.keyDown[keyPadMinus] = 1;
+    inputState.keyUnseen[keyPadMinus] = 1;
+    inputState.keyReleaseDue[keyPadMinus] = 1;
+    const int16_t distance = viewState.liveScene.distance;
+    tick();
+    EXPECT_EQ(viewState.liveScene.distance, distance + 1);
+    EXPECT_EQ(inputState.keyDown[keyPadMinus], 0);
+    tick();
+    EXPECT_EQ(viewState.liveScene.distance, distance + 1);
+
+    // A held key, already seen, stays down.
+    inputState.keyDown[keyPadMinus] = 1;
+    inputState.keyUnseen[keyPadMinus] = 1;
+    tick();
+    tick();
+    EXPECT_EQ(viewState.liveScene.distance, distance + 3);
+    EXPECT_EQ(inputState.keyDown[keyPadMinus], 1);
+}
