@@ -1,0 +1,110 @@
+// The asset catalogue loaded from the generated pack, both phases, as start-up loads it:
+// every slot filled, every material textured, and the renames in the textures themselves.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "assets/pack.h"
+#include "gl/scene_setup.h"
+#include "records/app_state.h"
+#include "render/model_slots.h"
+#include "support/bmp_reader.h"
+
+namespace {
+
+std::vector<Ms3dModel*> everySlot() {
+    std::vector<Ms3dModel*> all = {aboutModel,          boardShadowModel,     squareModel,      highlightModel,
+                                   screenGradientModel, promotionModel,       titleBarModel,    titleBarShadowModel,
+                                   menuHighlightModel,  gameSelectModel,      gameSelectShadowModel};
+    auto add = [&all](Ms3dModel* const* group, size_t count) { all.insert(all.end(), group, group + count); };
+    add(boardModels, boardVariantCount);
+    add(pieceShadowModels, pieceKindCount);
+    add(pieceModels, pieceSetCount * 12);
+    add(flatPieceModels, 12);
+    add(pointerModels, pointerVariantCount);
+    add(selectionModels, 2);
+    add(titleButtonModels, 2);
+    add(menuModels, 2);
+    add(clockPanelModels, clockPanelCount);
+    add(clockShadowModels, clockPanelCount);
+    add(playerDescriptionModels, 6);
+    add(playerModels, 6);
+    add(playerButtonHighlightModels, 2);
+    add(startGameModels, 2);
+    add(capturedPieceModels, capturedPieceCount);
+    return all;
+}
+
+// The texels of texture id, rows from the top, against the named bitmap of the pack.
+void expectTextureHolds(uint32_t id, const char* bitmap) {
+    SCOPED_TRACE(bitmap);
+    ASSERT_NE(id, 0u);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(readPackEntry(bitmap, appState.packFile, appState.packDirectory, appState.packEntryCount, bytes));
+    DecodedBmp bmp;
+    ASSERT_EQ(decodeBmp(bytes, bmp), "");
+    glBindTexture(GL_TEXTURE_2D, id);
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    ASSERT_EQ(w, bmp.width);
+    ASSERT_EQ(h, bmp.height);
+    std::vector<uint8_t> texels(static_cast<size_t>(w) * h * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    // The texture's first row is the picture's bottom row.
+    const size_t row = static_cast<size_t>(w) * 3;
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(std::memcmp(&texels[static_cast<size_t>(h - 1 - y) * row], bmp.pixel(0, y), row), 0) << "row " << y;
+}
+
+uint32_t textureNamed(const Ms3dModel* model, const char* name) {
+    for (const ModelMaterial& m : model->materials)
+        if (m.textureName == name) return m.texture;
+    return 0;
+}
+
+TEST(Catalogue, EverySlotIsLoadedAndEveryNamedTextureLoaded) {
+    ASSERT_NE(sceneContext(64, 64), nullptr);
+    const std::vector<Ms3dModel*> slots = everySlot();
+    EXPECT_EQ(slots.size(), 158u);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(slots[i], nullptr);
+        EXPECT_GT(slots[i]->groupCount, 0);
+        ASSERT_FALSE(slots[i]->materials.empty());
+        for (const ModelMaterial& m : slots[i]->materials) {
+            // The pick square is drawn only in selection mode and is plain by design.
+            if (slots[i] == squareModel && m.textureName.empty()) continue;
+            EXPECT_NE(m.texture, 0u) << "texture \"" << m.textureName << "\"";
+            if (!m.alphaMapName.empty()) {
+                EXPECT_NE(m.alphaMap, 0u) << m.alphaMapName;
+            }
+        }
+    }
+}
+
+TEST(Catalogue, RenamesAreInTheLoadedTextures) {
+    ASSERT_NE(sceneContext(64, 64), nullptr);
+    expectTextureHolds(textureNamed(boardModels[3], "RoseWoodBoxWoodBoard.bmp"), "RoseWoodBoxWoodBoard.bmp");
+    expectTextureHolds(textureNamed(boardModels[0], "CanvasBoard.bmp"), "CanvasBoard.bmp");
+    expectTextureHolds(textureNamed(pieceModels[1 * 12 + 7], "BlackPiece.bmp"), "BlackPiece.bmp");
+    expectTextureHolds(textureNamed(pieceShadowModels[4], "Black.bmp"), "Black.bmp");
+
+    // The dark flat king takes the dark picture and keeps the king's mask; the light one keeps both.
+    const ModelMaterial& darkKing = flatPieceModels[11]->materials.at(0);
+    EXPECT_EQ(darkKing.textureName, "2DKingBlack.bmp");
+    EXPECT_EQ(darkKing.alphaMapName, "2DKingMask.bmp");
+    expectTextureHolds(darkKing.texture, "2DKingBlack.bmp");
+    expectTextureHolds(darkKing.alphaMap, "2DKingMask.bmp");
+    const ModelMaterial& lightKing = flatPieceModels[5]->materials.at(0);
+    expectTextureHolds(lightKing.texture, "2DKingWhite.bmp");
+    expectTextureHolds(lightKing.alphaMap, "2DKingMask.bmp");
+    // Each model owns its textures, even of the same bitmap.
+    EXPECT_NE(darkKing.alphaMap, lightKing.alphaMap);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// render_shots OUTDIR: draws the game's frame in a set of typical views at 1024 x 768 and
+// writes each as a PNG, for looking at the picture (needs an X display).
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chess/make_move.h"
+#include "contactsheet/png_writer.h"
+#include "gl/scene_setup.h"
+#include "interaction/view_presets.h"
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/frame.h"
+
+namespace {
+constexpr int width = 1024, height = 768;
+
+// A middle game, row 0 (Black's back row) first.
+const char* const middleGame =
+    "r   kb r"
+    "pp  qppp"
+    "  n pn  "
+    "  bp    "
+    "   P B  "
+    "  N  N  "
+    "PPP QPPP"
+    "R   KB R";
+
+void setPosition(const char* rows) {
+    // The listing above is from White's side with upper-case White; the game's letters are
+    // the other way round (lower case is side 1, which starts on rows 6 and 7).
+    for (int s = 0; s < 64; ++s) {
+        char c = rows[s];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        gameState.board[static_cast<size_t>(s)] = c;
+        viewState.displayBoard[s] = c;
+    }
+}
+
+bool shoot(TestGlContext& gl, const std::string& dir, const char* name) {
+    drawFrame();
+    std::vector<uint8_t> bottomUp = gl.readPixels();
+    std::vector<uint8_t> topDown(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&topDown[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
+    const std::string path = dir + "/" + name + ".png";
+    if (!writePng(path, width, height, topDown)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_shots OUTDIR\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    TestGlContext* gl = sceneContext(width, height);
+    if (!gl) return 1;
+    bool ok = true;
+
+    for (int b = 0; b < 6; ++b) {
+        resetSceneRecords();
+        presetModernView();
+        viewState.boardIndex = static_cast<int16_t>(b);
+        viewState.pieceSetIndex = static_cast<int16_t>((b + 1) % 6);
+        const std::string name = "modern_board" + std::to_string(b) + "_set" + std::to_string((b + 1) % 6);
+        ok = shoot(*gl, dir, name.c_str()) && ok;
+    }
+
+    resetSceneRecords();
+    presetClassicView();
+    setPosition(middleGame);
+    ok = shoot(*gl, dir, "classic_middle_game") && ok;
+
+    resetSceneRecords();
+    presetFlatView();
+    setPosition(middleGame);
+    ok = shoot(*gl, dir, "flat_middle_game") && ok;
+
+    resetSceneRecords();
+    presetModernView();
+    setPosition(middleGame);
+    ok = shoot(*gl, dir, "modern_middle_game") && ok;
+    viewState.shadowsOn = 0;
+    viewState.reflectionsOn = 0;
+    ok = shoot(*gl, dir, "modern_effects_off") && ok;
+    viewState.shadowsOn = 1;
+    ok = shoot(*gl, dir, "modern_shadows_only") && ok;
+    viewState.reflectionsOn = 1;
+    viewState.shadowsOn = 0;
+    ok = shoot(*gl, dir, "modern_reflections_only") && ok;
+
+    // White's king's pawn halfway from e2 to e4, the last move's squares framed.
+    resetSceneRecords();
+    presetModernView();
+    gameState.playerType[1] = gameState.playerType[2] = 1;
+    viewState.selectedSquare = 52;
+    viewState.pickedSquare = 36;
+    makeMove();
+    viewState.selectedSquare = -1;
+    viewState.liveScene.pieceZ = (viewState.liveScene.pieceZ + viewState.liveScene.targetZ) / 2;
+    ok = shoot(*gl, dir, "modern_mid_glide") && ok;
+
+    // A knight picked up with its targets highlighted.
+    resetSceneRecords();
+    presetClassicView();
+    viewState.selectedSquare = 62;
+    viewState.moveTargets[62] = 2;
+    viewState.moveTargets[45] = 1;
+    viewState.moveTargets[47] = 1;
+    ok = shoot(*gl, dir, "classic_knight_selected") && ok;
+
+    resetSceneRecords();
+    presetModernView();
+    viewState.promotionShown = 1;
+    gameState.sideToMove = 2;
+    ok = shoot(*gl, dir, "modern_promotion_black") && ok;
+    return ok ? 0 : 1;
+}

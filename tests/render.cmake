@@ -1,0 +1,19 @@
+# Rendering: the frame, board and pieces, drawn over the catalogue from the generated pack.
+if(TARGET orvane_render AND TARGET orvane_test_gl)
+  add_library(orvane_test_scene STATIC gl/scene_setup.cpp)
+  target_include_directories(orvane_test_scene PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+  target_compile_definitions(orvane_test_scene PRIVATE ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  target_link_libraries(orvane_test_scene PUBLIC orvane_shell orvane_render orvane_view orvane_chess orvane_test_gl)
+  add_dependencies(orvane_test_scene orvane_asset_pack)
+
+  orvane_add_test(NAME frame_test LABELS gl SOURCES gl/frame_test.cpp LIBS orvane_test_scene)
+  orvane_add_test(NAME catalogue_test LABELS gl SOURCES gl/catalogue_test.cpp LIBS orvane_test_scene)
+
+  # render_shots OUTDIR: the frame in typical views as PNG files, for looking at.
+  find_package(ZLIB)
+  if(ZLIB_FOUND)
+    add_executable(render_shots gl/render_shots.cpp ${PROJECT_SOURCE_DIR}/tools/contactsheet/png_writer.cpp)
+    target_include_directories(render_shots PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(render_shots PRIVATE orvane_test_scene orvane_interaction ZLIB::ZLIB)
+  endif()
+endif()
