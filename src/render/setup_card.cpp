@@ -46,7 +46,10 @@ void drawSetupCard() {
 
     drawCardModel(gameSelectShadowModel, v.setupShadowX, v.setupShadowY, v.setupShadowSize / v.setupModelSize);
     drawCardModel(gameSelectModel, x, y, k);
-    drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + 65.5f * s, y - 242 * s, k);
+    // The start button's click box keeps its 1024-wide size on larger screens, so its picture
+    // does too: it never shows more than can be clicked.
+    const float startScale = k < 1 ? k : 1;
+    drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + 65.5f * s, y - 242 * s, startScale);
     drawPlayerButton(1, x, buttonY, k);
     drawCardModel(playerDescriptionModels[playerPictureIndex(1)], x, descriptionY, k);
     drawPlayerButton(2, side2X, buttonY, k);

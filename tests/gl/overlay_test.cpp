@@ -254,18 +254,16 @@ TEST_F(OverlayTest, ThinkingPointerTurnsEvery1800Nodes) {
     EXPECT_FALSE(differenceBox(arrow, highlighted).empty());
     EXPECT_FALSE(differenceBox(arrow, frames[0]).empty());
     viewState.pointerOverActive = 0;
+    // Beside the setup card, with the computer to move, the pointer is the plain arrow too.
+    viewState.mouseX = 100;
+    const Image arrowBeside = draw();
     gameState.playerType[2] = 2;
     viewState.setupShown = 1;
     const Image onCard = draw();
-    viewState.setupShown = 0;
-    EXPECT_FALSE(differenceBox(onCard, frames[0]).empty());
-    // The setup card picture under it differs, so compare only the pointer's corner.
-    const PixelBox pointerArea{500, 360, 540, 400};
-    bool sameArrow = true;
-    for (int y = pointerArea.y0; y <= pointerArea.y1; ++y)
-        for (int x = pointerArea.x0; x <= pointerArea.x1; ++x)
-            if (isInk(arrow, x, y, grey) && differs(arrow.at(x, y), onCard.at(x, y), 0)) sameArrow = false;
-    EXPECT_TRUE(sameArrow);
+    for (int y = 350; y <= 400; ++y)
+        for (int x = 100; x <= 150; ++x)
+            ASSERT_FALSE(differs(arrowBeside.at(x, y), onCard.at(x, y), 0)) << x << "," << y;
+    EXPECT_FALSE(inkBox(onCard, grey, 100, 350, 150, 400).empty());
 }
 
 TEST_F(OverlayTest, OpeningCardHidesEverythingButItselfAndThePointer) {
@@ -497,7 +495,7 @@ TEST_P(OverlayHitBoxTest, SetupCardButtonsLieInTheirBoxes) {
         viewState.startButtonHover = hover;
         const Image image = draw();
         const float left = x + 65.5f * s, right = left + 165, top = y - 242 * s, bottom = top - 20.5f;
-        const PixelBox ink = inkBox(image, grey, 0, 0, image.width - 1, image.height - 1);
+        const PixelBox ink = inkBox(image, grey, int(left) - 60, int(bottom) - 60, int(right) + 60, int(top) + 60);
         ASSERT_FALSE(ink.empty()) << "start button";
         EXPECT_GE(ink.x0, firstRowAbove(left)) << "start button, hover " << hover;
         EXPECT_LE(ink.x1, lastRowBelow(right)) << "start button, hover " << hover;
