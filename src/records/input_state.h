@@ -4,6 +4,11 @@
 // What the window procedure has seen of the keyboard, buttons and wheel; polled by the tick.
 struct InputState {
     uint8_t keyDown[256] = {};  // by virtual-key number
+    // Events are handled between frames and the keys read by the ticks, so a press and its
+    // release can arrive together. A release before any tick saw the press keeps the key down
+    // for one tick's look, so even a short tap acts once.
+    uint8_t keyUnseen[256] = {};       // pressed since the last tick read the keys
+    uint8_t keyReleaseDue[256] = {};   // released while unseen: the tick clears keyDown
     uint8_t leftDown = 0;
     uint8_t leftClicked = 0;    // set by a press while the button was up; cleared by its reader
     uint8_t rightDown = 0;

@@ -36,9 +36,13 @@ void windowProc(const PlatformEvent& event) {
             break;
         case PlatformEventKind::KeyDown:
             inputState.keyDown[event.virtualKey & 0xFF] = 1;
+            inputState.keyUnseen[event.virtualKey & 0xFF] = 1;
             break;
         case PlatformEventKind::KeyUp:
-            inputState.keyDown[event.virtualKey & 0xFF] = 0;
+            if (inputState.keyUnseen[event.virtualKey & 0xFF])
+                inputState.keyReleaseDue[event.virtualKey & 0xFF] = 1;
+            else
+                inputState.keyDown[event.virtualKey & 0xFF] = 0;
             break;
         case PlatformEventKind::ButtonDown:
             pressButton(*heldFlag(event.button), *clickedFlag(event.button));

@@ -56,8 +56,14 @@ TEST(InputState, KeysAndActivation) {
     inputState = InputState{};
     windowProc(event(PlatformEventKind::KeyDown, 0x1B));
     EXPECT_EQ(inputState.keyDown[0x1B], 1);
+    inputState.keyUnseen[0x1B] = 0;  // a tick has read the keys
     windowProc(event(PlatformEventKind::KeyUp, 0x1B));
     EXPECT_EQ(inputState.keyDown[0x1B], 0);
+    // A tap whose press no tick has seen stays down until a tick has looked at it.
+    windowProc(event(PlatformEventKind::KeyDown, 0x20));
+    windowProc(event(PlatformEventKind::KeyUp, 0x20));
+    EXPECT_EQ(inputState.keyDown[0x20], 1);
+    EXPECT_EQ(inputState.keyReleaseDue[0x20], 1);
 
     PlatformEvent minimise = event(PlatformEventKind::Activate);
     minimise.minimised = true;
