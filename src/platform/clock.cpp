@@ -8,6 +8,8 @@ uint32_t millisecondClock() {
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+uint32_t (*tickClockMs)() = millisecondClock;
+
 uint64_t steadyCounterNow() {
     return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }

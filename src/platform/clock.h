@@ -5,6 +5,9 @@
 // wraps around at 2^32, so callers subtract with unsigned arithmetic.
 uint32_t millisecondClock();
 
+// The millisecond clock the game tick reads; tests point it at a clock they advance by hand.
+extern uint32_t (*tickClockMs)();
+
 // High-resolution steady counter and its ticks per second.
 uint64_t steadyCounterNow();
 uint64_t steadyCounterFrequency();

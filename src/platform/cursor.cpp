@@ -24,3 +24,5 @@ void warpCursorToScreen(int x, int y) {
 void showSystemCursor(bool visible) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
+
+CursorDevice cursorDevice = {cursorScreenPosition, displayClientOrigin, warpCursorToScreen};

@@ -12,6 +12,7 @@
 #include "render/board_pieces.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
+#include "render/pick.h"
 
 namespace {
 constexpr float boardShadowDrop = 2.0f;
@@ -187,10 +188,9 @@ int32_t drawFrame() {
 
     drawOverlay();  // always, also under the opening card
     if (viewState.fadeAlpha != 0.0f) drawFade();
-    // ---- To be wired with the picking (render/pick.h): ----
+    // What lies under the mouse, for the next ticks' clicks; nothing under the opening card.
     viewState.pointerOverActive = 0;
-    // if (viewState.titleShown == 0) updateHover();   no pick or hover under the opening card
-    // ------------------------------------------------------------------------------------------
+    if (viewState.titleShown == 0) updateHover();
 
     glFlush();
     return 1;

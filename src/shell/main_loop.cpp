@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include "interaction/tick.h"
 #include "platform/events.h"
 #include "player/search_thread.h"
 #include "record/play_move.h"
@@ -35,6 +36,9 @@ void runMainLoop() {
             }
             continue;
         }
+        // Every 4 ms tick that has come due runs before the frame, on this thread, so ticks,
+        // frames and the human's moves never interleave.
+        runDueTicks(gameTicks, schedulerClockMs(), timerTick);
         // Buffers are swapped in every pass without a message, also while minimised.
         if (appState.active) drawFrame();
         presentFrame();

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+
+// The steps of updateInput, each in a file of its own, and the commands they share.
+
+// The mouse position; a middle drag pans and a right drag orbits with the pointer held still.
+void updateMousePosition();
+// The key table: the first held key whose condition holds acts.
+void applyKeys();
+// One left click: the first screen that takes it, then the menu bar.
+void handleLeftClick();
+// The wheel changes the camera distance.
+void applyWheel();
+
+// Acts on item of menu (0 "Game", 1 "Graphics", 2 "Windows"); true when the menu stays open.
+// Items outside the menu do nothing.
+bool runMenuCommand(int menu, int item);
+
+// "New Game": stops the search and sets up a new game, unless the setup card is already up.
+void requestNewGame();
+// "Exit" and Escape: stops the search and starts the closing fade.
+void requestExit();
+// Human -> computer level 1 -> ... -> level 5 -> human.
+void cycleSidePlayer(int16_t side);
+// The setup card's start button: the new-game sound, the game header, and the computer's first
+// search when it has the first move.
+void startPlay();
+// A click on the board with nothing else in the way: select, move or deselect.
+void clickBoard();

@@ -1,0 +1,95 @@
+#include <cmath>
+
+#include "interaction/input_steps.h"
+#include "records/input_state.h"
+#include "records/view_state.h"
+
+namespace {
+// Stepping the speed onto exactly 0 holds the arrows for two seconds, so the user can stop the
+// board without overshooting; otherwise a held arrow steps every second tick.
+void afterSpinStep() {
+    viewState.spinMode = 1;
+    viewState.keyDelay = viewState.spinSpeed == 0 ? 500 : 2;
+}
+
+void escape() { requestExit(); }
+
+// The speed moves in steps of 0.1 kept on that grid: summed in binary floating point the
+// steps drift, and the way back would pass 0 without ever landing on it.
+void stepSpinSpeed(int tenths) {
+    const double speed = (std::round(viewState.spinSpeed * 10.0) + tenths) / 10.0;
+    viewState.spinSpeed = static_cast<float>(speed > 10 ? 10 : speed < -10 ? -10 : speed);
+    afterSpinStep();
+}
+
+void spinFaster() { stepSpinSpeed(1); }
+void spinSlower() { stepSpinSpeed(-1); }
+
+void returnToFront() {
+    viewState.spinMode = 0;
+    viewState.spinSpeed = 0;
+    viewState.keyDelay = 20;
+}
+
+void stopSpin() { viewState.spinSpeed = 0; }
+
+void closer() {
+    SceneState& s = viewState.liveScene;
+    s.distance = static_cast<int16_t>(s.distance - 1 < 1 ? 1 : s.distance - 1);
+}
+
+void farther() {
+    SceneState& s = viewState.liveScene;
+    s.distance = static_cast<int16_t>(s.distance + 1 > 225 ? 225 : s.distance + 1);
+}
+
+void tiltUp() {
+    SceneState& s = viewState.liveScene;
+    s.pitch = s.pitch - 0.25f < 10 ? 10 : s.pitch - 0.25f;
+}
+
+void tiltDown() {
+    SceneState& s = viewState.liveScene;
+    s.pitch = s.pitch + 0.25f > 90 ? 90 : s.pitch + 0.25f;
+}
+
+void lower() {
+    SceneState& s = viewState.liveScene;
+    s.height = static_cast<int16_t>(s.height - 1 < 0 ? 0 : s.height - 1);
+}
+
+void raise() {
+    SceneState& s = viewState.liveScene;
+    s.height = static_cast<int16_t>(s.height + 1 > 100 ? 100 : s.height + 1);
+}
+
+struct KeyBinding {
+    uint8_t virtualKey;
+    bool waitsForKeyDelay;
+    void (*action)();
+};
+
+// In order of precedence: only the first held key whose condition holds acts in a tick.
+constexpr KeyBinding keyTable[] = {
+    {0x1B, false, escape},         // Escape
+    {0x27, true, spinFaster},      // Right arrow
+    {0x25, true, spinSlower},      // Left arrow
+    {0x52, true, returnToFront},   // R
+    {0x20, true, stopSpin},        // Space
+    {0x6B, false, closer},         // numeric-pad plus
+    {0x6D, false, farther},        // numeric-pad minus
+    {0x26, false, tiltUp},         // Up arrow
+    {0x28, false, tiltDown},       // Down arrow
+    {0x5A, false, lower},          // Z
+    {0x41, false, raise},          // A
+};
+}  // namespace
+
+void applyKeys() {
+    for (const KeyBinding& binding : keyTable) {
+        if (!inputState.keyDown[binding.virtualKey]) continue;
+        if (binding.waitsForKeyDelay && viewState.keyDelay != 0) continue;
+        binding.action();
+        return;
+    }
+}

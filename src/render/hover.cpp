@@ -1,0 +1,80 @@
+#include <cstddef>
+
+#include "chess/position.h"
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/hit_boxes.h"
+#include "render/pick.h"
+
+namespace {
+bool anyMenuOpen() { return viewState.menuOpen[0] || viewState.menuOpen[1] || viewState.menuOpen[2]; }
+
+void hoverMenus() {
+    ViewState& v = viewState;
+    for (int menu = 0; menu < menuCount; ++menu) v.titleHover[menu] = 0;
+    v.menuHoverItem = -1;
+    for (int menu = 0; menu < menuCount; ++menu) {
+        if (!v.menuOpen[menu]) continue;
+        for (int item = 0; item < menuItemCounts[menu]; ++item) {
+            if (mouseIn(menuItemBox(menu, item))) {
+                v.pointerOverActive = 1;
+                v.menuHoverItem = static_cast<int16_t>(item);
+            }
+        }
+    }
+    for (int menu = 0; menu < menuCount; ++menu) {
+        if (mouseIn(menuTitleBox(menu))) {
+            v.pointerOverActive = 1;
+            v.titleHover[menu] = 1;
+        }
+    }
+    // Sliding along the titles with a menu open opens the menu under the mouse.
+    if (anyMenuOpen()) {
+        for (int menu = 0; menu < menuCount; ++menu) {
+            if (!mouseIn(menuTitleBox(menu))) continue;
+            v.menuOpen[0] = v.menuOpen[1] = v.menuOpen[2] = 0;
+            v.menuOpen[menu] = 1;
+        }
+    }
+}
+
+void hoverSetupCard() {
+    ViewState& v = viewState;
+    v.sideButtonHover[0] = v.sideButtonHover[1] = 0;
+    v.startButtonHover = 0;
+    if (mouseIn(sideButtonBox(1))) {
+        v.pointerOverActive = 1;
+        v.sideButtonHover[0] = 1;
+    } else if (mouseIn(sideButtonBox(2))) {
+        v.pointerOverActive = 1;
+        v.sideButtonHover[1] = 1;
+    } else if (mouseIn(startButtonBox())) {
+        v.startButtonHover = 1;  // the button lights up; the pointer does not
+    }
+}
+
+// Over a piece of the side to move, or over a square the selected piece may go to.
+void hoverBoard() {
+    ViewState& v = viewState;
+    const int16_t square = v.pickedSquare;
+    if (square < 0 || square > 63) return;
+    if (sideOfLetter(gameState.board[static_cast<size_t>(square)]) == gameState.sideToMove ||
+        v.moveTargets[square] == 1)
+        v.pointerOverActive = 1;
+}
+}  // namespace
+
+void updateHover() {
+    ViewState& v = viewState;
+    // Squares are picked only for a human on the move and while nothing glides.
+    const bool humanToMove = gameState.playerType[gameState.sideToMove == 2 ? 2 : 1] == 1;
+    v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouse() : static_cast<int16_t>(-1);
+    hoverMenus();
+    if (v.setupShown == 1) {
+        hoverSetupCard();
+    } else if (v.promotionShown == 1) {
+        if (v.pickedSquare >= 1 && v.pickedSquare <= 4) v.pointerOverActive = 1;
+    } else {
+        hoverBoard();
+    }
+}

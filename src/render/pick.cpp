@@ -1,0 +1,77 @@
+#include "render/pick.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/board_pieces.h"
+
+namespace {
+// 64 squares and 32 pieces on one ray need 96 four-word records; this leaves room.
+constexpr GLsizei selectionBufferWords = 512;
+
+void drawPickables() {
+    if (viewState.promotionShown == 1) {
+        drawPromotionChooser(RenderPass::Pick);
+    } else if (gameState.gameOver == 0) {
+        if (viewState.flatView == 1)
+            drawPieces2D(RenderPass::Pick);
+        else
+            drawPieces3D(RenderPass::Pick);
+    }
+}
+
+// The nearest record by minimum depth; on equal depths the earlier one (a square drawn before
+// the piece on it, rows in order) keeps its place.
+int16_t nearestName(const GLuint* buffer, GLint hits) {
+    int16_t name = -1;
+    GLuint nearest = 0;
+    bool found = false;
+    GLint at = 0;
+    for (GLint hit = 0; hit < hits && at + 3 <= selectionBufferWords; ++hit) {
+        const GLuint names = buffer[at];
+        const GLuint minDepth = buffer[at + 1];
+        if (names > 0 && at + 3 + static_cast<GLint>(names) <= selectionBufferWords &&
+            (!found || minDepth < nearest)) {
+            found = true;
+            nearest = minDepth;
+            name = static_cast<int16_t>(buffer[at + 3 + names - 1]);
+        }
+        at += 3 + static_cast<GLint>(names);
+    }
+    return name;
+}
+}  // namespace
+
+// Selection mode writes no fragments, so drawing and even clearing here leave the picture that
+// is about to be swapped untouched.
+int16_t pickAtMouse() {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLuint buffer[selectionBufferWords] = {};
+    glSelectBuffer(selectionBufferWords, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPickMatrix(viewState.mouseX, viewState.mouseY, 1.0, 1.0, viewport);
+    const double aspect = viewport[3] > 0 ? static_cast<double>(viewport[2]) / viewport[3] : 1.0;
+    gluPerspective(45.0, aspect, 0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    drawPickables();
+
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glFlush();
+    const GLint hits = glRenderMode(GL_RENDER);
+    if (hits <= 0) return -1;
+    return nearestName(buffer, hits);
+}

@@ -1,0 +1,296 @@
+// Picking with the generated pack under a real OpenGL context: what lies under the mouse
+// pixel by the selection pass, the hover state it feeds, and that it leaves the picture alone.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "gl/overlay_setup.h"
+#include "interaction/view_presets.h"
+#include "records/app_state.h"
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/board_pieces.h"
+#include "render/frame.h"
+#include "render/hit_boxes.h"
+#include "render/model_slots.h"
+#include "render/pick.h"
+#include "support/gl_context.h"
+#include "unit/chess_test_support.h"
+
+namespace {
+constexpr int screenWidth = 800, screenHeight = 600;
+
+struct WindowPoint {
+    double x, y;
+};
+
+// Where a world point appears in the window, through the camera the frame and the pick use.
+WindowPoint project(float x, float y, float z) {
+    viewState.frameScene = viewState.liveScene;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    applyCamera();
+    GLdouble modelview[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glPopMatrix();
+    WindowPoint p{};
+    double depth = 0;
+    gluProject(x, y, z, modelview, projection, viewport, &p.x, &p.y, &depth);
+    return p;
+}
+
+int16_t pickAt(WindowPoint p) {
+    viewState.mouseX = static_cast<float>(p.x);
+    viewState.mouseY = static_cast<float>(p.y);
+    viewState.frameScene = viewState.liveScene;
+    return pickAtMouse();
+}
+
+int16_t pickSquareCentre(int square) { return pickAt(project(squareCentreX(square), 0, squareCentreZ(square))); }
+
+float tallestPoint(const Ms3dModel& model) {
+    float top = 0;
+    for (const ModelVertex& v : model.vertices) top = std::max(top, v.location[1]);
+    return top;
+}
+
+std::vector<uint8_t> screen() { return readScreen(screenWidth, screenHeight); }
+
+class PickTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        gl = new TestGlContext(screenWidth, screenHeight);
+        if (gl->ok()) assetsLoaded = loadGameAssets();
+    }
+    static void TearDownTestSuite() {
+        delete gl;
+        gl = nullptr;
+    }
+    void SetUp() override {
+        if (!gl->ok()) GTEST_SKIP() << "no OpenGL context (DISPLAY not set?)";
+        ASSERT_TRUE(assetsLoaded) << "the generated pack (build target orvane_asset_pack) is missing";
+        setScreen(screenWidth, screenHeight);
+        presetModernView();
+        appState.ready = 1;
+        resetSoundTable();
+        viewState.titleShown = 0;
+        viewState.setupShown = 0;
+        viewState.fadeAlpha = 0;
+        viewState.fadingIn = 0;
+        gameState.playerType[1] = 1;
+        gameState.playerType[2] = 2;
+    }
+    static TestGlContext* gl;
+    static bool assetsLoaded;
+};
+TestGlContext* PickTest::gl = nullptr;
+bool PickTest::assetsLoaded = false;
+
+TEST_F(PickTest, EmptySquaresPickThemselvesInEachView) {
+    struct View {
+        const char* name;
+        void (*apply)();
+    };
+    const View views[] = {{"3D Modern", presetModernView}, {"3D Classic", presetClassicView}, {"2D View", presetFlatView}};
+    for (const View& view : views) {
+        view.apply();
+        // The middle of the opening position, with the pieces standing around it.
+        for (int square = 16; square < 48; ++square) EXPECT_EQ(pickSquareCentre(square), square) << view.name;
+        // Every square of an empty board.
+        char saved[64];
+        std::memcpy(saved, viewState.displayBoard, 64);
+        std::memset(viewState.displayBoard, ' ', 64);
+        for (int square = 0; square < 64; ++square) EXPECT_EQ(pickSquareCentre(square), square) << view.name;
+        std::memcpy(viewState.displayBoard, saved, 64);
+    }
+    // Turned half round, the near squares are the far ones.
+    presetModernView();
+    viewState.liveScene.yaw = 180;
+    EXPECT_EQ(pickSquareCentre(sq("e4")), sq("e4"));
+    EXPECT_EQ(pickSquareCentre(sq("d5")), sq("d5"));
+    // Off the board nothing is there.
+    EXPECT_EQ(pickAt({2, 2}), -1);
+}
+
+TEST_F(PickTest, APieceTopOverTheSquareBehindPicksItsOwnSquare) {
+    presetClassicView();
+    const int king = sq("e1");
+    const float top = tallestPoint(*pieceModels[viewState.pieceSetIndex * 12 + 5]);
+    ASSERT_GT(top, 5.0f);
+    const WindowPoint crown = project(squareCentreX(king), top * 0.9f, squareCentreZ(king));
+    EXPECT_EQ(pickAt(crown), king);
+    // Without the king the same pixel shows a square further back.
+    viewState.displayBoard[king] = ' ';
+    const int16_t behind = pickAt(crown);
+    EXPECT_GE(behind, 0);
+    EXPECT_LT(behind, sq("e1") - 7) << "the crown covers a square of another row";
+}
+
+TEST_F(PickTest, ChooserChoicesPickOneToFourFromLeftToRight) {
+    viewState.promotionShown = 1;
+    // A grid over the middle of the window: each name seen, with the mean x of its pixels.
+    std::map<int16_t, std::pair<double, int>> seen;
+    for (int y = 200; y <= 400; y += 8)
+        for (int x = 150; x <= 650; x += 8) {
+            const int16_t name = pickAt({double(x), double(y)});
+            if (name < 0) continue;
+            seen[name].first += x;
+            ++seen[name].second;
+        }
+    ASSERT_EQ(seen.size(), 4u) << "only the four choices carry names while the chooser is up";
+    double lastX = 0;
+    for (int16_t choice = 1; choice <= 4; ++choice) {
+        ASSERT_TRUE(seen.count(choice)) << choice;
+        const double meanX = seen[choice].first / seen[choice].second;
+        EXPECT_GT(meanX, lastX) << choice;
+        lastX = meanX;
+    }
+}
+
+TEST_F(PickTest, NothingIsPickedForTheComputerDuringAGlideOrAfterTheGame) {
+    const WindowPoint e2 = project(squareCentreX(sq("e2")), 0, squareCentreZ(sq("e2")));
+    viewState.mouseX = static_cast<float>(e2.x);
+    viewState.mouseY = static_cast<float>(e2.y);
+    struct Case {
+        const char* what;
+        int16_t side, moving, over;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {"a human to move", 1, 0, 0, int16_t(sq("e2"))},
+        {"the computer to move", 2, 0, 0, -1},
+        {"a piece gliding", 1, 1, 0, -1},
+        {"the game over", 1, 0, 1, -1},
+    };
+    for (const Case& c : cases) {
+        gameState.sideToMove = c.side;
+        viewState.frameScene = viewState.liveScene;
+        viewState.frameScene.pieceMoving = c.moving;
+        gameState.gameOver = c.over;
+        viewState.pickedSquare = 99;
+        updateHover();
+        EXPECT_EQ(viewState.pickedSquare, c.expected) << c.what;
+    }
+}
+
+TEST_F(PickTest, ThePickLeavesThePictureAndTheMatricesAsTheyWere) {
+    for (const bool chooser : {false, true}) {
+        viewState.promotionShown = chooser ? 1 : 0;
+        drawFrame();
+        GLdouble projectionBefore[16], projectionAfter[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
+        const std::vector<uint8_t> before = screen();
+        ASSERT_NE(std::count(before.begin(), before.end(), before[0]), static_cast<long>(before.size()));
+        const int16_t picked = pickAt(chooser ? WindowPoint{400, 300} : project(squareCentreX(sq("e4")), 0, squareCentreZ(sq("e4"))));
+        if (!chooser) {
+            EXPECT_EQ(picked, sq("e4"));
+        }
+        EXPECT_TRUE(screen() == before) << (chooser ? "chooser" : "board");
+        glGetDoublev(GL_PROJECTION_MATRIX, projectionAfter);
+        EXPECT_EQ(std::memcmp(projectionBefore, projectionAfter, sizeof projectionBefore), 0);
+        GLint mode = 0;
+        glGetIntegerv(GL_RENDER_MODE, &mode);
+        EXPECT_EQ(mode, GL_RENDER);
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(mode, GL_MODELVIEW);
+    }
+}
+
+TEST_F(PickTest, HoverOverPiecesTargetsAndTheOpponent) {
+    struct Case {
+        const char* what;
+        const char* square;
+        bool select;
+        int16_t active;
+    };
+    const Case cases[] = {
+        {"own piece", "g1", false, 1},
+        {"opponent's piece", "g8", false, 0},
+        {"empty square", "e4", false, 0},
+        {"target of the selected pawn", "e4", true, 1},
+        {"empty square not a target", "e5", true, 0},
+    };
+    for (const Case& c : cases) {
+        std::memset(viewState.moveTargets, 0, sizeof viewState.moveTargets);
+        if (c.select) {
+            viewState.moveTargets[sq("e3")] = viewState.moveTargets[sq("e4")] = 1;
+            viewState.moveTargets[sq("e2")] = 2;
+        }
+        const WindowPoint p = project(squareCentreX(sq(c.square)), 0, squareCentreZ(sq(c.square)));
+        viewState.mouseX = static_cast<float>(p.x);
+        viewState.mouseY = static_cast<float>(p.y);
+        viewState.frameScene = viewState.liveScene;
+        viewState.pointerOverActive = 0;
+        updateHover();
+        EXPECT_EQ(viewState.pickedSquare, sq(c.square)) << c.what;
+        EXPECT_EQ(viewState.pointerOverActive, c.active) << c.what;
+    }
+}
+
+TEST_F(PickTest, HoverOverMenusAndTheSetupCard) {
+    auto pointAt = [](const HitBox& box) {
+        viewState.mouseX = (box.left + box.right) / 2;
+        viewState.mouseY = (box.bottom + box.top) / 2;
+        viewState.pointerOverActive = 0;
+        viewState.frameScene = viewState.liveScene;
+        updateHover();
+    };
+    // Titles alone only light up while no menu is open.
+    pointAt(menuTitleBox(2));
+    EXPECT_EQ(viewState.titleHover[2], 1);
+    EXPECT_EQ(viewState.pointerOverActive, 1);
+    EXPECT_EQ(viewState.menuOpen[2], 0);
+
+    // With "Game" open, sliding onto "Windows" opens it instead.
+    viewState.menuOpen[0] = 1;
+    pointAt(menuTitleBox(2));
+    EXPECT_EQ(viewState.menuOpen[0], 0);
+    EXPECT_EQ(viewState.menuOpen[2], 1);
+    EXPECT_EQ(viewState.titleHover[0], 0);
+
+    pointAt(menuItemBox(2, 1));
+    EXPECT_EQ(viewState.menuHoverItem, 1);
+    EXPECT_EQ(viewState.pointerOverActive, 1);
+    // On the edge shared by two items the later one wins.
+    viewState.mouseX = menuItemBox(2, 1).left + 5;
+    viewState.mouseY = menuItemBox(2, 1).bottom;
+    updateHover();
+    EXPECT_EQ(viewState.menuHoverItem, 2);
+    pointAt(menuItemBox(0, 1));  // an item of a closed menu
+    EXPECT_EQ(viewState.menuHoverItem, -1);
+    viewState.menuOpen[2] = 0;
+
+    viewState.setupShown = 1;
+    pointAt(sideButtonBox(1));
+    EXPECT_EQ(viewState.sideButtonHover[0], 1);
+    EXPECT_EQ(viewState.sideButtonHover[1], 0);
+    EXPECT_EQ(viewState.pointerOverActive, 1);
+    pointAt(sideButtonBox(2));
+    EXPECT_EQ(viewState.sideButtonHover[0], 0);
+    EXPECT_EQ(viewState.sideButtonHover[1], 1);
+    pointAt(startButtonBox());
+    EXPECT_EQ(viewState.startButtonHover, 1);
+    EXPECT_EQ(viewState.sideButtonHover[1], 0);
+    EXPECT_EQ(viewState.pointerOverActive, 0);
+    // Over the board behind the card only the card decides: no highlight over own pieces.
+    const WindowPoint e2 = project(squareCentreX(sq("e2")), 0, squareCentreZ(sq("e2")));
+    viewState.mouseX = static_cast<float>(e2.x);
+    viewState.mouseY = static_cast<float>(e2.y);
+    viewState.pointerOverActive = 0;
+    updateHover();
+    EXPECT_EQ(viewState.pickedSquare, sq("e2"));
+    EXPECT_EQ(viewState.startButtonHover, 0);
+    EXPECT_EQ(viewState.pointerOverActive, 0);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The key table: precedence, the key delay and the pause when the spin speed lands on 0,
+// and the limits of every camera key.
+#include <initializer_list>
+#include <vector>
+
+#include "unit/interaction_fixture.h"
+
+namespace {
+constexpr uint8_t keyEscape = 0x1B, keyRight = 0x27, keyLeft = 0x25, keyR = 0x52, keySpace = 0x20,
+                  keyPadPlus = 0x6B, keyPadMinus = 0x6D, keyUp = 0x26, keyDown = 0x28, keyZ = 0x5A, keyA = 0x41;
+
+void hold(std::initializer_list<uint8_t> keys) {
+    std::memset(inputState.keyDown, 0, sizeof inputState.keyDown);
+    for (uint8_t key : keys) inputState.keyDown[key] = 1;
+}
+
+// The fields the keys write, compared whole.
+struct Camera {
+    float spinSpeed;
+    int16_t spinMode, keyDelay, distance, height, fadingOut;
+    float pitch;
+    bool operator==(const Camera&) const = default;
+};
+Camera camera() {
+    const ViewState& v = viewState;
+    return {v.spinSpeed, v.spinMode, v.keyDelay, v.liveScene.distance, v.liveScene.height, v.fadingOut,
+            v.liveScene.pitch};
+}
+void PrintTo(const Camera& c, std::ostream* os) {
+    *os << "speed " << c.spinSpeed << " mode " << c.spinMode << " delay " << c.keyDelay << " distance "
+        << c.distance << " height " << c.height << " fadingOut " << c.fadingOut << " pitch " << c.pitch;
+}
+}  // namespace
+
+using KeyTable = InteractionTest;
+
+TEST_F(KeyTable, FirstHeldKeyWhoseConditionHoldsActsAlone) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> keys;
+        int16_t keyDelay;
+        void (*expect)(Camera&);
+    };
+    const Case cases[] = {
+        {"Escape before everything", {keyEscape, keyRight, keyPadPlus}, 0, [](Camera& c) { c.fadingOut = 1; }},
+        {"Right before Left", {keyLeft, keyRight}, 0,
+         [](Camera& c) {
+             c.spinSpeed = 0.1f;
+             c.keyDelay = 2;
+         }},
+        {"R", {keyR, keySpace}, 0,
+         [](Camera& c) {
+             c.spinMode = 0;
+             c.keyDelay = 20;
+         }},
+        {"a waiting arrow lets the next key act", {keyRight, keyPadPlus, keyPadMinus}, 5,
+         [](Camera& c) { c.distance -= 1; }},
+        {"waiting R and Space let Up act", {keyR, keySpace, keyUp, keyDown}, 5, [](Camera& c) { c.pitch -= 0.25f; }},
+        {"numeric-pad minus before Down", {keyPadMinus, keyDown}, 0, [](Camera& c) { c.distance += 1; }},
+        {"Down before Z", {keyDown, keyZ}, 0, [](Camera& c) { c.pitch += 0.25f; }},
+        {"A alone", {keyA}, 0, [](Camera& c) { c.height += 1; }},
+        {"Z before A", {keyA, keyZ}, 0, [](Camera& c) { c.height = 0; }},
+        {"nothing held", {}, 0, [](Camera&) {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        viewState.liveScene.height = 0;
+        viewState.keyDelay = c.keyDelay;
+        hold({});
+        for (uint8_t key : c.keys) inputState.keyDown[key] = 1;
+        Camera expected = camera();
+        c.expect(expected);
+        updateInput();
+        EXPECT_EQ(camera(), expected) << c.what;
+        stopSearch();
+    }
+}
+
+TEST_F(KeyTable, HeldRightArrowStepsEverySecondTick) {
+    hold({keyRight});
+    tick();
+    EXPECT_FLOAT_EQ(viewState.spinSpeed, 0.1f);
+    EXPECT_EQ(viewState.spinMode, 1);
+    tick();
+    EXPECT_FLOAT_EQ(viewState.spinSpeed, 0.1f);
+    tick();
+    EXPECT_FLOAT_EQ(viewState.spinSpeed, 0.2f);
+    for (int i = 0; i < 17; ++i) tick();
+    EXPECT_NEAR(viewState.spinSpeed, 1.0f, 1e-5f);
+}
+
+TEST_F(KeyTable, LandingOnZeroHoldsArrowsRAndSpaceFor500Ticks) {
+    hold({keyRight});
+    for (int i = 0; i < 10; ++i) tick();  // steps on ticks 1, 3, 5, 7 and 9
+    ASSERT_FLOAT_EQ(viewState.spinSpeed, 0.5f);
+    hold({keyLeft});
+    for (int i = 0; i < 9; ++i) tick();  // back down on ticks 11 to 19
+    ASSERT_EQ(viewState.spinSpeed, 0.0f);
+    EXPECT_EQ(viewState.keyDelay, 499);  // 500, less this tick's count-down
+
+    for (uint8_t key : {keyLeft, keyRight, keyR, keySpace}) {
+        hold({key});
+        tick();
+        EXPECT_EQ(viewState.spinSpeed, 0.0f) << "key " << int(key);
+        EXPECT_EQ(viewState.spinMode, 1) << "key " << int(key);
+    }
+    // Keys without a delay still work during the pause.
+    const int16_t distance = viewState.liveScene.distance;
+    hold({keyLeft, keyPadPlus});
+    tick();
+    EXPECT_EQ(viewState.liveScene.distance, distance - 1);
+
+    hold({keyLeft});
+    while (viewState.keyDelay > 0) tick();
+    EXPECT_EQ(viewState.spinSpeed, 0.0f);
+    EXPECT_EQ(viewState.tickCount, 19 + 499);
+    tick();  // 500 ticks after the landing one
+    EXPECT_FLOAT_EQ(viewState.spinSpeed, -0.1f);
+}
+
+TEST_F(KeyTable, EachCameraKeyStopsAtItsLimit) {
+    struct Case {
+        const char* what;
+        uint8_t key;
+        void (*start)();
+        float (*value)();
+        float limit;
+    };
+    const Case cases[] = {
+        {"Right to 10", keyRight, [] { viewState.spinSpeed = 9.95f; }, [] { return viewState.spinSpeed; }, 10},
+        {"Left to -10", keyLeft, [] { viewState.spinSpeed = -9.95f; }, [] { return viewState.spinSpeed; }, -10},
+        {"plus to 1", keyPadPlus, [] { viewState.liveScene.distance = 2; },
+         [] { return float(viewState.liveScene.distance); }, 1},
+        {"minus to 225", keyPadMinus, [] { viewState.liveScene.distance = 224; },
+         [] { return float(viewState.liveScene.distance); }, 225},
+        {"Up to 10", keyUp, [] { viewState.liveScene.pitch = 10.1f; }, [] { return viewState.liveScene.pitch; }, 10},
+        {"Down to 90", keyDown, [] { viewState.liveScene.pitch = 89.9f; },
+         [] { return viewState.liveScene.pitch; }, 90},
+        {"Z to 0", keyZ, [] { viewState.liveScene.height = 1; }, [] { return float(viewState.liveScene.height); }, 0},
+        {"A to 100", keyA, [] { viewState.liveScene.height = 99; },
+         [] { return float(viewState.liveScene.height); }, 100},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.start();
+        hold({c.key});
+        for (int i = 0; i < 6; ++i) {
+            viewState.keyDelay = 0;
+            updateInput();
+            EXPECT_EQ(c.value(), c.limit) << c.what << " after " << i + 1 << " presses";
+        }
+    }
+}
+
+TEST_F(KeyTable, EscapeStopsTheSearchAndFadesOutToTheQuit) {
+    gameState.computerLevel[2] = 4;
+    gameState.sideToMove = 2;
+    startSearch();
+    hold({keyEscape});
+    tick();
+    EXPECT_FALSE(searchThreadActive());
+    EXPECT_EQ(viewState.fadingOut, 1);
+    hold({});
+    int ticks = 1;
+    while (!appState.quitRequested && ticks < 200) {
+        tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 100);
+    EXPECT_EQ(viewState.fadeAlpha, 1.0f);
+    EXPECT_EQ(viewState.quitAfterFade, 1);
+}
