@@ -10,6 +10,7 @@
 void writeGameHeader() {
     std::FILE* file = appState.recordFile;
     if (!file) return;
+    // Written through at once, like every move (see writeRecordLine).
     const std::string date = currentCalendarTime();
     std::fprintf(file, "\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
     std::fprintf(file, "[Date \"%s\"]\n", date.c_str());
@@ -20,9 +21,13 @@ void writeGameHeader() {
         else
             std::fprintf(file, "Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
     }
+    std::fflush(file);
 }
 
 void writeRecordLine() {
     if (!appState.recordFile) return;
     std::fprintf(appState.recordFile, "%s%-8s", gameState.movePrefix, gameState.moveText);
+    // Every move reaches the file at once, so a game is not lost when the program is ended
+    // from outside or crashes.
+    std::fflush(appState.recordFile);
 }

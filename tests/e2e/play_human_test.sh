@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A human plays White against the computer with the mouse: the opening card goes at the first
+# click, side 2's player button is cycled to computer level 1, the start button begins the
+# game, 1.e4 is clicked in the "3D Modern" view and 2.d4 in the flat view, the computer answers
+# both; Escape fades out and ends the game with 0; the record holds the header and the moves
+# and pgn-extract reads it; the computer's move sounds from the left while the mouse is there.
+BUILD="$1"
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/play_lib.sh"
+start_xvfb 1280x1024
+start_play 1
+
+# shellcheck disable=SC2046
+click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
+# Computer level 3 -> 4 -> 5 -> human -> level 1.
+for _ in 1 2 3 4; do
+  # shellcheck disable=SC2046
+  click_at $(point side2) "side 2's player button"
+done
+# shellcheck disable=SC2046
+click_at $(point start) "the start button"
+wait_record '\[White "Human"\] \[Black "Computer Level 1"\]' 10 "the game header"
+
+play_move modern e2 e4
+wait_record ' 1\. e4 ' 10 "1.e4"
+# The computer's move sounds from where the mouse is: at the left edge.
+xdotool mousemove --window "$WIN" 0 $((PLAY_H / 2))
+wait_record ' 1\. e4 +[a-hNBRQKO][^ ]* ' 60 "the computer's first answer"
+audio_from="$(stat -c %s "$E2E_WORK/audio.raw")"
+
+menu_command 1 2 '"2D View"'
+play_move flat d2 d4
+wait_record ' 2\. d4 ' 10 "2.d4"
+xdotool mousemove --window "$WIN" 0 $((PLAY_H / 2))
+wait_record ' 2\. d4 +[a-hNBRQKO][^ ]* ' 60 "the computer's second answer"
+# Its glide ends, and its sound plays, while the record already shows the move.
+sleep_until_audio=$((SECONDS + 5))
+while [ "$SECONDS" -le "$sleep_until_audio" ]; do
+  python3 "$(dirname "$0")/audio_balance.py" "$E2E_WORK/audio.raw" "$audio_from" >/dev/null 2>&1 && break
+  sleep 0.2
+done
+
+escape_and_exit
+check_pgn
+grep -q '^\[Event "Game 1 of this session"\]$' "$E2E_WORK/GamesPlayed.PGN" || fail "no Event tag"
+grep -q '^\[Date "' "$E2E_WORK/GamesPlayed.PGN" || fail "no Date tag"
+# What was played after the first answer: louder left than right.
+python3 "$(dirname "$0")/audio_balance.py" "$E2E_WORK/audio.raw" "$audio_from" \
+  || fail "the move sound was not louder on the left"
+echo "human game: ok"

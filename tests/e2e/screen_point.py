@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Where the end-to-end tests click: the window position (x from the left, y from the top of
+the client area) of a board square's centre or a promotion choice, through the game's camera
+and projection, or the centre of a menu title, menu item or setup-card button from the
+layout of a screen that size.
+
+  screen_point.py W H VIEW SQUARE     VIEW: modern, classic or flat; SQUARE: e2, ...
+  screen_point.py W H chooser CHOICE  CHOICE: 1 rook, 2 knight, 3 bishop, 4 queen
+  screen_point.py W H title MENU      MENU: 0 Game, 1 Graphics, 2 Windows
+  screen_point.py W H item MENU ITEM
+  screen_point.py W H side1|side2|start
+"""
+import math
+import sys
+
+# The camera presets: distance, pitch, height, yaw, panX, panY.
+PRESETS = {
+    "flat": (81, 90.0, 0, 0.0, -16.28, -1.64),
+    "classic": (97, 47.75, 0, 0.0, -3.64, 5.4),
+    "modern": (105, 50.0, 0, 20.0, -23.0, 15.0),
+}
+# The chooser leans back by 33 degrees; its choices stand in a row. The point is a little above
+# each piece's foot, inside the piece.
+CHOOSER_TILT = 33.0
+CHOICE_X = {1: -9.0, 2: -3.0, 3: 3.0, 4: 9.0}
+CHOICE_LIFT = 3.0
+
+
+def mat_mul(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(len(b))) for j in range(len(b[0]))] for i in range(len(a))]
+
+
+def translate(x, y, z):
+    return [[1, 0, 0, x], [0, 1, 0, y], [0, 0, 1, z], [0, 0, 0, 1]]
+
+
+def rotate_x(deg):
+    c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    return [[1, 0, 0, 0], [0, c, -s, 0], [0, s, c, 0], [0, 0, 0, 1]]
+
+
+def rotate_y(deg):
+    c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    return [[c, 0, s, 0], [0, 1, 0, 0], [-s, 0, c, 0], [0, 0, 0, 1]]
+
+
+def perspective(fovy, aspect, near, far):
+    f = 1.0 / math.tan(math.radians(fovy) / 2)
+    return [[f / aspect, 0, 0, 0], [0, f, 0, 0],
+            [0, 0, (far + near) / (near - far), 2 * far * near / (near - far)], [0, 0, -1, 0]]
+
+
+def window_point(width, height, modelview, point):
+    clip = mat_mul(mat_mul(perspective(45.0, width / height, 0.1, 1200.0), modelview),
+                   [[point[0]], [point[1]], [point[2]], [1.0]])
+    ndc_x, ndc_y = clip[0][0] / clip[3][0], clip[1][0] / clip[3][0]
+    x = (ndc_x + 1) / 2 * width
+    y_from_bottom = (ndc_y + 1) / 2 * height
+    return round(x), round(height - y_from_bottom)
+
+
+def layout_point(width, height, what, args):
+    """Centre of a hit box; y counted from the bottom as the game does, returned from the top."""
+    title_w, item_h = width * 0.125, height * 0.036458332
+    card_x, card_y, s = width * 0.353515625, height * 0.6953125, width / 1024
+    if what == "title":
+        m = int(args[0])
+        x, y = (m + 0.5) * title_w, height - item_h / 2
+    elif what == "item":
+        m, j = int(args[0]), int(args[1])
+        x, y = (m + 1) * title_w, height - (j + 1.5) * item_h
+    elif what in ("side1", "side2"):
+        offset = 140.5 * s if what == "side2" else 0
+        x, y = card_x + offset + 79 * s, card_y - 110 * s
+    else:  # start: its box keeps 165 x 20.5 pixels at any size; aim where the drawn button is too
+        x, y = card_x + 65.5 * s + 50, card_y - 242 * s - 5
+    return round(x), round(height - y)
+
+
+def main():
+    width, height, view = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+    if view in ("title", "item", "side1", "side2", "start"):
+        print(*layout_point(width, height, view, sys.argv[4:]))
+        return
+    what = sys.argv[4]
+    eye = translate(0, 0, -50)  # looking from (0, 0, 50) at the origin
+    if view == "chooser":
+        modelview = mat_mul(eye, rotate_x(CHOOSER_TILT))
+        point = (CHOICE_X[int(what)], CHOICE_LIFT, 0.0)
+    else:
+        distance, pitch, cam_height, yaw, pan_x, pan_y = PRESETS[view]
+        modelview = eye
+        for m in (translate(pan_x, pan_y, 0), translate(0, 0, -distance), rotate_x(pitch),
+                  translate(0, -cam_height, 0), rotate_y(yaw)):
+            modelview = mat_mul(modelview, m)
+        column, row = ord(what[0]) - ord("a"), 8 - int(what[1])
+        point = (column * 10.5 - 36.75, 0.0, row * 10.5 - 36.75)
+    print(*window_point(width, height, modelview, point))
+
+
+main()
