@@ -180,7 +180,10 @@ run_game() {
   echo "threads_before $before" >>"$RUN/marks.txt"
 
   echo "hwm $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"
-  xdotool key Escape
+  # Held over a few frames: the tick reads the key while it is down.
+  xdotool keydown Escape
+  wait_frames 3
+  xdotool keyup Escape
   deadline=$((SECONDS + 30))
   while kill -0 "$GAME_PID" 2>/dev/null; do
     [ "$SECONDS" -le "$deadline" ] || fail "the game did not end after Escape"
