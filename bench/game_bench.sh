@@ -180,15 +180,14 @@ run_game() {
   echo "threads_before $before" >>"$RUN/marks.txt"
 
   echo "hwm $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"
-  # Held over a few frames: the tick reads the key while it is down.
+  # Held until the game has gone: the tick reads the key while it is down.
   xdotool keydown Escape
-  wait_frames 3
-  xdotool keyup Escape
   deadline=$((SECONDS + 30))
   while kill -0 "$GAME_PID" 2>/dev/null; do
     [ "$SECONDS" -le "$deadline" ] || fail "the game did not end after Escape"
     sleep 0.1
   done
+  xdotool keyup Escape
   wait "$GAME_PID" || fail "the game ended with code $?"
   GAME_PID=""
 }

@@ -78,8 +78,8 @@ for key, label in WINDOWS:
     target = "<= 8 ms median" if key == "modern" else ""
     med = median(paced, lambda r: r["windows"][key]["median"])
     p95 = median(paced, lambda r: r["windows"][key]["p95"])
-    fps = median(unpaced, lambda r: r["windows"][key]["fps"])
-    row(f"frame, {label}: median / 95th percentile; fps unpaced", f"{med:.1f} / {p95:.1f} ms; {fps:.0f} fps", target)
+    fps = f"{median(unpaced, lambda r: r['windows'][key]['fps']):.0f} fps" if unpaced else "no run"
+    row(f"frame, {label}: median / 95th percentile; fps unpaced", f"{med:.1f} / {p95:.1f} ms; {fps}", target)
 row("processor, waiting for the click on the opening card (60 Hz)",
     f"{median(paced, lambda r: r['windows']['card']['cpu']):.0f} % of a core")
 row('processor, waiting for the human\'s click in "3D Modern" with effects (60 Hz)',
