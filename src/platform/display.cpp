@@ -109,6 +109,10 @@ bool displayIsOpen() { return window != nullptr; }
 void swapDisplay() {
     if (!window) return;
     SDL_GL_SwapWindow(window);
+}
+
+void paceDisplay() {
+    if (!window) return;
     // Where the swap waits for vertical sync this sleeps little or not at all.
     uint64_t now = nowMicroseconds();
     uint64_t periodUs = framePeriodMs * 1000ull;

@@ -18,8 +18,10 @@ DisplayResult openDisplay(const DisplayRequest& request);
 // Releases the context and the window, restoring the desktop mode. Safe to call at any time.
 void closeDisplay();
 bool displayIsOpen();
-// Swaps buffers, then paces the loop to the refresh rate where the swap itself does not wait.
 void swapDisplay();
+// Sleeps out the rest of the refresh period since the last paced swap, for drivers whose
+// swap does not wait for vertical sync.
+void paceDisplay();
 // The client area's size as the window system reports it, and its screen position.
 void displayClientSize(int& width, int& height);
 void displayClientOrigin(int& x, int& y);

@@ -13,6 +13,8 @@ struct SceneState {
     float pitch = 0;          // degrees, 10..90
     int16_t height = 0;       // 0..100
     float panX = 0, panY = 0, panZ = 0;
+
+    bool operator==(const SceneState&) const = default;
 };
 
 enum class RenderPass : int16_t { Normal = 0, Pick = 1, Reflection = 2, Shadow = 3 };

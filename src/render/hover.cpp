@@ -68,7 +68,7 @@ void updateHover() {
     ViewState& v = viewState;
     // Squares are picked only for a human on the move and while nothing glides.
     const bool humanToMove = gameState.playerType[gameState.sideToMove == 2 ? 2 : 1] == 1;
-    v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouse() : static_cast<int16_t>(-1);
+    v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
     hoverMenus();
     if (v.setupShown == 1) {
         hoverSetupCard();

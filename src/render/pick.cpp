@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "records/game_state.h"
+#include "records/pick_memo.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 
@@ -42,7 +43,38 @@ int16_t nearestName(const GLuint* buffer, GLint hits) {
     }
     return name;
 }
+
+
+PickInputs currentPickInputs() {
+    const ViewState& v = viewState;
+    PickInputs in;
+    in.mouseX = v.mouseX;
+    in.mouseY = v.mouseY;
+    glGetIntegerv(GL_VIEWPORT, in.viewport);
+    in.scene = v.frameScene;
+    for (int square = 0; square < 64; ++square) in.board[square] = v.displayBoard[square];
+    in.pieceSetIndex = v.pieceSetIndex;
+    in.flatView = v.flatView;
+    in.promotionShown = v.promotionShown;
+    in.promotionSquare = v.promotionSquare;
+    in.sideToMove = gameState.sideToMove;
+    in.gameOver = gameState.gameOver;
+    in.selectedSquare = v.selectedSquare;
+    return in;
+}
 }  // namespace
+
+// The selection pass runs every geometry of the scene through the software path; a pointer at
+// rest over a still board would repeat it every frame for the same answer.
+int16_t pickAtMouseReusing() {
+    const PickInputs inputs = currentPickInputs();
+    if (pickMemo.valid && pickMemo.inputs == inputs) return pickMemo.result;
+    pickMemo.inputs = inputs;
+    pickMemo.result = pickAtMouse();
+    pickMemo.valid = true;
+    ++pickMemo.freshPicks;
+    return pickMemo.result;
+}
 
 // Selection mode writes no fragments, so drawing and even clearing here leave the picture that
 // is about to be swapped untouched.

@@ -9,6 +9,7 @@
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame.h"
+#include "shell/frame_log.h"
 #include "shell/window.h"
 
 TickScheduler gameTicks;
@@ -36,12 +37,15 @@ void runMainLoop() {
             }
             continue;
         }
+        const uint64_t frameStart = frameLogClock();
         // Every 4 ms tick that has come due runs before the frame, on this thread, so ticks,
         // frames and the human's moves never interleave.
         runDueTicks(gameTicks, schedulerClockMs(), timerTick);
         // Buffers are swapped in every pass without a message, also while minimised.
         if (appState.active) drawFrame();
         presentFrame();
+        if (appState.active) logFrame(frameStart, viewState.fadeAlpha);
+        paceFrame();
         handOverSearch();
     }
 }

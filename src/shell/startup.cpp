@@ -16,6 +16,7 @@
 #include "render/view_state.h"
 #include "records/app_state.h"
 #include "shell/asset_catalogue.h"
+#include "shell/frame_log.h"
 #include "shell/main_loop.h"
 #include "shell/settings_file.h"
 #include "shell/window.h"
@@ -137,7 +138,9 @@ int runGame() {
 
     // 12. Running.
     appState.ready = 1;
+    openFrameLog();
     runMainLoop();
+    closeFrameLog();
 
     // Shutdown: the tick stops before the window goes.
     stopTicks(gameTicks);

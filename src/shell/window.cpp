@@ -7,8 +7,14 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "render/fonts.h"
+#include "shell/frame_log.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
+
+namespace {
+// Off only for the benchmark's frame rate (ORVANE_NO_PACING).
+bool pacingOn = true;
+}  // namespace
 
 bool createWindow(const char* title, int width, int height, int colorBits, int refreshRate, bool fullScreen,
                   std::FILE* packFile, const PackEntry* packDirectory, uint32_t packEntryCount) {
@@ -36,6 +42,7 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
         return false;
     }
     appState.windowHandle = displayWindowId();
+    pacingOn = framePacingWanted();
     resizeView(width, height);
     if (!loadFonts(packFile, packDirectory, packEntryCount)) {
         destroyWindow();
@@ -55,3 +62,7 @@ void destroyWindow() {
 }
 
 void presentFrame() { swapDisplay(); }
+
+void paceFrame() {
+    if (pacingOn) paceDisplay();
+}

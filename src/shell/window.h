@@ -14,5 +14,7 @@ void destroyWindow();
 bool initRenderState();
 void resizeView(int width, int height);
 void presentFrame();
+// Paces the loop to the display's refresh rate, unless the benchmark turned pacing off.
+void paceFrame();
 // Turns one window-system message into InputState and the active flag.
 void windowProc(const PlatformEvent& event);

@@ -13,6 +13,7 @@
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/pick_memo.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/frame.h"
@@ -291,6 +292,65 @@ TEST_F(PickTest, HoverOverMenusAndTheSetupCard) {
     EXPECT_EQ(viewState.pickedSquare, sq("e2"));
     EXPECT_EQ(viewState.startButtonHover, 0);
     EXPECT_EQ(viewState.pointerOverActive, 0);
+}
+
+// Each input of the pick changed alone, from a pointer resting over e2's pawn: the reusing pick
+// runs a fresh selection pass and answers as a fresh pick does; at rest it runs none.
+TEST_F(PickTest, AReusedPickEqualsAFreshPickWhenAnyInputChanges) {
+    struct Change {
+        const char* what;
+        void (*apply)();
+    };
+    const Change changes[] = {
+        {"mouse x", [] { viewState.mouseX += 40; }},
+        {"mouse y", [] { viewState.mouseY += 40; }},
+        {"viewport", [] { glViewport(0, 0, screenWidth / 2, screenHeight / 2); }},
+        {"yaw", [] { viewState.frameScene.yaw += 30; }},
+        {"distance", [] { viewState.frameScene.distance = static_cast<int16_t>(viewState.frameScene.distance + 20); }},
+        {"pitch", [] { viewState.frameScene.pitch += 15; }},
+        {"height", [] { viewState.frameScene.height = static_cast<int16_t>(viewState.frameScene.height + 10); }},
+        {"pan x", [] { viewState.frameScene.panX += 5; }},
+        {"pan y", [] { viewState.frameScene.panY += 5; }},
+        {"pan z", [] { viewState.frameScene.panZ += 5; }},
+        {"the pawn gone", [] { viewState.displayBoard[sq("e2")] = ' '; }},
+        {"piece set", [] { viewState.pieceSetIndex = static_cast<int16_t>((viewState.pieceSetIndex + 1) % 6); }},
+        {"flat view", [] {
+             presetFlatView();
+             viewState.frameScene = viewState.liveScene;
+         }},
+        {"chooser shown", [] { viewState.promotionShown = 1; }},
+        {"chooser square", [] { viewState.promotionSquare = static_cast<int16_t>(sq("e8")); }},
+        {"side to move", [] { gameState.sideToMove = 2; }},
+        {"game over", [] { gameState.gameOver = 1; }},
+        {"selection", [] { viewState.selectedSquare = static_cast<int16_t>(sq("e2")); }},
+    };
+    char opening[64];
+    std::memcpy(opening, viewState.displayBoard, 64);
+    for (const Change& change : changes) {
+        presetModernView();
+        glViewport(0, 0, screenWidth, screenHeight);
+        std::memcpy(viewState.displayBoard, opening, 64);
+        viewState.pieceSetIndex = 1;
+        viewState.promotionShown = 0;
+        viewState.promotionSquare = 0;
+        viewState.selectedSquare = -1;
+        gameState.sideToMove = 1;
+        gameState.gameOver = 0;
+        const WindowPoint e2 = project(squareCentreX(sq("e2")), 1.0f, squareCentreZ(sq("e2")));
+        viewState.mouseX = static_cast<float>(e2.x);
+        viewState.mouseY = static_cast<float>(e2.y);
+        ASSERT_EQ(pickAtMouseReusing(), sq("e2")) << change.what;
+        const uint32_t passes = pickMemo.freshPicks;
+        EXPECT_EQ(pickAtMouseReusing(), sq("e2")) << change.what;
+        EXPECT_EQ(pickMemo.freshPicks, passes) << "at rest, before " << change.what;
+
+        change.apply();
+        const int16_t reused = pickAtMouseReusing();
+        EXPECT_EQ(pickMemo.freshPicks, passes + 1) << change.what;
+        EXPECT_EQ(reused, pickAtMouse()) << change.what;
+    }
+    glViewport(0, 0, screenWidth, screenHeight);
+    std::memcpy(viewState.displayBoard, opening, 64);
 }
 
 }  // namespace

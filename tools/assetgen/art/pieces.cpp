@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int latheSegments = 36;
+constexpr int latheSegments = 24;
 constexpr float latheTScale = 1.0f / 24.0f;
 constexpr float pi = 3.14159265358979f;
 
@@ -31,6 +31,45 @@ void addCollar(Profile& p, float r0, float y, float rOut, float e, float r1) {
     p.push_back({r0, y, true});
     profileArc(p, rOut, y + 0.05f + e, e, -90, 90, 5);
     p.push_back({r1, y + 0.1f + 2 * e, true});
+}
+
+// Drops profile points that lie within `tolerance` of the line through their kept neighbours
+// (Douglas-Peucker), keeping sharp points and the ends: the turned outline stays where it was
+// to a fraction of a pixel, with a fraction of the rings.
+void simplifySpan(const Profile& p, size_t first, size_t last, float tolerance, std::vector<bool>& keep) {
+    float dr = p[last].r - p[first].r, dy = p[last].y - p[first].y;
+    float len = std::sqrt(dr * dr + dy * dy);
+    size_t worst = first;
+    float worstDistance = 0;
+    for (size_t i = first + 1; i < last; ++i) {
+        float wr = p[i].r - p[first].r, wy = p[i].y - p[first].y;
+        float d = len > 1e-6f ? std::fabs(wr * dy - wy * dr) / len : std::sqrt(wr * wr + wy * wy);
+        if (d > worstDistance) {
+            worstDistance = d;
+            worst = i;
+        }
+    }
+    if (worstDistance <= tolerance) return;
+    keep[worst] = true;
+    simplifySpan(p, first, worst, tolerance, keep);
+    simplifySpan(p, worst, last, tolerance, keep);
+}
+
+void addTurned(Mesh& m, const Profile& p) {
+    constexpr float tolerance = 0.04f;
+    std::vector<bool> keep(p.size(), false);
+    keep.front() = keep.back() = true;
+    for (size_t i = 0; i < p.size(); ++i) keep[i] = keep[i] || p[i].sharp;
+    size_t from = 0;
+    for (size_t i = 1; i < p.size(); ++i) {
+        if (!keep[i]) continue;
+        simplifySpan(p, from, i, tolerance, keep);
+        from = i;
+    }
+    Profile kept;
+    for (size_t i = 0; i < p.size(); ++i)
+        if (keep[i]) kept.push_back(p[i]);
+    addLathe(m, kept, latheSegments, latheTScale);
 }
 
 Vec3 lerp(Vec3 a, Vec3 b, float k) { return a + (b - a) * k; }
@@ -97,7 +136,7 @@ void pawn(Mesh& m) {
     float start = -std::acos(0.85f / 1.75f) * 180.0f / pi;
     p.push_back({0.85f, 5.95f});
     profileArc(p, 0, 7.45f, 1.75f, start, 90, 16);
-    addLathe(m, p, latheSegments, latheTScale);
+    addTurned(m, p);
 }
 
 void rook(Mesh& m) {
@@ -112,7 +151,7 @@ void rook(Mesh& m) {
     p.push_back({inner, rimY, true});
     p.push_back({inner, 9.75f, true});
     p.push_back({0, 9.75f, true});
-    addLathe(m, p, latheSegments, latheTScale);
+    addTurned(m, p);
 
     // Six merlons on the rim, with gaps of about 0.85 units at the outer wall.
     const int count = 6, steps = 6;
@@ -148,7 +187,7 @@ void knight(Mesh& m) {
     profileCurve(p, {{2.35f, 1.78f}, {2.25f, 2.3f}, {2.4f, 2.7f}}, 3);
     addCollar(p, 2.4f, 2.7f, 2.55f, 0.15f, 2.3f);
     p.push_back({0, 3.1f, true});
-    addLathe(m, p, latheSegments, latheTScale);
+    addTurned(m, p);
 
     // The head: a side outline (z forward to -z, y up) given thickness and rounded, with
     // ears, a mane, eye sockets, nostrils and a mouth cut into it.
@@ -188,7 +227,7 @@ void knight(Mesh& m) {
         d = smoothSubtract(d, mouth, 0.08f);
         return d;
     };
-    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.8f}, 0.19f, sideUv);
+    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.8f}, 0.3f, sideUv);
 }
 
 void bishop(Mesh& m) {
@@ -199,7 +238,7 @@ void bishop(Mesh& m) {
     addCollar(p, 1.2f, 8.45f, 1.45f, 0.1f, 0.9f);
     p.push_back({0.85f, 8.8f});
     p.push_back({0, 8.8f, true});
-    addLathe(m, p, latheSegments, latheTScale);
+    addTurned(m, p);
 
     // The mitre: a turned egg with a slanted cut on its front (-z) and a ball on top.
     Points half = {{0.0f, 8.6f},  {0.85f, 8.6f}, {0.9f, 9.0f},  {1.3f, 9.5f},   {1.7f, 10.3f},
@@ -216,7 +255,7 @@ void bishop(Mesh& m) {
         float cut = std::max(slab, q.z + 0.1f);
         return smoothSubtract(d, cut, 0.05f);
     };
-    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.14f, sideUv);
+    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.2f, sideUv);
 }
 
 void coronetBall(Mesh& m, Vec3 c, float r) {
@@ -241,7 +280,7 @@ void queen(Mesh& m) {
     profileArc(p, 0, 14.45f, 1.3f, 0, 74, 10);
     p.push_back({0.26f, 15.8f});
     profileArc(p, 0, 16.05f, 0.38f, -45, 90, 8);
-    addLathe(m, p, latheSegments, latheTScale);
+    addTurned(m, p);
     // The coronet's points: beads standing round the rim.
     for (int k = 0; k < 10; ++k) {
         float a = 2 * pi * float(k) / 10;
@@ -261,14 +300,14 @@ void king(Mesh& m) {
     profileCurve(p, {{1.9f, 14.93f}, {1.6f, 15.25f}, {1.0f, 15.5f}, {0.6f, 15.6f}}, 3);
     p.push_back({0.6f, 15.8f, true});
     p.push_back({0, 15.8f, true});
-    addLathe(m, p, latheSegments, latheTScale);
+    addTurned(m, p);
     // The cross, its arms along x.
     auto cross = [](Vec3 q) {
         float v = roundBox(q, {0, 16.85f, 0}, {0.32f, 1.2f, 0.26f}, 0.08f);
         float h = roundBox(q, {0, 17.05f, 0}, {1.05f, 0.3f, 0.26f}, 0.08f);
         return smoothUnion(v, h, 0.08f);
     };
-    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, 0.07f, sideUv);
+    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, 0.1f, sideUv);
 }
 
 }  // namespace

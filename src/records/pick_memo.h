@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+#include "records/view_state.h"
+
+// Everything the pick pass reads: the mouse pixel, the viewport, the camera and glide, the
+// pieces on the board, the piece set, the view, the chooser and whose it is, the game's end,
+// and the selection.
+struct PickInputs {
+    float mouseX = 0, mouseY = 0;
+    int32_t viewport[4] = {};
+    SceneState scene;
+    char board[64] = {};
+    int16_t pieceSetIndex = 0;
+    int16_t flatView = 0;
+    int16_t promotionShown = 0;
+    int16_t promotionSquare = 0;
+    int16_t sideToMove = 0;
+    int16_t gameOver = 0;
+    int16_t selectedSquare = -1;
+
+    bool operator==(const PickInputs&) const = default;
+};
+
+// The last pick and what it was made from: a frame whose inputs are the same reuses its result.
+struct PickMemo {
+    bool valid = false;
+    PickInputs inputs;
+    int16_t result = -1;
+    uint32_t freshPicks = 0;  // selection passes run, for the tests
+};
+
+extern PickMemo pickMemo;

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// A measurement hook for bench/game_bench.sh; it changes nothing the game draws, picks,
+// sounds or records.
+//   ORVANE_FRAME_LOG=PATH  appends one line per frame drawn: "START END FADE", START and END in
+//                          nanoseconds on the steady clock (CLOCK_MONOTONIC), START before the
+//                          frame's ticks, END after its buffer swap and before the pacing sleep,
+//                          FADE the fade's alpha after the frame. The first line is the first
+//                          frame drawn.
+//   ORVANE_NO_PACING=1     leaves out the pacing sleep, so frames follow each other at once.
+void openFrameLog();
+void closeFrameLog();
+uint64_t frameLogClock();
+// Writes the line of the frame that began at startNs; does nothing without a log.
+void logFrame(uint64_t startNs, float fadeAlpha);
+bool framePacingWanted();
