@@ -85,6 +85,24 @@ void drawPickSquare(int square) {
     glPopMatrix();
 }
 
+// The squares row by row: in the pick pass each square's area under its name, then the piece
+// on it (lifted by lift) under the same name, so a square comes before its piece and pointing
+// at either picks the square.
+template <typename DrawPiece>
+void drawEverySquare(bool pick, float lift, DrawPiece drawPiece) {
+    for (int square = 0; square < 64; ++square) {
+        if (pick) drawPickSquare(square);
+        const int pieceIndex = pieceIndexOf(viewState.displayBoard[square]);
+        if (pieceIndex < 0) continue;
+        glPushMatrix();
+        if (pick) glPushName(static_cast<GLuint>(square));
+        glTranslatef(squareCentreX(square), lift, squareCentreZ(square));
+        drawPiece(pieceIndex);
+        if (pick) glPopName();
+        glPopMatrix();
+    }
+}
+
 void drawAtSquare(Ms3dModel* model, int square) {
     glPushMatrix();
     glTranslatef(squareCentreX(square), 0.0f, squareCentreZ(square));
@@ -111,43 +129,22 @@ void drawHighlights() {
 }
 
 void drawPieces3D(RenderPass pass) {
-    const bool pick = pass == RenderPass::Pick;
     glPushMatrix();
     applyCamera();
     if (pass == RenderPass::Reflection) mirrorLights();
     if (pass == RenderPass::Normal) drawHighlights();
-    for (int square = 0; square < 64; ++square) {
-        if (pick) drawPickSquare(square);
-        const int pieceIndex = pieceIndexOf(viewState.displayBoard[square]);
-        if (pieceIndex < 0) continue;
-        glPushMatrix();
-        if (pick) glPushName(static_cast<GLuint>(square));
-        glTranslatef(squareCentreX(square), 0.0f, squareCentreZ(square));
-        drawPieceHere(pieceIndex, pass);
-        if (pick) glPopName();
-        glPopMatrix();
-    }
+    drawEverySquare(pass == RenderPass::Pick, 0.0f, [pass](int pieceIndex) { drawPieceHere(pieceIndex, pass); });
     glPopMatrix();
 }
 
 void drawPieces2D(RenderPass pass) {
     if (pass == RenderPass::Reflection || pass == RenderPass::Shadow) return;
-    const bool pick = pass == RenderPass::Pick;
     glPushMatrix();
     applyCamera();
     if (pass == RenderPass::Normal) drawHighlights();
     enableTopLight();
-    for (int square = 0; square < 64; ++square) {
-        if (pick) drawPickSquare(square);
-        const int pieceIndex = pieceIndexOf(viewState.displayBoard[square]);
-        if (pieceIndex < 0) continue;
-        glPushMatrix();
-        if (pick) glPushName(static_cast<GLuint>(square));
-        glTranslatef(squareCentreX(square), flatPieceLift, squareCentreZ(square));
-        flatPieceModels[pieceIndex]->draw();
-        if (pick) glPopName();
-        glPopMatrix();
-    }
+    drawEverySquare(pass == RenderPass::Pick, flatPieceLift,
+                    [](int pieceIndex) { flatPieceModels[pieceIndex]->draw(); });
     disableTopLight();
     glPopMatrix();
 }

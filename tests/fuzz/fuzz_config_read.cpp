@@ -1,14 +1,13 @@
 // The settings tool's reading of a stored "ZKT.cfg" over the values it detected: each field
 // the file holds replaces exactly its value, the others keep theirs, and writing the values
 // back stores the bytes that were read.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "config/config_logic.h"
+#include "fuzz/input_file.h"
 #include "shell/settings_file.h"
 
 namespace {
@@ -16,16 +15,12 @@ std::string path;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    path = "/tmp/orvane_fuzz_config_" + std::to_string(getpid()) + ".cfg";
+    path = fuzzInputPath("config");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-    std::fclose(file);
-    if (!written) return 0;
+    if (!writeFuzzInput(path, data, size)) return 0;
 
     ConfigValues detected;
     detectDesktopMode({1280, 1024, 32, 85}, detected);

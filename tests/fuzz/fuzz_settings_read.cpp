@@ -1,12 +1,11 @@
 // The game's reading of "ZKT.cfg" from a file: whatever the file holds, the fields read are
 // those the bytes in memory give, and every mapped value comes from its table or stays at
 // its default.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/input_file.h"
 #include "shell/settings_file.h"
 
 namespace {
@@ -14,16 +13,12 @@ std::string path;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    path = "/tmp/orvane_fuzz_settings_" + std::to_string(getpid()) + ".cfg";
+    path = fuzzInputPath("settings");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return 0;
-    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-    std::fclose(file);
-    if (!written) return 0;
+    if (!writeFuzzInput(path, data, size)) return 0;
 
     DisplaySettings fromFile, fromBytes;
     const int fields = readDisplaySettings(path.c_str(), fromFile);
