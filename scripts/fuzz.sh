@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number of seconds
-# (default 600: the long run; the test script uses a few seconds each). Any finding fails the
+# (default 600: the long run; the test script uses a few seconds each). "build" as the
+# argument only builds them. Any finding fails the
 # run: a crash, a read out of bounds, undefined behaviour (the targets are built to stop at
 # the first report), an input slower than the per-input timeout or one that takes more memory
 # than the RSS limit. The last status line of each target (executions and coverage) is printed.
@@ -12,6 +13,7 @@ bash "$ROOT/scripts/deps.sh"
 [ -f "$FUZZ/build.ninja" ] || CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
 cmake --build "$FUZZ" --target orvane_fuzz_programs
+[ "$SECONDS_EACH" = build ] && exit 0
 # Leaks inside system libraries that SDL loads are not the project's.
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
