@@ -12,8 +12,8 @@ set(orvane_link_levels
   orvane_record 5
   orvane_player 6
   orvane_view 7 orvane_render 7
-  orvane_interaction 8
-  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_shell 9)
+  orvane_promotion_choice 8 orvane_interaction 8
+  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_search_hand_over 9 orvane_shell 9)
 
 function(orvane_link_level target out)
   list(FIND orvane_link_levels ${target} index)

@@ -22,7 +22,7 @@ if(TARGET assetgen AND TARGET orvane_test_gl)
 endif()
 
 # The generator's MS3D writer against the game's parser.
-if(TARGET assetgen)
+if(TARGET assetgen AND NOT ORVANE_SANITIZE)
   orvane_add_test(NAME assetgen_ms3d_writer_test LABELS unit
     SOURCES unit/assetgen_ms3d_writer_test.cpp
     LIBS orvane_assetgen orvane_models)

@@ -1,5 +1,5 @@
 # Rules, view record, presets and the game record.
-set(chess_test_libs orvane_interaction orvane_record orvane_view)
+set(chess_test_libs orvane_promotion_choice orvane_record orvane_view)
 orvane_add_test(NAME chess_rules_test LABELS unit
   SOURCES unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp
   LIBS ${chess_test_libs})

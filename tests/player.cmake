@@ -12,6 +12,6 @@ if(TARGET player_differential_test AND ORVANE_SANITIZE)
 endif()
 # The main loop's hand-over and the promotion choice start and collect the thread.
 orvane_add_test(NAME player_thread_test LABELS threads
-  SOURCES unit/player_thread_test.cpp LIBS ${player_test_libs} orvane_shell orvane_interaction)
+  SOURCES unit/player_thread_test.cpp LIBS ${player_test_libs} orvane_search_hand_over orvane_promotion_choice)
 orvane_add_test(NAME player_differential_slow_test LABELS slow
   SOURCES unit/player_differential_slow_test.cpp LIBS ${player_test_libs})

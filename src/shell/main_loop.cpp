@@ -2,29 +2,14 @@
 
 #include "interaction/tick.h"
 #include "platform/events.h"
-#include "player/search_thread.h"
-#include "record/play_move.h"
 #include "records/app_state.h"
-#include "records/game_state.h"
-#include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame.h"
 #include "shell/frame_log.h"
+#include "shell/search_hand_over.h"
 #include "shell/window.h"
 
 TickScheduler gameTicks;
-
-void handOverSearch() {
-    GameState& g = gameState;
-    if (g.gameOver != 0 || g.playerType[g.sideToMove == 2 ? 2 : 1] != 2) return;
-    if (searchHandOver.searchDone.load(std::memory_order_acquire) != 1) return;
-    joinFinishedSearch();
-    searchHandOver.searchDone.store(0, std::memory_order_relaxed);
-    if (searchHandOver.searchNoMove.load(std::memory_order_relaxed) != 0) return;
-    viewState.pickedSquare = searchHandOver.searchTo.load(std::memory_order_relaxed);
-    viewState.selectedSquare = searchHandOver.searchFrom.load(std::memory_order_relaxed);
-    playMove();
-}
 
 void runMainLoop() {
     while (!appState.quitRequested) {

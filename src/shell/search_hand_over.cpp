@@ -1,0 +1,19 @@
+#include "shell/search_hand_over.h"
+
+#include "player/search_thread.h"
+#include "record/play_move.h"
+#include "records/game_state.h"
+#include "records/search_hand_over.h"
+#include "records/view_state.h"
+
+void handOverSearch() {
+    GameState& g = gameState;
+    if (g.gameOver != 0 || g.playerType[g.sideToMove == 2 ? 2 : 1] != 2) return;
+    if (searchHandOver.searchDone.load(std::memory_order_acquire) != 1) return;
+    joinFinishedSearch();
+    searchHandOver.searchDone.store(0, std::memory_order_relaxed);
+    if (searchHandOver.searchNoMove.load(std::memory_order_relaxed) != 0) return;
+    viewState.pickedSquare = searchHandOver.searchTo.load(std::memory_order_relaxed);
+    viewState.selectedSquare = searchHandOver.searchFrom.load(std::memory_order_relaxed);
+    playMove();
+}
