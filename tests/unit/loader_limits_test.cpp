@@ -412,11 +412,11 @@ TEST_F(LoaderLimits, HostilePacksEndInTheLoadersOwnFailures) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         std::function<bool()> load = c.prepare(dir);
-        bool asSpecified = false;
+        bool endedAsExpected = false;
         testing::internal::CaptureStderr();
-        const Measured m = measure([&] { asSpecified = load(); });
+        const Measured m = measure([&] { endedAsExpected = load(); });
         const std::string messages = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(asSpecified);
+        EXPECT_TRUE(endedAsExpected);
         if (c.reason) {
             EXPECT_EQ(occurrences(messages, c.reason), 1u) << messages;
         } else {

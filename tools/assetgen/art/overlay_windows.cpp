@@ -78,12 +78,12 @@ const FieldedWindow fieldedWindows[] = {
 void addInfoWindowAssets(std::vector<PackSource>& entries) {
     WindowPicture clock;
     for (size_t i = 0; i < std::size(fieldedWindows); ++i) {
-        const FieldedWindow& spec = fieldedWindows[i];
+        const FieldedWindow& window = fieldedWindows[i];
         const bool top = i == 0;
-        WindowPicture w = frame(spec.height, top, false);
+        WindowPicture w = frame(window.height, top, false);
         if (top) paint(w.colour, roundedRect(windowMap.w, windowMap.h, 0.5f, 0, 255.5f, 1.3f, 0), borderColour);
-        for (const auto& x : spec.fieldX) well(w, wx(x[0]), spec.fieldTop, wx(x[1]), spec.fieldBottom);
-        addWindow(entries, spec.name, w);
+        for (const auto& x : window.fieldX) well(w, wx(x[0]), window.fieldTop, wx(x[1]), window.fieldBottom);
+        addWindow(entries, window.name, w);
         if (top) clock = w;
     }
 
