@@ -3,7 +3,6 @@
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/input_state.h"
-#include "records/pick_memo.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 
@@ -12,4 +11,3 @@ InputState inputState;
 ViewState viewState;
 GameState gameState;
 SearchHandOver searchHandOver;
-PickMemo pickMemo;

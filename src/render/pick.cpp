@@ -4,7 +4,7 @@
 #include <GL/glu.h>
 
 #include "records/game_state.h"
-#include "records/pick_memo.h"
+#include "render/pick_memo.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 
@@ -63,6 +63,8 @@ PickInputs currentPickInputs() {
     return in;
 }
 }  // namespace
+
+PickMemo pickMemo;
 
 // The selection pass runs every geometry of the scene through the software path; a pointer at
 // rest over a still board would repeat it every frame for the same answer.

@@ -13,7 +13,7 @@
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
-#include "records/pick_memo.h"
+#include "render/pick_memo.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/frame.h"

@@ -22,7 +22,8 @@ struct PickInputs {
     bool operator==(const PickInputs&) const = default;
 };
 
-// The last pick and what it was made from: a frame whose inputs are the same reuses its result.
+// The pick pass's own cache, not a game record: the last pick and what it was made from; a
+// frame whose inputs are the same reuses its result.
 struct PickMemo {
     bool valid = false;
     PickInputs inputs;
