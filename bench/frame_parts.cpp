@@ -1,0 +1,77 @@
+// frame_parts [REPEATS]: where a frame's time goes. Draws the game's frame and each of its
+// parts over the generated pack in a hidden 1024 x 768 window, each part REPEATS times
+// between two glFinish calls so the cost of flushing the frame buffer is shared out, and
+// prints milliseconds per draw. Run it under the same renderer as the game
+// (LIBGL_ALWAYS_SOFTWARE=1 for llvmpipe) from a release-type build:
+//   cmake --build build -j2 --target frame_parts && xvfb-run -s "-screen 0 1280x1024x24" build/bench/frame_parts
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "gl/scene_setup.h"
+#include "interaction/view_presets.h"
+#include "records/app_state.h"
+#include "records/view_state.h"
+#include "render/board_pieces.h"
+#include "render/frame.h"
+#include "render/model_slots.h"
+#include "render/overlay.h"
+
+namespace {
+int repeats = 20;
+
+double timeDraws(const std::function<void()>& draw) {
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeats; ++i) draw();
+    glFinish();
+    const auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::milli>(end - start).count() / repeats;
+}
+
+void row(const char* name, const std::function<void()>& draw) { std::printf("| %-44s | %7.2f |\n", name, timeDraws(draw)); }
+
+void underCamera(Ms3dModel* model) {
+    glPushMatrix();
+    applyCamera();
+    model->draw();
+    glPopMatrix();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) repeats = std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : repeats;
+    TestGlContext* gl = sceneContext(1024, 768);
+    if (!gl) return 1;
+    resetSceneRecords();
+    presetModernView();
+    viewState.frameScene = viewState.liveScene;
+    std::printf("%s, 1024 x 768, ms per draw (%d repeats)\n\n| part | ms |\n| --- | --- |\n",
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), repeats);
+
+    row("clear", [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); });
+    row("whole frame, \"3D Modern\", effects on", [] { drawFrame(); });
+    row("background gradient", [] {
+        glLoadIdentity();
+        enableTopLight();
+        screenGradientModel->draw();
+        disableTopLight();
+    });
+    row("board shadow", [] { underCamera(boardShadowModel); });
+    row("board", [] { underCamera(boardModels[viewState.boardIndex]); });
+    row("pieces 3D, normal pass", [] { drawPieces3D(RenderPass::Normal); });
+    row("pieces 3D, reflection pass", [] { drawPieces3D(RenderPass::Reflection); });
+    row("pieces 3D, shadow pass", [] { drawPieces3D(RenderPass::Shadow); });
+    row("overlay (menu bar, windows, pointer)", [] { drawOverlay(); });
+    viewState.shadowsOn = 0;
+    viewState.reflectionsOn = 0;
+    row("whole frame, effects off", [] { drawFrame(); });
+    presetFlatView();
+    viewState.frameScene = viewState.liveScene;
+    row("whole frame, flat view", [] { drawFrame(); });
+    row("pieces 2D, normal pass", [] { drawPieces2D(RenderPass::Normal); });
+    return 0;
+}
