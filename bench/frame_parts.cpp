@@ -19,6 +19,7 @@
 #include "render/frame.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
+#include "render/frame_cache.h"
 
 namespace {
 int repeats = 20;
@@ -54,6 +55,17 @@ int main(int argc, char** argv) {
 
     row("clear", [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); });
     row("whole frame, \"3D Modern\", effects on", [] { drawFrame(); });
+    row("whole frame, everything drawn afresh", [] {
+        dropFrameCache();
+        drawFrame();
+    });
+    drawFrame();
+    drawFrame();
+    row("whole frame, scene put back, panels drawn", [] {
+        frameCache.sceneAndPanels.valid = false;
+        drawFrame();
+    });
+    row("whole frame, scene and panels put back", [] { drawFrame(); });
     row("background gradient", [] {
         glLoadIdentity();
         enableTopLight();

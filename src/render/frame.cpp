@@ -13,6 +13,7 @@
 #include "render/model_slots.h"
 #include "render/overlay.h"
 #include "render/pick.h"
+#include "render/frame_cache.h"
 
 namespace {
 constexpr float boardShadowDrop = 2.0f;
@@ -179,14 +180,24 @@ int32_t drawFrame() {
     glLoadIdentity();
     gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 
-    // The background lies in eye space, before any camera transform.
-    enableTopLight();
-    screenGradientModel->draw();
-    disableTopLight();
+    // Whatever has not changed since it was last drawn is put back as it was.
+    const SceneInputs sceneInputs = currentSceneInputs();
+    const OverlayInputs overlayInputs = currentOverlayInputs();
+    if (!putBackSceneAndPanels(sceneInputs, overlayInputs)) {
+        if (!putBackScene(sceneInputs)) {
+            // The background lies in eye space, before any camera transform.
+            enableTopLight();
+            screenGradientModel->draw();
+            disableTopLight();
 
-    if (viewState.titleShown == 0) drawScene();
-
-    drawOverlay();  // always, also under the opening card
+            if (viewState.titleShown == 0) drawScene();
+            keepSceneIfStill(sceneInputs);
+        }
+        drawOverlayPanels();  // always, also under the opening card
+        keepPanelsIfStill(sceneInputs, overlayInputs);
+    }
+    drawOverlayPointer();
+    rememberFrameInputs(sceneInputs, overlayInputs);
     if (viewState.fadeAlpha != 0.0f) drawFade();
     // What lies under the mouse, for the next ticks' clicks; nothing under the opening card.
     viewState.pointerOverActive = 0;

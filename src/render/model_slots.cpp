@@ -26,3 +26,5 @@ Ms3dModel* playerButtonHighlightModels[2] = {};
 Ms3dModel* startGameModels[2] = {};
 Ms3dModel* gameSelectShadowModel = nullptr;
 Ms3dModel* capturedPieceModels[capturedPieceCount] = {};
+
+uint32_t catalogueGeneration = 0;

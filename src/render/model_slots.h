@@ -33,5 +33,9 @@ extern Ms3dModel* startGameModels[2];
 extern Ms3dModel* gameSelectShadowModel;
 extern Ms3dModel* capturedPieceModels[capturedPieceCount];
 
+// Counts the catalogue loads into these slots, so a picture kept from earlier slots is known
+// to be stale.
+extern uint32_t catalogueGeneration;
+
 // Information window indices into clockPanelModels and clockShadowModels.
 enum InfoWindow : int { infoWindowTime = 0, infoWindowCaptures = 1, infoWindowMoves = 2, infoWindowBottom = 3 };

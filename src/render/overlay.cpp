@@ -160,7 +160,9 @@ void enterBarSpace() {
     glScalef(b, b, 0);
 }
 
-void drawOverlay() {
+namespace {
+// Overlay space: screen pixels from the bottom-left corner, lit from the top, no depth test.
+void enterOverlaySpace() {
     enableTopLight();
     glDisable(GL_DEPTH_TEST);
     glMatrixMode(GL_PROJECTION);
@@ -170,7 +172,19 @@ void drawOverlay() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+}
 
+void leaveOverlaySpace() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    disableTopLight();
+}
+}  // namespace
+
+void drawOverlayPanels() {
+    enterOverlaySpace();
     if (viewState.titleShown == 0) {
         drawMenuBar();
         drawInfoWindows();
@@ -178,11 +192,16 @@ void drawOverlay() {
     } else {
         drawOpeningCard();
     }
-    drawPointer();
+    leaveOverlaySpace();
+}
 
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    disableTopLight();
+void drawOverlayPointer() {
+    enterOverlaySpace();
+    drawPointer();
+    leaveOverlaySpace();
+}
+
+void drawOverlay() {
+    drawOverlayPanels();
+    drawOverlayPointer();
 }

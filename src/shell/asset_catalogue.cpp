@@ -83,6 +83,7 @@ void loadCatalogueModels() {
     for (int c = 0; c < capturedPieceCount; ++c)
         capturedPieceModels[c] =
             loadVariant(capturedPieceModelFile, nullptr, nullptr, capturedMaskOfModel, capturedPieceMasks[c]);
+    ++catalogueGeneration;
 }
 
 void loadCatalogueTextures() {
@@ -115,4 +116,5 @@ void loadCatalogueTextures() {
     for (Ms3dModel* start : startGameModels) loadTextures(start);
     loadTextures(gameSelectShadowModel);
     for (Ms3dModel* icon : capturedPieceModels) loadTextures(icon);
+    ++catalogueGeneration;
 }

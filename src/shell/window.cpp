@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "render/fonts.h"
+#include "render/frame_cache.h"
 #include "shell/frame_log.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
@@ -54,8 +55,9 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
 
 void destroyWindow() {
     if (appState.fullScreen) showSystemCursor(true);
-    // The font lists go while their context is still current.
+    // The font lists and the kept pictures go while their context is still current.
     deleteFonts();
+    dropFrameCache();
     closeDisplay();
     appState.windowHandle = 0;
     postQuitMessage();

@@ -1,0 +1,237 @@
+#include "render/frame_cache.h"
+
+#include <GL/gl.h>
+
+#include <cstring>
+#include <ctime>
+
+#include "records/app_state.h"
+#include "records/game_state.h"
+#include "render/clock_text.h"
+#include "render/model_slots.h"
+#include "render/status_labels.h"
+
+FrameCache frameCache;
+
+namespace {
+int32_t textureSideFor(int32_t pixels, bool anySize) {
+    if (anySize) return pixels;
+    int32_t side = 1;
+    while (side < pixels) side *= 2;
+    return side;
+}
+
+bool nonPowerOfTwoTextures() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two") != nullptr;
+}
+
+void deleteTexture(KeptPicture& picture) {
+    if (picture.texture != 0 && glIsTexture(picture.texture)) {
+        const GLuint name = picture.texture;
+        glDeleteTextures(1, &name);
+    }
+    picture = KeptPicture{};
+}
+
+// A texture of at least the viewport's size, made again when the viewport outgrows it or the
+// context that made it has gone. Leaves it bound.
+bool prepareTexture(KeptPicture& picture, int32_t width, int32_t height) {
+    if (picture.texture != 0 && glIsTexture(picture.texture) && width <= picture.textureWidth &&
+        height <= picture.textureHeight) {
+        glBindTexture(GL_TEXTURE_2D, picture.texture);
+        return true;
+    }
+    deleteTexture(picture);
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    const bool anySize = nonPowerOfTwoTextures();
+    const int32_t textureWidth = textureSideFor(width, anySize), textureHeight = textureSideFor(height, anySize);
+    if (width <= 0 || height <= 0 || textureWidth > maxSide || textureHeight > maxSide) return false;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name == 0) return false;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, textureWidth, textureHeight, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &name);
+        return false;
+    }
+    picture.texture = name;
+    picture.textureWidth = textureWidth;
+    picture.textureHeight = textureHeight;
+    return true;
+}
+
+// Copies the viewport of the frame drawn so far into the picture.
+void keepPicture(KeptPicture& picture, const int32_t (&viewport)[4]) {
+    picture.valid = false;
+    glPushAttrib(GL_TEXTURE_BIT);
+    if (prepareTexture(picture, viewport[2], viewport[3])) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport[0], viewport[1], viewport[2], viewport[3]);
+        picture.valid = glGetError() == GL_NO_ERROR;
+    }
+    glPopAttrib();
+}
+
+// Draws the picture over the whole viewport, texel (x, y) on pixel (x, y): every pixel
+// centre samples its own texel, so the frame is the one that was copied.
+bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
+    if (!picture.valid || picture.texture == 0 || !glIsTexture(picture.texture)) return false;
+    const auto width = static_cast<float>(viewport[2]), height = static_cast<float>(viewport[3]);
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const float s = width / static_cast<float>(picture.textureWidth);
+    const float t = height / static_cast<float>(picture.textureHeight);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(s, 0);
+    glVertex2f(width, 0);
+    glTexCoord2f(s, t);
+    glVertex2f(width, height);
+    glTexCoord2f(0, t);
+    glVertex2f(0, height);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+    return true;
+}
+}  // namespace
+
+SceneInputs currentSceneInputs() {
+    const ViewState& v = viewState;
+    SceneInputs in;
+    in.scene = v.frameScene;
+    std::memcpy(in.board, v.displayBoard, sizeof in.board);
+    std::memcpy(in.moveTargets, v.moveTargets, sizeof in.moveTargets);
+    std::memcpy(in.lastMoveMarks, v.lastMoveMarks, sizeof in.lastMoveMarks);
+    in.selectedSquare = v.selectedSquare;
+    in.flatView = v.flatView;
+    in.shadowsOn = v.shadowsOn;
+    in.reflectionsOn = v.reflectionsOn;
+    in.boardIndex = v.boardIndex;
+    in.pieceSetIndex = v.pieceSetIndex;
+    in.titleShown = v.titleShown;
+    in.promotionShown = v.promotionShown;
+    in.sideToMove = gameState.sideToMove;
+    glGetIntegerv(GL_VIEWPORT, in.viewport);
+    in.catalogueGeneration = catalogueGeneration;
+    return in;
+}
+
+OverlayInputs currentOverlayInputs() {
+    const ViewState& v = viewState;
+    const GameState& g = gameState;
+    OverlayInputs in;
+    in.titleShown = v.titleShown;
+    in.setupShown = v.setupShown;
+    for (int m = 0; m < 3; ++m) {
+        in.menuOpen[m] = v.menuOpen[m];
+        in.titleHover[m] = v.titleHover[m];
+    }
+    in.menuHoverItem = v.menuHoverItem;
+    in.shadowsOn = v.shadowsOn;
+    in.reflectionsOn = v.reflectionsOn;
+    in.boardIndex = v.boardIndex;
+    in.clockOn = v.clockOn;
+    in.capturesOn = v.capturesOn;
+    in.movesOn = v.movesOn;
+    const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
+    in.statusLabels[0] = labels.side1;
+    in.statusLabels[1] = labels.side2;
+    for (int side = 1; side <= 2; ++side) {
+        formatClockText(in.clockTexts[side - 1], v.clockMs[side]);
+        std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);
+        in.playerType[side - 1] = g.playerType[side];
+        in.computerLevel[side - 1] = g.computerLevel[side];
+        in.sideButtonHover[side - 1] = v.sideButtonHover[side - 1];
+    }
+    std::memcpy(in.moveListWhite, g.moveListWhite, sizeof in.moveListWhite);
+    std::memcpy(in.moveListBlack, g.moveListBlack, sizeof in.moveListBlack);
+    in.startButtonHover = v.startButtonHover;
+    in.uiScale = v.uiScale;
+    in.menuBarLeft = v.menuBarLeft;
+    in.menuBarTop = v.menuBarTop;
+    in.designWidth = v.designWidth;
+    in.setupPanelX = v.setupPanelX;
+    in.setupPanelY = v.setupPanelY;
+    in.setupShadowX = v.setupShadowX;
+    in.setupShadowY = v.setupShadowY;
+    in.setupPanelSize = v.setupPanelSize;
+    in.setupShadowSize = v.setupShadowSize;
+    in.setupModelSize = v.setupModelSize;
+    in.screenWidth = appState.screenWidth;
+    in.screenHeight = appState.screenHeight;
+    return in;
+}
+
+bool putBackSceneAndPanels(const SceneInputs& scene, const OverlayInputs& overlay) {
+    const FrameCache& c = frameCache;
+    if (!(c.panelsSceneInputs == scene) || !(c.overlayInputs == overlay)) return false;
+    return putBack(c.sceneAndPanels, scene.viewport);
+}
+
+bool putBackScene(const SceneInputs& scene) {
+    const FrameCache& c = frameCache;
+    if (!(c.sceneInputs == scene)) return false;
+    return putBack(c.scene, scene.viewport);
+}
+
+void keepSceneIfStill(const SceneInputs& scene) {
+    FrameCache& c = frameCache;
+    ++c.freshScenes;
+    c.scene.valid = false;
+    c.sceneAndPanels.valid = false;
+    if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene)) return;
+    keepPicture(c.scene, scene.viewport);
+    c.sceneInputs = scene;
+}
+
+void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {
+    FrameCache& c = frameCache;
+    ++c.freshPanels;
+    c.sceneAndPanels.valid = false;
+    if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene) || !(c.lastOverlayInputs == overlay)) return;
+    keepPicture(c.sceneAndPanels, scene.viewport);
+    c.panelsSceneInputs = scene;
+    c.overlayInputs = overlay;
+}
+
+void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay) {
+    frameCache.lastSceneInputs = scene;
+    frameCache.lastOverlayInputs = overlay;
+}
+
+void dropFrameCache() {
+    FrameCache& c = frameCache;
+    deleteTexture(c.scene);
+    deleteTexture(c.sceneAndPanels);
+    const uint32_t freshScenes = c.freshScenes, freshPanels = c.freshPanels;
+    c = FrameCache{};
+    c.freshScenes = freshScenes;
+    c.freshPanels = freshPanels;
+}

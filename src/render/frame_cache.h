@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+
+#include "records/view_state.h"
+
+// The frame keeps two pictures of itself: the background and 3D scene, and the scene with
+// the overlay's panels on it (everything but the pointer and the fade). While the board and
+// camera rest, every frame shows the same scene, and mostly the same panels; drawing them
+// again costs several full-screen passes, while a kept picture is put back with one. Each
+// picture carries everything it was drawn from, so it is only put back for the same inputs.
+
+// What the background and the scene are drawn from: the camera and glide, the board as
+// shown, its marks, the selection, the options and view, the board and piece set, the
+// opening card, the chooser and whose it is, the viewport, and which catalogue the model
+// slots hold.
+struct SceneInputs {
+    SceneState scene;
+    char board[64] = {};
+    int8_t moveTargets[64] = {};
+    int8_t lastMoveMarks[64] = {};
+    int16_t selectedSquare = -1;
+    int16_t flatView = 0;
+    int16_t shadowsOn = 0;
+    int16_t reflectionsOn = 0;
+    int16_t boardIndex = 0;
+    int16_t pieceSetIndex = 0;
+    int16_t titleShown = 0;
+    int16_t promotionShown = 0;
+    int16_t sideToMove = 0;
+    int32_t viewport[4] = {};
+    uint32_t catalogueGeneration = 0;
+
+    bool operator==(const SceneInputs&) const = default;
+};
+
+// What the overlay's panels are drawn from: which cards and menus are up and lit, the
+// options their items name, the labels and clock texts as shown, captures, move list,
+// players, and the layout.
+struct OverlayInputs {
+    int16_t titleShown = 0;
+    int16_t setupShown = 0;
+    int16_t menuOpen[3] = {};
+    int16_t menuHoverItem = -1;
+    int16_t titleHover[3] = {};
+    int16_t shadowsOn = 0, reflectionsOn = 0, boardIndex = 0;
+    int16_t clockOn = 0, capturesOn = 0, movesOn = 0;
+    const char* statusLabels[2] = {};  // string literals: equal pointers, equal texts
+    char clockTexts[2][16] = {};
+    char capturedBy[2][16] = {};
+    char moveListWhite[6][75] = {};
+    char moveListBlack[6][50] = {};
+    int16_t playerType[2] = {};
+    int16_t computerLevel[2] = {};
+    int16_t sideButtonHover[2] = {};
+    int16_t startButtonHover = 0;
+    float uiScale = 0, menuBarLeft = 0, menuBarTop = 0, designWidth = 0;
+    float setupPanelX = 0, setupPanelY = 0, setupShadowX = 0, setupShadowY = 0;
+    float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;
+    int32_t screenWidth = 0, screenHeight = 0;
+
+    bool operator==(const OverlayInputs&) const = default;
+};
+
+// A picture of the whole viewport in a texture.
+struct KeptPicture {
+    bool valid = false;
+    uint32_t texture = 0;
+    int32_t textureWidth = 0, textureHeight = 0;
+};
+
+// The frame's own cache, not a game record.
+struct FrameCache {
+    KeptPicture scene;
+    SceneInputs sceneInputs;          // what the kept scene was drawn from
+    KeptPicture sceneAndPanels;
+    SceneInputs panelsSceneInputs;    // what the kept scene and panels were drawn from
+    OverlayInputs overlayInputs;
+    SceneInputs lastSceneInputs;      // the previous frame's, so pictures are only kept
+    OverlayInputs lastOverlayInputs;  // once they have held still for a frame
+    uint32_t freshScenes = 0;  // scenes drawn rather than put back, for the tests
+    uint32_t freshPanels = 0;  // overlay panels drawn rather than put back
+};
+
+extern FrameCache frameCache;
+
+// The inputs of the frame about to be drawn (after frameScene has been taken).
+SceneInputs currentSceneInputs();
+OverlayInputs currentOverlayInputs();
+
+// True when the kept scene and panels were drawn from these inputs and have been put back
+// into the whole viewport.
+bool putBackSceneAndPanels(const SceneInputs& scene, const OverlayInputs& overlay);
+// The same for the scene alone.
+bool putBackScene(const SceneInputs& scene);
+// After the scene has been drawn afresh: keeps it when it has held still since the last
+// frame and nothing glides (a glide's frames also finish the move when the piece arrives).
+void keepSceneIfStill(const SceneInputs& scene);
+// After the panels have been drawn over the scene: keeps both on the same terms.
+void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);
+// At the end of each frame: remembers its inputs for the next frame's comparison.
+void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay);
+// Frees the textures while their context is current, and forgets the pictures.
+void dropFrameCache();
