@@ -17,3 +17,10 @@ if(TARGET orvane_render AND TARGET orvane_test_gl)
     target_link_libraries(render_shots PRIVATE orvane_test_scene orvane_interaction ZLIB::ZLIB)
   endif()
 endif()
+
+# The frame's kept pictures against frames drawn afresh, with the overlay's fonts loaded.
+if(TARGET orvane_render AND TARGET orvane_test_gl AND TARGET orvane_asset_pack)
+  orvane_add_test(NAME frame_cache_gl_test LABELS gl SOURCES gl/frame_cache_test.cpp gl/overlay_setup.cpp
+    LIBS orvane_shell orvane_render orvane_test_gl)
+  add_dependencies(frame_cache_gl_test orvane_asset_pack)
+endif()

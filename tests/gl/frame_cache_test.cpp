@@ -1,0 +1,272 @@
+// The frame's kept pictures under a real OpenGL context with the generated pack: a frame that
+// puts back its scene or its panels is the same, pixel for pixel, as one drawn afresh from the
+// same records, whatever changed before it; nothing is put back across a change of what the
+// picture was drawn from; a glide is always drawn.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+#include "gl/overlay_setup.h"
+#include "interaction/view_presets.h"
+#include "records/app_state.h"
+#include "records/game_state.h"
+#include "records/view_state.h"
+#include "render/frame.h"
+#include "render/frame_cache.h"
+#include "render/hit_boxes.h"
+#include "render/model_slots.h"
+#include "support/gl_context.h"
+#include "unit/chess_test_support.h"
+
+namespace {
+constexpr int screenWidth = 480, screenHeight = 360;
+
+using Image = std::vector<uint8_t>;
+
+Image screen() { return readScreen(screenWidth, screenHeight); }
+
+// The frame as it would be with nothing kept, from the same records; the records and the
+// cache are left as they were, so the game's next frame is unaffected.
+Image freshFrame() {
+    const ViewState view = viewState;
+    const GameState game = gameState;
+    const FrameCache cache = frameCache;
+    frameCache.scene.valid = false;
+    frameCache.sceneAndPanels.valid = false;
+    // Nothing is kept from this frame: no earlier frame had its inputs.
+    frameCache.lastSceneInputs.viewport[2] = -1;
+    frameCache.lastOverlayInputs.screenWidth = -1;
+    drawFrame();
+    Image picture = screen();
+    viewState = view;
+    gameState = game;
+    frameCache = cache;
+    return picture;
+}
+
+// Draws one frame as the game does and returns it with the one drawn afresh from the same
+// records.
+void drawFrameAndReference(Image& drawn, Image& reference) {
+    const ViewState view = viewState;
+    const GameState game = gameState;
+    drawFrame();
+    drawn = screen();
+    const ViewState after = viewState;
+    const GameState gameAfter = gameState;
+    viewState = view;
+    gameState = game;
+    reference = freshFrame();
+    viewState = after;
+    gameState = gameAfter;
+}
+
+float centreX(const HitBox& box) { return (box.left + box.right) / 2; }
+float centreY(const HitBox& box) { return (box.bottom + box.top) / 2; }
+
+class FrameCacheTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        gl = new TestGlContext(screenWidth, screenHeight);
+        if (gl->ok()) assetsLoaded = loadGameAssets();
+    }
+    static void TearDownTestSuite() {
+        dropFrameCache();
+        delete gl;
+        gl = nullptr;
+    }
+    void SetUp() override {
+        if (!gl->ok()) GTEST_SKIP() << "no OpenGL context (DISPLAY not set?)";
+        ASSERT_TRUE(assetsLoaded) << "the generated pack (build target orvane_asset_pack) is missing";
+        setScreen(screenWidth, screenHeight);
+        presetModernView();
+        appState.ready = 1;
+        viewState.titleShown = 0;
+        viewState.setupShown = 0;
+        viewState.fadeAlpha = 0;
+        viewState.fadingIn = 0;
+        gameState.playerType[1] = gameState.playerType[2] = 1;
+        // A game under way: a capture, marks of the last move, a line in the move list.
+        viewState.displayBoard[sq("d7")] = ' ';
+        gameState.board[static_cast<size_t>(sq("d7"))] = ' ';
+        gameState.capturedBy[1][0] = 'p';
+        viewState.lastMoveMarks[sq("e2")] = viewState.lastMoveMarks[sq("e4")] = 2;
+        std::snprintf(gameState.moveListWhite[0], sizeof gameState.moveListWhite[0], "1. e4");
+        // The pointer rests over the background, clear of the board and the windows.
+        viewState.mouseX = 12;
+        viewState.mouseY = 12;
+        dropFrameCache();
+    }
+
+    // Frames until both pictures are kept and put back; the frame after that is at rest.
+    static void settle() {
+        for (int frame = 0; frame < 4; ++frame) drawFrame();
+        const uint32_t scenes = frameCache.freshScenes, panels = frameCache.freshPanels;
+        drawFrame();
+        ASSERT_EQ(frameCache.freshScenes, scenes) << "a scene at rest is put back";
+        ASSERT_EQ(frameCache.freshPanels, panels) << "panels at rest are put back";
+    }
+
+    static TestGlContext* gl;
+    static bool assetsLoaded;
+};
+TestGlContext* FrameCacheTest::gl = nullptr;
+bool FrameCacheTest::assetsLoaded = false;
+
+enum class Redraws { Scene, Panels, Neither };
+
+struct Change {
+    const char* what;
+    Redraws redraws;
+    void (*apply)();
+};
+
+// Each input changed alone from a settled frame: the first frame after the change, and the
+// frame once the new picture has been kept and put back, both equal a frame drawn afresh.
+TEST_F(FrameCacheTest, PutBackFramesEqualFreshFramesWhateverChanged) {
+    const Change changes[] = {
+        {"yaw", Redraws::Scene, [] { viewState.liveScene.yaw += 25; }},
+        {"distance", Redraws::Scene, [] { viewState.liveScene.distance = static_cast<int16_t>(viewState.liveScene.distance + 15); }},
+        {"pitch", Redraws::Scene, [] { viewState.liveScene.pitch += 10; }},
+        {"height", Redraws::Scene, [] { viewState.liveScene.height = static_cast<int16_t>(viewState.liveScene.height + 5); }},
+        {"pan x", Redraws::Scene, [] { viewState.liveScene.panX += 4; }},
+        {"pan y", Redraws::Scene, [] { viewState.liveScene.panY += 4; }},
+        {"pan z", Redraws::Scene, [] { viewState.liveScene.panZ += 4; }},
+        {"a piece gone", Redraws::Scene, [] { viewState.displayBoard[sq("g1")] = ' '; }},
+        {"a target lit", Redraws::Scene, [] { viewState.moveTargets[sq("e3")] = 1; }},
+        {"last move marks", Redraws::Scene, [] { viewState.lastMoveMarks[sq("e4")] = 0; }},
+        {"a piece picked up", Redraws::Scene, [] {
+             viewState.selectedSquare = static_cast<int16_t>(sq("e2"));
+             viewState.moveTargets[sq("e2")] = 2;
+         }},
+        {"flat view", Redraws::Scene, [] { presetFlatView(); }},
+        {"shadows off", Redraws::Scene, [] { viewState.shadowsOn = 0; }},
+        {"reflections off", Redraws::Scene, [] { viewState.reflectionsOn = 0; }},
+        {"another board", Redraws::Scene, [] { viewState.boardIndex = 3; }},
+        {"another piece set", Redraws::Scene, [] { viewState.pieceSetIndex = 4; }},
+        {"opening card", Redraws::Scene, [] { viewState.titleShown = 1; }},
+        {"chooser", Redraws::Scene, [] { viewState.promotionShown = 1; }},
+        {"side to move, chooser up", Redraws::Scene, [] {
+             viewState.promotionShown = 1;
+             gameState.sideToMove = 2;
+         }},
+        {"catalogue loaded again", Redraws::Scene, [] { ++catalogueGeneration; }},
+        {"setup card", Redraws::Panels, [] { viewState.setupShown = 1; }},
+        {"a menu open", Redraws::Panels, [] { viewState.menuOpen[1] = 1; }},
+        // The pointer moves and the panels light as the frame's hover update lights them.
+        {"pointer over a title", Redraws::Panels, [] {
+             viewState.mouseX = centreX(menuTitleBox(2));
+             viewState.mouseY = centreY(menuTitleBox(2));
+             viewState.titleHover[2] = 1;
+         }},
+        {"pointer over a menu item", Redraws::Panels, [] {
+             viewState.menuOpen[1] = 1;
+             viewState.mouseX = centreX(menuItemBox(1, 3));
+             viewState.mouseY = centreY(menuItemBox(1, 3));
+             viewState.menuHoverItem = 3;
+         }},
+        {"clock off", Redraws::Panels, [] { viewState.clockOn = 0; }},
+        {"captures off", Redraws::Panels, [] { viewState.capturesOn = 0; }},
+        {"moves off", Redraws::Panels, [] { viewState.movesOn = 0; }},
+        {"a clock second", Redraws::Panels, [] { viewState.clockMs[2] -= 1000; }},
+        {"a capture", Redraws::Panels, [] { gameState.capturedBy[2][0] = 'Q'; }},
+        {"a move listed", Redraws::Panels, [] {
+             std::snprintf(gameState.moveListBlack[0], sizeof gameState.moveListBlack[0], "e5");
+         }},
+        {"the other player, setup card up", Redraws::Panels, [] {
+             viewState.setupShown = 1;
+             gameState.playerType[2] = 2;
+             gameState.computerLevel[2] = 3;
+         }},
+        {"start button lit", Redraws::Panels, [] {
+             viewState.setupShown = 1;
+             viewState.mouseX = centreX(startButtonBox());
+             viewState.mouseY = centreY(startButtonBox());
+             viewState.startButtonHover = 1;
+         }},
+        {"pointer moved over the background", Redraws::Neither, [] {
+             viewState.mouseX = 40;
+             viewState.mouseY = 30;
+         }},
+    };
+    for (const Change& change : changes) {
+        SetUp();
+        settle();
+        if (HasFatalFailure()) return;
+        const uint32_t scenes = frameCache.freshScenes, panels = frameCache.freshPanels;
+        change.apply();
+        // The frame takes its camera from the live one, as the game's frame does.
+        Image drawn, reference;
+        drawFrameAndReference(drawn, reference);
+        EXPECT_TRUE(drawn == reference) << change.what << ": the first frame after the change";
+        EXPECT_EQ(frameCache.freshScenes - scenes, change.redraws == Redraws::Scene ? 1u : 0u) << change.what;
+        if (change.redraws == Redraws::Neither) EXPECT_EQ(frameCache.freshPanels, panels) << change.what;
+        else EXPECT_EQ(frameCache.freshPanels - panels, 1u) << change.what;
+
+        for (int frame = 0; frame < 3; ++frame) drawFrame();
+        const uint32_t settledScenes = frameCache.freshScenes, settledPanels = frameCache.freshPanels;
+        drawFrameAndReference(drawn, reference);
+        EXPECT_EQ(frameCache.freshScenes, settledScenes) << change.what << ": the new scene is put back";
+        EXPECT_EQ(frameCache.freshPanels, settledPanels) << change.what << ": the new panels are put back";
+        EXPECT_TRUE(drawn == reference) << change.what << ": a frame put back after the change";
+    }
+}
+
+// In check the title bar's labels change with the calendar second: the frame after the
+// second turns draws its panels again, and equals a fresh frame of that second.
+TEST_F(FrameCacheTest, BlinkingLabelsRedrawThePanels) {
+    gameState.inCheck[1] = 1;
+    settle();
+    if (HasFatalFailure()) return;
+    const std::time_t start = std::time(nullptr);
+    while (std::time(nullptr) == start) drawFrame();
+    const uint32_t panels = frameCache.freshPanels;
+    const std::time_t second = std::time(nullptr);
+    Image drawn, reference;
+    drawFrameAndReference(drawn, reference);
+    if (std::time(nullptr) != second) GTEST_SKIP() << "the next second began within the frame";
+    EXPECT_EQ(frameCache.freshPanels, panels + 1) << "the first frame of a second";
+    EXPECT_TRUE(drawn == reference);
+}
+
+// A resized window gets pictures of its own size; nothing of the old size is put back.
+TEST_F(FrameCacheTest, AViewportChangeDrawsAfresh) {
+    settle();
+    const uint32_t scenes = frameCache.freshScenes;
+    glViewport(0, 0, screenWidth / 2, screenHeight / 2);
+    Image drawn, reference;
+    drawFrameAndReference(drawn, reference);
+    EXPECT_EQ(frameCache.freshScenes, scenes + 1);
+    EXPECT_TRUE(drawn == reference);
+    glViewport(0, 0, screenWidth, screenHeight);
+}
+
+// A glide is drawn in every frame, even when a frame repeats the last one, and the frame in
+// which the piece arrives still finishes the move.
+TEST_F(FrameCacheTest, AGlideIsNeverPutBack) {
+    settle();
+    SceneState& live = viewState.liveScene;
+    live.pieceMoving = 1;
+    live.movingPiece = 0;
+    live.targetX = live.pieceX = squareCentreX(sq("e4"));
+    live.targetY = live.pieceY = 0;
+    live.targetZ = squareCentreZ(sq("e4"));
+    live.pieceZ = squareCentreZ(sq("e3"));
+    const char pawn = viewState.displayBoard[sq("e2")];
+    viewState.displayBoard[sq("e2")] = ' ';
+    gameState.board[static_cast<size_t>(sq("e2"))] = ' ';
+    gameState.board[static_cast<size_t>(sq("e4"))] = pawn;
+    const uint32_t scenes = frameCache.freshScenes;
+    for (int frame = 0; frame < 4; ++frame) drawFrame();
+    EXPECT_EQ(frameCache.freshScenes, scenes + 4);
+
+    live.pieceZ = live.targetZ;
+    drawFrame();
+    EXPECT_EQ(viewState.liveScene.pieceMoving, 0) << "the arrival frame ends the glide";
+    EXPECT_EQ(viewState.displayBoard[sq("e4")], pawn) << "and shows the new position";
+    EXPECT_EQ(viewState.displayBoard[sq("e2")], ' ');
+}
+
+}  // namespace
