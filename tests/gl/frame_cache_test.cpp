@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
-#include "gl/overlay_setup.h"
+#include "gl/game_assets_test.h"
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
@@ -18,7 +19,6 @@
 #include "render/frame_cache.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
-#include "support/gl_context.h"
 #include "unit/chess_test_support.h"
 
 namespace {
@@ -66,27 +66,17 @@ void drawFrameAndReference(Image& drawn, Image& reference) {
 float centreX(const HitBox& box) { return (box.left + box.right) / 2; }
 float centreY(const HitBox& box) { return (box.bottom + box.top) / 2; }
 
-class FrameCacheTest : public ::testing::Test {
+class FrameCacheTest : public GameAssetsTest<screenWidth, screenHeight> {
 protected:
-    static void SetUpTestSuite() {
-        gl = new TestGlContext(screenWidth, screenHeight);
-        if (gl->ok()) assetsLoaded = loadGameAssets();
-    }
     static void TearDownTestSuite() {
         dropFrameCache();
-        delete gl;
-        gl = nullptr;
+        GameAssetsTest::TearDownTestSuite();
     }
     void SetUp() override {
-        if (!gl->ok()) GTEST_SKIP() << "no OpenGL context (DISPLAY not set?)";
-        ASSERT_TRUE(assetsLoaded) << "the generated pack (build target orvane_asset_pack) is missing";
-        setScreen(screenWidth, screenHeight);
-        presetModernView();
-        appState.ready = 1;
-        viewState.titleShown = 0;
-        viewState.setupShown = 0;
-        viewState.fadeAlpha = 0;
-        viewState.fadingIn = 0;
+        GameAssetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The pointer rests over the background, clear of the board and the windows.
+        showGameInPlay(screenWidth, screenHeight, 12, 12);
         gameState.playerType[1] = gameState.playerType[2] = 1;
         // A game under way: a capture, marks of the last move, a line in the move list.
         viewState.displayBoard[sq("d7")] = ' ';
@@ -94,9 +84,6 @@ protected:
         gameState.capturedBy[1][0] = 'p';
         viewState.lastMoveMarks[sq("e2")] = viewState.lastMoveMarks[sq("e4")] = 2;
         std::snprintf(gameState.moveListWhite[0], sizeof gameState.moveListWhite[0], "1. e4");
-        // The pointer rests over the background, clear of the board and the windows.
-        viewState.mouseX = 12;
-        viewState.mouseY = 12;
         dropFrameCache();
     }
 
@@ -109,11 +96,7 @@ protected:
         ASSERT_EQ(frameCache.freshPanels, panels) << "panels at rest are put back";
     }
 
-    static TestGlContext* gl;
-    static bool assetsLoaded;
 };
-TestGlContext* FrameCacheTest::gl = nullptr;
-bool FrameCacheTest::assetsLoaded = false;
 
 enum class Redraws { Scene, Panels, Neither };
 

@@ -43,15 +43,7 @@ bool shoot(const std::string& dir, const char* name) {
 }
 
 // Past the opening card and the setup card, windows on, the pointer over the board.
-void inGame() {
-    setScreen(W, H);
-    presetModernView();
-    viewState.titleShown = 0;
-    viewState.setupShown = 0;
-    viewState.fadeAlpha = 0;
-    viewState.mouseX = 430;
-    viewState.mouseY = 300;
-}
+void inGame() { showGameInPlay(W, H, 430, 300); }
 
 // Squares as row * 8 + file, row 0 the far (Black's) side.
 void play(int from, int to) {

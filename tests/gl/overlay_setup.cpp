@@ -8,6 +8,7 @@
 
 #include "assets/pack.h"
 #include "chess/game_state.h"
+#include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
@@ -38,6 +39,18 @@ void setScreen(int width, int height) {
     initViewState(width, height);
     gameState = GameState{};
     newGame();
+}
+
+void showGameInPlay(int width, int height, float mouseX, float mouseY) {
+    setScreen(width, height);
+    presetModernView();
+    appState.ready = 1;
+    viewState.titleShown = 0;
+    viewState.setupShown = 0;
+    viewState.fadeAlpha = 0;
+    viewState.fadingIn = 0;
+    viewState.mouseX = mouseX;
+    viewState.mouseY = mouseY;
 }
 
 void drawOverlayOver(uint32_t clearRgb) {

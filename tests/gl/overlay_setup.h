@@ -11,6 +11,10 @@ bool loadGameAssets();
 // the view and game records at their start values (the opening card up).
 void setScreen(int width, int height);
 
+// The same, past the opening card and the setup card, in "3D Modern" with no fade, ready to
+// draw frames, the pointer at (mouseX, mouseY).
+void showGameInPlay(int width, int height, float mouseX, float mouseY);
+
 // Clears to the colour and draws one overlay (or a whole frame) as the game does.
 void drawOverlayOver(uint32_t clearRgb);
 

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <vector>
 
-#include "gl/overlay_setup.h"
+#include "gl/game_assets_test.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/search_hand_over.h"
@@ -115,19 +115,11 @@ std::vector<Ms3dModel**> slotsOf(Ms3dModel** first, int count) {
     return slots;
 }
 
-class OverlayTest : public ::testing::Test {
+class OverlayTest : public GameAssetsTest<1920, 1080> {
 protected:
-    static void SetUpTestSuite() {
-        gl = new TestGlContext(1920, 1080);
-        if (gl->ok()) assetsLoaded = loadGameAssets();
-    }
-    static void TearDownTestSuite() {
-        delete gl;
-        gl = nullptr;
-    }
     void SetUp() override {
-        if (!gl->ok()) GTEST_SKIP() << "no OpenGL context (DISPLAY not set?)";
-        ASSERT_TRUE(assetsLoaded) << "the generated pack (build target orvane_asset_pack) is missing";
+        GameAssetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         useScreen(1024, 768);
     }
 
@@ -155,12 +147,7 @@ protected:
     // Text-space units to screen pixels.
     static double textX(double x) { return x * appState.screenWidth / 640.0; }
     static double textY(double y) { return appState.screenHeight - y * appState.screenHeight / 480.0; }
-
-    static TestGlContext* gl;
-    static bool assetsLoaded;
 };
-TestGlContext* OverlayTest::gl = nullptr;
-bool OverlayTest::assetsLoaded = false;
 
 void fillInfoWindowContents() {
     std::strcpy(gameState.moveListWhite[0], "1. e4");

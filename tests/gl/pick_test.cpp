@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "gl/overlay_setup.h"
+#include "gl/game_assets_test.h"
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
@@ -67,35 +67,17 @@ float tallestPoint(const Ms3dModel& model) {
 
 std::vector<uint8_t> screen() { return readScreen(screenWidth, screenHeight); }
 
-class PickTest : public ::testing::Test {
+class PickTest : public GameAssetsTest<screenWidth, screenHeight> {
 protected:
-    static void SetUpTestSuite() {
-        gl = new TestGlContext(screenWidth, screenHeight);
-        if (gl->ok()) assetsLoaded = loadGameAssets();
-    }
-    static void TearDownTestSuite() {
-        delete gl;
-        gl = nullptr;
-    }
     void SetUp() override {
-        if (!gl->ok()) GTEST_SKIP() << "no OpenGL context (DISPLAY not set?)";
-        ASSERT_TRUE(assetsLoaded) << "the generated pack (build target orvane_asset_pack) is missing";
-        setScreen(screenWidth, screenHeight);
-        presetModernView();
-        appState.ready = 1;
+        GameAssetsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        showGameInPlay(screenWidth, screenHeight, 0, 0);
         resetSoundTable();
-        viewState.titleShown = 0;
-        viewState.setupShown = 0;
-        viewState.fadeAlpha = 0;
-        viewState.fadingIn = 0;
         gameState.playerType[1] = 1;
         gameState.playerType[2] = 2;
     }
-    static TestGlContext* gl;
-    static bool assetsLoaded;
 };
-TestGlContext* PickTest::gl = nullptr;
-bool PickTest::assetsLoaded = false;
 
 TEST_F(PickTest, EmptySquaresPickThemselvesInEachView) {
     struct View {
