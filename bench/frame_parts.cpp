@@ -66,6 +66,14 @@ int main(int argc, char** argv) {
         drawFrame();
     });
     row("whole frame, scene and panels put back", [] { drawFrame(); });
+    row("clear, kept scene and panels put back, flush", [] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        putBackSceneAndPanels(currentSceneInputs(), currentOverlayInputs());
+        glFlush();
+    });
+    row("kept scene and panels put back alone", [] { putBackSceneAndPanels(currentSceneInputs(), currentOverlayInputs()); });
+    row("pointer", [] { drawOverlayPointer(); });
+    row("overlay panels", [] { drawOverlayPanels(); });
     row("background gradient", [] {
         glLoadIdentity();
         enableTopLight();
