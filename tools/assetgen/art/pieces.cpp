@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/distance_surface.h"
 #include "kit/mesh.h"
 #include "kit/model_materials.h"
 
@@ -227,7 +228,7 @@ void knight(Mesh& m) {
         d = smoothSubtract(d, mouth, 0.08f);
         return d;
     };
-    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.8f}, 0.3f, sideUv);
+    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.8f}, {0.3f, 0.15f}, sideUv);
 }
 
 void bishop(Mesh& m) {
@@ -255,7 +256,7 @@ void bishop(Mesh& m) {
         float cut = std::max(slab, q.z + 0.1f);
         return smoothSubtract(d, cut, 0.05f);
     };
-    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.2f, sideUv);
+    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, {0.2f, 0.1f}, sideUv);
 }
 
 void coronetBall(Mesh& m, Vec3 c, float r) {
@@ -307,7 +308,7 @@ void king(Mesh& m) {
         float h = roundBox(q, {0, 17.05f, 0}, {1.05f, 0.3f, 0.26f}, 0.08f);
         return smoothUnion(v, h, 0.08f);
     };
-    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, 0.1f, sideUv);
+    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, {0.1f, 0.05f}, sideUv);
 }
 
 }  // namespace

@@ -74,9 +74,3 @@ void profileCurve(Profile& p, const std::vector<std::pair<float, float>>& contro
 // Turns the profile about the y axis in `segments` steps. s runs once around (from +x
 // towards -z), t along the profile's length scaled by tScale.
 void addLathe(Mesh& mesh, const Profile& profile, int segments, float tScale, float tOffset = 0);
-
-// A closed surface where the signed distance f crosses zero (negative inside), meshed on a
-// grid of cell size `cell` over the box [lo, hi], with normals from the distance gradient.
-// Texture coordinates come from uv(position).
-void addDistanceSurface(Mesh& mesh, const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, float cell,
-                        const std::function<std::pair<float, float>(Vec3)>& uv);

@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "kit/mesh.h"
+
+// A triangle surface with shared corners, counter-clockwise seen from outside.
+struct TriSurface {
+    std::vector<Vec3> points;
+    std::vector<std::array<int, 3>> triangles;
+};
+
+// Thins out a surface meshed from the signed distance f (negative inside) by collapsing
+// edges, cheapest first by the quadric error of the planes they stand for, until
+// `targetTriangles` remain or no collapse is left that keeps the surface within
+// `maxError` of f = 0. Every vertex a collapse makes is moved onto f = 0. A collapse is
+// refused when it would
+//  - take a point of a new triangle (corners, edge middles, centre) further than
+//    `maxError` from f = 0,
+//  - turn a new triangle more than about 75 degrees from the gradient of f at one of its
+//    corners (smooth normals taken from the gradient would then light it from behind),
+//  - join two sheets or pinch the surface (the edge's two ends may share no neighbour
+//    beyond the two across the edge's triangles).
+// Edges with other than two triangles, and their ends, stay where they are, so a closed
+// surface stays closed. Unused points are dropped at the end; the order of the result
+// depends on the input alone.
+struct SimplifyLimits {
+    float maxError;        // how far the surface may stray from f = 0
+    float normalSpread;    // the half-width of the differences the gradient is taken with
+    size_t targetTriangles;
+};
+void simplifySurface(TriSurface& surface, const std::function<float(Vec3)>& f, const SimplifyLimits& limits);
+
+// The unit gradient of f at p by central differences of half-width h.
+Vec3 distanceGradient(const std::function<float(Vec3)>& f, Vec3 p, float h);
