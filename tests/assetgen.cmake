@@ -28,9 +28,9 @@ if(TARGET assetgen AND NOT ORVANE_SANITIZE)
     LIBS orvane_assetgen orvane_models)
 endif()
 
-# The generator's distance surfaces and their thinning out.
+# The generator's mesh kit: distance surfaces and their thinning out, thinned profiles.
 if(TARGET assetgen AND NOT ORVANE_SANITIZE)
   orvane_add_test(NAME assetgen_surface_test LABELS unit
-    SOURCES unit/assetgen_surface_test.cpp
+    SOURCES unit/assetgen_surface_test.cpp unit/assetgen_profile_test.cpp
     LIBS orvane_assetgen)
 endif()

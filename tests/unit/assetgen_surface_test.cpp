@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -137,7 +139,7 @@ TEST(SimplifySurface, KeepsEveryShapeClosedOfTheSameTopologyAndWithinTheErrorBot
         SCOPED_TRACE(shape.name);
         const TriSurface grid = gridSurface(shape.f, shape.lo, shape.hi, cell);
         TriSurface s = grid;
-        simplifySurface(s, shape.f, {maxError, spread, 0});
+        simplifySurface(s, shape.f, {maxError, spread, 60, 0, 0});
         // Thinned out a good deal: the flat and gently curved parts carry far fewer triangles.
         EXPECT_LT(s.triangles.size() * 4, grid.triangles.size()) << s.triangles.size() << " of " << grid.triangles.size();
         EXPECT_EQ(closedness(s), "");
@@ -166,23 +168,40 @@ TEST(SimplifySurface, KeepsEveryShapeClosedOfTheSameTopologyAndWithinTheErrorBot
 }
 
 // Normals taken from the gradient at the thinned points are unit length, and every
-// triangle faces the way they point, so smooth shading lights the outside of each.
-TEST(SimplifySurface, TrianglesFaceTheirGradientNormals) {
-    for (const Shape& shape : shapes()) {
-        SCOPED_TRACE(shape.name);
-        TriSurface s = gridSurface(shape.f, shape.lo, shape.hi, cell);
-        simplifySurface(s, shape.f, {maxError, spread, 0});
-        int away = 0;
-        for (const auto& t : s.triangles) {
-            Vec3 a = s.points[size_t(t[0])], b = s.points[size_t(t[1])], c = s.points[size_t(t[2])];
-            Vec3 face = normalize(cross(b - a, c - a));
-            for (Vec3 p : {a, b, c}) {
-                Vec3 n = distanceGradient(shape.f, p, spread);
-                EXPECT_NEAR(length(n), 1.0f, 1e-4f);
-                if (dot(face, n) <= 0) ++away;
+// triangle a collapse made faces the way they point, within the turn allowed: smooth
+// shading lights the outside of each, without wedges of light across triangles whose
+// corners face far apart. (The grid's own triangles along edges sharper than a cell, such
+// as the slot's, turn further; those are left as they were.)
+TEST(SimplifySurface, TrianglesFaceTheirGradientNormalsWithinTheTurnAllowed) {
+    using Key = std::array<float, 9>;
+    auto key = [](const TriSurface& s, const std::array<int, 3>& t) {
+        std::array<Vec3, 3> c = {s.points[size_t(t[0])], s.points[size_t(t[1])], s.points[size_t(t[2])]};
+        std::sort(c.begin(), c.end(), [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+        return Key{c[0].x, c[0].y, c[0].z, c[1].x, c[1].y, c[1].z, c[2].x, c[2].y, c[2].z};
+    };
+    for (float turn : {30.0f, 60.0f}) {
+        for (const Shape& shape : shapes()) {
+            SCOPED_TRACE(shape.name + ", " + std::to_string(turn) + " degrees");
+            TriSurface s = gridSurface(shape.f, shape.lo, shape.hi, cell);
+            std::set<Key> fromGrid;
+            for (const auto& t : s.triangles) fromGrid.insert(key(s, t));
+            simplifySurface(s, shape.f, {maxError, spread, turn, 0, 0});
+            float widest = 0;
+            size_t made = 0;
+            for (const auto& t : s.triangles) {
+                Vec3 a = s.points[size_t(t[0])], b = s.points[size_t(t[1])], c = s.points[size_t(t[2])];
+                Vec3 face = normalize(cross(b - a, c - a));
+                for (Vec3 p : {a, b, c}) EXPECT_NEAR(length(distanceGradient(shape.f, p, spread)), 1.0f, 1e-4f);
+                if (fromGrid.count(key(s, t))) continue;
+                ++made;
+                for (Vec3 p : {a, b, c}) {
+                    float cosine = std::clamp(dot(face, distanceGradient(shape.f, p, spread)), -1.0f, 1.0f);
+                    widest = std::max(widest, std::acos(cosine) * 180.0f / 3.14159265f);
+                }
             }
+            EXPECT_GT(made * 4, s.triangles.size());
+            EXPECT_LE(widest, turn + 0.01f);
         }
-        EXPECT_EQ(away, 0);
     }
 }
 
@@ -191,10 +210,10 @@ TEST(SimplifySurface, StopsAtTheTargetCountAndIsRepeatable) {
     const TriSurface grid = gridSurface(ball.f, ball.lo, ball.hi, cell);
     // With room to spare in the error, the target decides (a collapse takes two triangles).
     TriSurface a = grid, b = grid;
-    simplifySurface(a, ball.f, {0.2f, spread, 400});
+    simplifySurface(a, ball.f, {0.2f, spread, 60, 0, 400});
     EXPECT_GE(a.triangles.size(), 399u);
     EXPECT_LE(a.triangles.size(), 400u);
-    simplifySurface(b, ball.f, {0.2f, spread, 400});
+    simplifySurface(b, ball.f, {0.2f, spread, 60, 0, 400});
     EXPECT_EQ(a.triangles, b.triangles);
     ASSERT_EQ(a.points.size(), b.points.size());
     for (size_t i = 0; i < a.points.size(); ++i) EXPECT_EQ(length(a.points[i] - b.points[i]), 0.0f);
@@ -206,10 +225,10 @@ TEST(DistanceSurface, AddsTheThinnedSurfaceWithGradientNormalsAndUvs) {
     const Shape ring = shapes()[1];
     Mesh mesh;
     mesh.useGroup("Ring", 0);
-    addDistanceSurface(mesh, ring.f, ring.lo, ring.hi, {cell, spread, maxError, 0},
+    addDistanceSurface(mesh, ring.f, ring.lo, ring.hi, {cell, spread, maxError, 0, 60},
                        [](Vec3 p) { return std::make_pair(p.x + 2, p.z - 3); });
     TriSurface thinned = gridSurface(ring.f, ring.lo, ring.hi, cell);
-    simplifySurface(thinned, ring.f, {maxError, spread, 0});
+    simplifySurface(thinned, ring.f, {maxError, spread, 60, 0, 0});
     Ms3dModelData model = mesh.toModel({});
     ASSERT_EQ(model.triangles.size(), thinned.triangles.size());
     EXPECT_EQ(model.vertices.size(), thinned.points.size());

@@ -89,7 +89,7 @@ TriSurface gridSurface(const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, fl
 void addDistanceSurface(Mesh& mesh, const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, const DistanceMeshing& how,
                         const std::function<std::pair<float, float>(Vec3)>& uv) {
     TriSurface s = gridSurface(f, lo, hi, how.cell);
-    if (how.maxError > 0) simplifySurface(s, f, {how.maxError, how.normalSpread, how.targetTriangles});
+    if (how.maxError > 0) simplifySurface(s, f, {how.maxError, how.normalSpread, how.maxCornerTurn, how.smallEdge, how.targetTriangles});
     std::vector<Corner> corners(s.points.size());
     for (size_t i = 0; i < s.points.size(); ++i) {
         Corner& c = corners[i];

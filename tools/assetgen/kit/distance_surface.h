@@ -18,6 +18,8 @@ struct DistanceMeshing {
     // (simplifySurface), down to at most `targetTriangles` where the distance allows.
     float maxError = 0;
     size_t targetTriangles = 0;
+    float maxCornerTurn = 30;
+    float smallEdge = 0;
 };
 
 // Adds the surface of f to the mesh with normals from the gradient of f. Texture

@@ -123,6 +123,7 @@ void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, floa
     for (const ProfilePoint& q : input) {
         if (!p.empty() && std::fabs(p.back().r - q.r) < 1e-5f && std::fabs(p.back().y - q.y) < 1e-5f) {
             p.back().sharp = p.back().sharp || q.sharp;
+            if (q.normalAbove.first != 0 || q.normalAbove.second != 0) p.back().normalAbove = q.normalAbove;
             continue;
         }
         p.push_back(q);
@@ -141,6 +142,12 @@ void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, floa
         if ((i == 0 || i == n - 1) && p[i].r < 1e-5f) {
             nr = 0;
             ny = segNy[seg] >= 0 ? 1.0f : -1.0f;
+            return;
+        }
+        const Point2 given = seg < i ? p[i].normalBelow : p[i].normalAbove;
+        if (given.first != 0 || given.second != 0) {
+            nr = given.first;
+            ny = given.second;
             return;
         }
         if (p[i].sharp || i == 0 || i == n - 1) {

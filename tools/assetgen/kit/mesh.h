@@ -53,17 +53,21 @@ private:
     int currentGroup_ = -1;
 };
 
+using Point2 = std::pair<float, float>;
+
 // A turned profile: points (radius, height) from the bottom centre to the top centre.
 // A sharp point splits the normals of its two neighbouring segments (an edge); elsewhere
-// the normals are averaged, so the turned surface shades smoothly.
+// the normals are averaged, so the turned surface shades smoothly. A point may carry its
+// own (radius, height) normals for the segment below and the one above it instead, as a
+// thinned-out profile does to keep the shading of the curve it was thinned from.
 struct ProfilePoint {
     float r, y;
     bool sharp = false;
+    Point2 normalBelow{0, 0}, normalAbove{0, 0};  // (0, 0): from the segments
 };
 using Profile = std::vector<ProfilePoint>;
 
 // The point at u (0..1) of the Catmull-Rom span from p1 to p2, p0 and p3 its neighbours.
-using Point2 = std::pair<float, float>;
 Point2 catmullRom(Point2 p0, Point2 p1, Point2 p2, Point2 p3, float u);
 
 // Helpers that append to a profile.

@@ -47,6 +47,10 @@ struct Quadric {
     }
 };
 
+// How far a triangle with edges below the small edge may turn from its corners' normals:
+// 75 degrees, well clear of being lit from behind.
+constexpr float smallTurnCos = 0.26f;
+
 struct Candidate {
     double cost;
     int a, b;
@@ -61,7 +65,8 @@ struct Candidate {
 class Simplifier {
 public:
     Simplifier(TriSurface& s, const std::function<float(Vec3)>& f, const SimplifyLimits& limits)
-        : s_(s), f_(f), maxError_(limits.maxError), spread_(limits.normalSpread) {}
+        : s_(s), f_(f), maxError_(limits.maxError), spread_(limits.normalSpread),
+          steepest_(std::cos(limits.maxCornerTurn * 3.14159265f / 180.0f)), smallEdge_(limits.smallEdge) {}
 
     void run(size_t target) {
         setUp();
@@ -85,7 +90,7 @@ public:
 private:
     TriSurface& s_;
     const std::function<float(Vec3)>& f_;
-    float maxError_, spread_;
+    float maxError_, spread_, steepest_, smallEdge_;
     std::vector<std::vector<int>> around_;  // the live triangles at each point
     std::vector<bool> triDead_, locked_;
     std::vector<unsigned> stamp_;
@@ -207,7 +212,6 @@ private:
         const Vec3 p = ontoSurface(before);
         if (!nearSurface(p) || length(p - before) > length(s_.points[size_t(a)] - s_.points[size_t(b)]) + maxError_) return false;
         const Vec3 n = distanceGradient(f_, p, spread_);
-        const float steepest = 0.26f;  // cos 75 degrees
 
         // Every triangle that keeps its area gets the joined point in place of a or b.
         for (int end : {a, b}) {
@@ -226,8 +230,10 @@ private:
                 const Vec3 face = g * (1.0f / len);
                 const Vec3 old = faceCross(s_.points[size_t(tri[0])], s_.points[size_t(tri[1])], s_.points[size_t(tri[2])]);
                 if (dot(face, old) <= 0) return false;
+                const bool small = length(q[1] - q[0]) < smallEdge_ && length(q[2] - q[1]) < smallEdge_ &&
+                                   length(q[0] - q[2]) < smallEdge_;
                 for (const Vec3& c : qn)
-                    if (dot(face, c) < steepest) return false;
+                    if (dot(face, c) < (small ? smallTurnCos : steepest_)) return false;
                 const Vec3 centre = (q[0] + q[1] + q[2]) * (1.0f / 3);
                 if (!nearSurface(centre)) return false;
                 for (int k = 0; k < 3; ++k)

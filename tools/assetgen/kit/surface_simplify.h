@@ -19,8 +19,10 @@ struct TriSurface {
 // refused when it would
 //  - take a point of a new triangle (corners, edge middles, centre) further than
 //    `maxError` from f = 0,
-//  - turn a new triangle more than about 75 degrees from the gradient of f at one of its
-//    corners (smooth normals taken from the gradient would then light it from behind),
+//  - turn a new triangle more than `maxCornerTurn` degrees from the gradient of f at one of
+//    its corners: smooth normals taken from the gradient light a triangle by interpolating
+//    between its corners, which shows as a wedge of light or shade across a large
+//    triangle whose corners face far apart (and lights one from behind past 90 degrees),
 //  - join two sheets or pinch the surface (the edge's two ends may share no neighbour
 //    beyond the two across the edge's triangles).
 // Edges with other than two triangles, and their ends, stay where they are, so a closed
@@ -29,6 +31,10 @@ struct TriSurface {
 struct SimplifyLimits {
     float maxError;        // how far the surface may stray from f = 0
     float normalSpread;    // the half-width of the differences the gradient is taken with
+    float maxCornerTurn;   // degrees, below 90
+    // Triangles with every edge shorter than this, too small on screen to show a wedge,
+    // may turn up to 75 degrees (still lit from the front).
+    float smallEdge;
     size_t targetTriangles;
 };
 void simplifySurface(TriSurface& surface, const std::function<float(Vec3)>& f, const SimplifyLimits& limits);
