@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,85 @@ TEST(ThinProfile, KeptPointsCarryTheFullProfilesNormalsIntoTheLathe) {
         const float fullStep = c.name == "wide arc" ? 150.0f / 48 : 180.0f / 40;
         EXPECT_LE(worst, 0.5f * fullStep + 0.05f);
     }
+}
+
+// A lathe whose narrow rings take fewer steps round stays closed where the rings of
+// different steps meet, joining neighbouring corners only, keeps every ring within the
+// roundness of its circle (or at the full steps), and every triangle faces the way its
+// normals light it.
+TEST(Lathe, NarrowRingsTakeFewerStepsAndTheSurfaceStaysClosed) {
+    Profile p;
+    p.push_back({0, 0, true});
+    p.push_back({3.0f, 0, true});
+    p.push_back({3.0f, 0.4f});
+    p.push_back({1.6f, 1.5f});
+    p.push_back({0.8f, 3.0f});
+    p.push_back({0.8f, 4.0f, true});
+    p.push_back({2.0f, 4.2f});
+    p.push_back({1.2f, 5.0f});
+    p.push_back({0, 5.4f, true});
+    constexpr int segments = 16;
+    constexpr float roundness = 0.07f;
+    Mesh turned, uniform;
+    turned.useGroup("Turned", 0);
+    uniform.useGroup("Uniform", 0);
+    addLathe(turned, p, segments, 1.0f, 0, roundness);
+    addLathe(uniform, p, segments, 1.0f);
+    const Ms3dModelData m = turned.toModel({});
+    EXPECT_LT(m.triangles.size(), uniform.toModel({}).triangles.size());
+
+    std::map<std::pair<int, int>, int> directed;
+    int away = 0;
+    for (const Ms3dTriangle& t : m.triangles) {
+        for (int k = 0; k < 3; ++k) ++directed[{t.vertexIndices[k], t.vertexIndices[(k + 1) % 3]}];
+        const float* a = m.vertices[t.vertexIndices[0]].position;
+        const float* b = m.vertices[t.vertexIndices[1]].position;
+        const float* c = m.vertices[t.vertexIndices[2]].position;
+        const float u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const float g[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        float lit = 0;
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i) lit += g[i] * t.normals[k][i];
+        if (lit <= 0) ++away;
+        // No triangle reaches round further than one step of the coarsest ring (45 degrees).
+        float angles[3];
+        int off = 0;
+        for (const float* q : {a, b, c})
+            if (std::hypot(q[0], q[2]) > 1e-4f) angles[off++] = std::atan2(-q[2], q[0]);
+        for (int i = 0; i < off; ++i)
+            for (int j = 0; j < i; ++j) {
+                float d = std::fabs(angles[i] - angles[j]);
+                d = std::min(d, 2 * pi - d);
+                EXPECT_LE(d, 2 * pi / 8 + 1e-4f);
+            }
+    }
+    EXPECT_EQ(away, 0);
+    for (const auto& [edge, count] : directed) {
+        auto back = directed.find({edge.second, edge.first});
+        EXPECT_TRUE(count == 1 && back != directed.end() && back->second == 1) << "edge " << edge.first << "-" << edge.second;
+    }
+
+    // The steps of each ring, counted from the corners at its height and radius.
+    std::map<std::pair<int, int>, std::set<int>> rings;
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        const float* q = m.vertices[i].position;
+        const float r = std::hypot(q[0], q[2]);
+        if (r > 1e-4f) rings[{int(std::lround(q[1] * 1000)), int(std::lround(r * 1000))}].insert(int(i));
+    }
+    EXPECT_EQ(rings.size(), p.size() - 2);
+    std::set<int> stepCounts;
+    for (const auto& [ring, corners] : rings) {
+        const float r = float(ring.second) / 1000;
+        const int n = int(corners.size());
+        stepCounts.insert(n);
+        EXPECT_EQ(n % 4, 0) << "ring of radius " << r;
+        EXPECT_TRUE(n == segments || r * (1 - std::cos(pi / float(n))) <= roundness) << "ring of radius " << r << ": " << n;
+        // Fewer steps would do too: not the fewest.
+        if (n > 8) {
+            EXPECT_GT(r * (1 - std::cos(pi / float(n - 4))), roundness) << "ring of radius " << r << ": " << n;
+        }
+    }
+    EXPECT_EQ(stepCounts, (std::set<int>{8, 12, 16}));
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(SimplifySurface, KeepsEveryShapeClosedOfTheSameTopologyAndWithinTheErrorBot
         SCOPED_TRACE(shape.name);
         const TriSurface grid = gridSurface(shape.f, shape.lo, shape.hi, cell);
         TriSurface s = grid;
-        simplifySurface(s, shape.f, {maxError, spread, 60, 0, 0});
+        simplifySurface(s, shape.f, {.maxError = maxError, .normalSpread = spread});
         // Thinned out a good deal: the flat and gently curved parts carry far fewer triangles.
         EXPECT_LT(s.triangles.size() * 4, grid.triangles.size()) << s.triangles.size() << " of " << grid.triangles.size();
         EXPECT_EQ(closedness(s), "");
@@ -168,11 +168,12 @@ TEST(SimplifySurface, KeepsEveryShapeClosedOfTheSameTopologyAndWithinTheErrorBot
 }
 
 // Normals taken from the gradient at the thinned points are unit length, and every
-// triangle a collapse made faces the way they point, within the turn allowed: smooth
-// shading lights the outside of each, without wedges of light across triangles whose
-// corners face far apart. (The grid's own triangles along edges sharper than a cell, such
-// as the slot's, turn further; those are left as they were.)
-TEST(SimplifySurface, TrianglesFaceTheirGradientNormalsWithinTheTurnAllowed) {
+// triangle a collapse made faces the way they point, within the turn allowed, and is no
+// longer than allowed: smooth shading lights the outside of each, without wedges of light
+// across triangles whose corners face far apart or that are long. (The grid's own
+// triangles along edges sharper than a cell, such as the slot's, turn further; those are
+// left as they were.)
+TEST(SimplifySurface, TrianglesFaceTheirGradientNormalsWithinTheTurnAndLengthAllowed) {
     using Key = std::array<float, 9>;
     auto key = [](const TriSurface& s, const std::array<int, 3>& t) {
         std::array<Vec3, 3> c = {s.points[size_t(t[0])], s.points[size_t(t[1])], s.points[size_t(t[2])]};
@@ -185,8 +186,8 @@ TEST(SimplifySurface, TrianglesFaceTheirGradientNormalsWithinTheTurnAllowed) {
             TriSurface s = gridSurface(shape.f, shape.lo, shape.hi, cell);
             std::set<Key> fromGrid;
             for (const auto& t : s.triangles) fromGrid.insert(key(s, t));
-            simplifySurface(s, shape.f, {maxError, spread, turn, 0, 0});
-            float widest = 0;
+            simplifySurface(s, shape.f, {.maxError = maxError, .normalSpread = spread, .maxCornerTurn = turn, .maxEdge = 0.3f});
+            float widest = 0, longest = 0;
             size_t made = 0;
             for (const auto& t : s.triangles) {
                 Vec3 a = s.points[size_t(t[0])], b = s.points[size_t(t[1])], c = s.points[size_t(t[2])];
@@ -194,6 +195,7 @@ TEST(SimplifySurface, TrianglesFaceTheirGradientNormalsWithinTheTurnAllowed) {
                 for (Vec3 p : {a, b, c}) EXPECT_NEAR(length(distanceGradient(shape.f, p, spread)), 1.0f, 1e-4f);
                 if (fromGrid.count(key(s, t))) continue;
                 ++made;
+                longest = std::max({longest, length(b - a), length(c - b), length(a - c)});
                 for (Vec3 p : {a, b, c}) {
                     float cosine = std::clamp(dot(face, distanceGradient(shape.f, p, spread)), -1.0f, 1.0f);
                     widest = std::max(widest, std::acos(cosine) * 180.0f / 3.14159265f);
@@ -201,6 +203,7 @@ TEST(SimplifySurface, TrianglesFaceTheirGradientNormalsWithinTheTurnAllowed) {
             }
             EXPECT_GT(made * 4, s.triangles.size());
             EXPECT_LE(widest, turn + 0.01f);
+            EXPECT_LE(longest, 0.3f);
         }
     }
 }
@@ -210,10 +213,10 @@ TEST(SimplifySurface, StopsAtTheTargetCountAndIsRepeatable) {
     const TriSurface grid = gridSurface(ball.f, ball.lo, ball.hi, cell);
     // With room to spare in the error, the target decides (a collapse takes two triangles).
     TriSurface a = grid, b = grid;
-    simplifySurface(a, ball.f, {0.2f, spread, 60, 0, 400});
+    simplifySurface(a, ball.f, {.maxError = 0.2f, .normalSpread = spread, .targetTriangles = 400});
     EXPECT_GE(a.triangles.size(), 399u);
     EXPECT_LE(a.triangles.size(), 400u);
-    simplifySurface(b, ball.f, {0.2f, spread, 60, 0, 400});
+    simplifySurface(b, ball.f, {.maxError = 0.2f, .normalSpread = spread, .targetTriangles = 400});
     EXPECT_EQ(a.triangles, b.triangles);
     ASSERT_EQ(a.points.size(), b.points.size());
     for (size_t i = 0; i < a.points.size(); ++i) EXPECT_EQ(length(a.points[i] - b.points[i]), 0.0f);
@@ -225,10 +228,10 @@ TEST(DistanceSurface, AddsTheThinnedSurfaceWithGradientNormalsAndUvs) {
     const Shape ring = shapes()[1];
     Mesh mesh;
     mesh.useGroup("Ring", 0);
-    addDistanceSurface(mesh, ring.f, ring.lo, ring.hi, {cell, spread, maxError, 0, 60},
+    addDistanceSurface(mesh, ring.f, ring.lo, ring.hi, {cell, {.maxError = maxError, .normalSpread = spread}},
                        [](Vec3 p) { return std::make_pair(p.x + 2, p.z - 3); });
     TriSurface thinned = gridSurface(ring.f, ring.lo, ring.hi, cell);
-    simplifySurface(thinned, ring.f, {maxError, spread, 60, 0, 0});
+    simplifySurface(thinned, ring.f, {.maxError = maxError, .normalSpread = spread});
     Ms3dModelData model = mesh.toModel({});
     ASSERT_EQ(model.triangles.size(), thinned.triangles.size());
     EXPECT_EQ(model.vertices.size(), thinned.points.size());

@@ -11,8 +11,10 @@
 namespace {
 
 // Sixteen steps round keep the widest rim (radius 3.75) within 0.07 of a circle, under a
-// pixel in the closest view; the normals keep the shading round.
+// pixel in the closest view; narrower rings take as few steps as keep them as round (twelve
+// on a stem of radius 1.5, eight below 0.9). The normals keep the shading round.
 constexpr int latheSegments = 16;
+constexpr float latheRoundness = 0.07f;
 constexpr float latheTScale = 1.0f / 24.0f;
 constexpr float pi = 3.14159265358979f;
 
@@ -40,16 +42,17 @@ void addCollar(Profile& p, float r0, float y, float rOut, float e, float r1) {
 // Profiles are drawn with more points than the turned surface needs. Outlines stay within
 // 0.1 (under a pixel at the closest view, where a piece is about 150 px tall) and rims and
 // beads keep a ring at least every 75 degrees of turn.
-void addTurned(Mesh& m, const Profile& p) { addLathe(m, thinProfile(p, 0.1f, 75.0f), latheSegments, latheTScale); }
+void addTurned(Mesh& m, const Profile& p) {
+    addLathe(m, thinProfile(p, 0.1f, 75.0f), latheSegments, latheTScale, 0, latheRoundness);
+}
 
 // The carved parts are found on a fine grid and thinned out to within 0.04 of their
 // distance function: small where the surface curves, large on the flat cheeks. Triangles
-// keep within 40 degrees of their corners' normals unless they are under 0.3 across.
+// keep within 40 degrees of their corners' normals unless they are under 0.3 across, and
+// under 1.5 across, so that no long triangle shades a wedge over the cheek.
 DistanceMeshing carved(float cell, float normalSpread, float maxError) {
-    DistanceMeshing how{cell, normalSpread, maxError};
-    how.maxCornerTurn = 40;
-    how.smallEdge = 0.3f;
-    return how;
+    return {cell,
+            {.maxError = maxError, .normalSpread = normalSpread, .maxCornerTurn = 40, .smallEdge = 0.3f, .maxEdge = 1.5f}};
 }
 
 Vec3 lerp(Vec3 a, Vec3 b, float k) { return a + (b - a) * k; }

@@ -89,12 +89,12 @@ TriSurface gridSurface(const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, fl
 void addDistanceSurface(Mesh& mesh, const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, const DistanceMeshing& how,
                         const std::function<std::pair<float, float>(Vec3)>& uv) {
     TriSurface s = gridSurface(f, lo, hi, how.cell);
-    if (how.maxError > 0) simplifySurface(s, f, {how.maxError, how.normalSpread, how.maxCornerTurn, how.smallEdge, how.targetTriangles});
+    if (how.limits.maxError > 0) simplifySurface(s, f, how.limits);
     std::vector<Corner> corners(s.points.size());
     for (size_t i = 0; i < s.points.size(); ++i) {
         Corner& c = corners[i];
         c.position = s.points[i];
-        c.normal = distanceGradient(f, c.position, how.normalSpread);
+        c.normal = distanceGradient(f, c.position, how.limits.normalSpread);
         const auto st = uv(c.position);
         c.s = st.first;
         c.t = st.second;

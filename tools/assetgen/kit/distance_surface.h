@@ -12,14 +12,10 @@
 TriSurface gridSurface(const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, float cell);
 
 struct DistanceMeshing {
-    float cell;           // the grid the surface is found on
-    float normalSpread;   // half-width of the differences the normals are taken with
-    // When above zero, the grid's surface is thinned out to within this distance of f = 0
-    // (simplifySurface), down to at most `targetTriangles` where the distance allows.
-    float maxError = 0;
-    size_t targetTriangles = 0;
-    float maxCornerTurn = 30;
-    float smallEdge = 0;
+    float cell;  // the grid the surface is found on
+    // The normals are taken with limits.normalSpread. With limits.maxError above zero, the
+    // grid's surface is thinned out within the limits (simplifySurface).
+    SimplifyLimits limits;
 };
 
 // Adds the surface of f to the mesh with normals from the gradient of f. Texture

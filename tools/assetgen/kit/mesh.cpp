@@ -118,7 +118,7 @@ void profileCurve(Profile& p, const std::vector<std::pair<float, float>>& c, int
     p.push_back({c[n - 1].first, c[n - 1].second});
 }
 
-void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, float tOffset) {
+void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, float tOffset, float roundness) {
     Profile p;
     for (const ProfilePoint& q : input) {
         if (!p.empty() && std::fabs(p.back().r - q.r) < 1e-5f && std::fabs(p.back().y - q.y) < 1e-5f) {
@@ -166,25 +166,57 @@ void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, floa
             ny /= l;
         }
     };
+    // Steps round each ring: all `segments`, or with a roundness, the fewest (a multiple of
+    // four, at least eight) that keep the ring within it of its circle. A ring on the axis
+    // takes its neighbour's.
+    std::vector<int> steps(n, segments);
+    if (roundness > 0) {
+        for (size_t i = 0; i < n; ++i) {
+            int k = 8;
+            while (k < segments && p[i].r * (1.0f - std::cos(float(M_PI) / float(k))) > roundness) k += 4;
+            steps[i] = std::min(k, segments);
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (p[i].r <= 1e-5f) steps[i] = i > 0 ? steps[i - 1] : (n > 1 ? steps[1] : segments);
+        if (n > 1 && p[0].r <= 1e-5f) steps[0] = steps[1];
+    }
     for (size_t i = 0; i + 1 < n; ++i) {
         float nr0, ny0, nr1, ny1;
         pointNormal(i, i, nr0, ny0);
         pointNormal(i + 1, i, nr1, ny1);
-        for (int j = 0; j < segments; ++j) {
-            auto corner = [&](size_t pi, int sj, float nr, float ny) {
-                float a = 2.0f * float(M_PI) * float(sj % segments) / float(segments);
-                float ca = std::cos(a), sa = std::sin(a);
-                Corner c;
-                c.position = {p[pi].r * ca, p[pi].y, -p[pi].r * sa};
-                c.normal = normalize({nr * ca, ny, -nr * sa});
-                c.s = float(sj) / float(segments);
-                c.t = tOffset + arc[pi] * tScale;
-                return c;
-            };
-            Corner a = corner(i, j, nr0, ny0), b = corner(i, j + 1, nr0, ny0);
-            Corner c = corner(i + 1, j + 1, nr1, ny1), d = corner(i + 1, j, nr1, ny1);
-            if (p[i].r > 1e-5f) mesh.addTriangle(a, b, c);
-            if (p[i + 1].r > 1e-5f) mesh.addTriangle(a, c, d);
+        auto corner = [&](size_t pi, int sj, float nr, float ny) {
+            const int count = steps[pi];
+            float a = 2.0f * float(M_PI) * float(sj % count) / float(count);
+            float ca = std::cos(a), sa = std::sin(a);
+            Corner c;
+            c.position = {p[pi].r * ca, p[pi].y, -p[pi].r * sa};
+            c.normal = normalize({nr * ca, ny, -nr * sa});
+            c.s = float(sj) / float(count);
+            c.t = tOffset + arc[pi] * tScale;
+            return c;
+        };
+        const int lower = steps[i], upper = steps[i + 1];
+        if (lower == upper) {
+            for (int j = 0; j < lower; ++j) {
+                Corner a = corner(i, j, nr0, ny0), b = corner(i, j + 1, nr0, ny0);
+                Corner c = corner(i + 1, j + 1, nr1, ny1), d = corner(i + 1, j, nr1, ny1);
+                if (p[i].r > 1e-5f) mesh.addTriangle(a, b, c);
+                if (p[i + 1].r > 1e-5f) mesh.addTriangle(a, c, d);
+            }
+            continue;
+        }
+        // Rings of different steps: walk round both, always taking the next corner that
+        // comes first, so every triangle joins neighbouring corners of the two rings.
+        int ja = 0, jb = 0;
+        while (ja < lower || jb < upper) {
+            const bool advanceLower = jb == upper || (ja < lower && int64_t(ja + 1) * upper < int64_t(jb + 1) * lower);
+            if (advanceLower) {
+                mesh.addTriangle(corner(i, ja, nr0, ny0), corner(i, ja + 1, nr0, ny0), corner(i + 1, jb, nr1, ny1));
+                ++ja;
+            } else {
+                mesh.addTriangle(corner(i, ja, nr0, ny0), corner(i + 1, jb + 1, nr1, ny1), corner(i + 1, jb, nr1, ny1));
+                ++jb;
+            }
         }
     }
 }

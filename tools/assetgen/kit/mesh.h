@@ -76,5 +76,6 @@ void profileArc(Profile& p, float centreR, float centreY, float radius, float fr
 void profileCurve(Profile& p, const std::vector<std::pair<float, float>>& controls, int stepsPerSpan);
 
 // Turns the profile about the y axis in `segments` steps. s runs once around (from +x
-// towards -z), t along the profile's length scaled by tScale.
-void addLathe(Mesh& mesh, const Profile& profile, int segments, float tScale, float tOffset = 0);
+// towards -z), t along the profile's length scaled by tScale. With a roundness above zero,
+// narrower rings take fewer steps, as few as keep them within that distance of a circle.
+void addLathe(Mesh& mesh, const Profile& profile, int segments, float tScale, float tOffset = 0, float roundness = 0);

@@ -66,7 +66,7 @@ class Simplifier {
 public:
     Simplifier(TriSurface& s, const std::function<float(Vec3)>& f, const SimplifyLimits& limits)
         : s_(s), f_(f), maxError_(limits.maxError), spread_(limits.normalSpread),
-          steepest_(std::cos(limits.maxCornerTurn * 3.14159265f / 180.0f)), smallEdge_(limits.smallEdge) {}
+          steepest_(std::cos(limits.maxCornerTurn * 3.14159265f / 180.0f)), smallEdge_(limits.smallEdge), maxEdge_(limits.maxEdge) {}
 
     void run(size_t target) {
         setUp();
@@ -90,7 +90,7 @@ public:
 private:
     TriSurface& s_;
     const std::function<float(Vec3)>& f_;
-    float maxError_, spread_, steepest_, smallEdge_;
+    float maxError_, spread_, steepest_, smallEdge_, maxEdge_;
     std::vector<std::vector<int>> around_;  // the live triangles at each point
     std::vector<bool> triDead_, locked_;
     std::vector<unsigned> stamp_;
@@ -230,8 +230,9 @@ private:
                 const Vec3 face = g * (1.0f / len);
                 const Vec3 old = faceCross(s_.points[size_t(tri[0])], s_.points[size_t(tri[1])], s_.points[size_t(tri[2])]);
                 if (dot(face, old) <= 0) return false;
-                const bool small = length(q[1] - q[0]) < smallEdge_ && length(q[2] - q[1]) < smallEdge_ &&
-                                   length(q[0] - q[2]) < smallEdge_;
+                const float longest = std::max(length(q[1] - q[0]), std::max(length(q[2] - q[1]), length(q[0] - q[2])));
+                if (maxEdge_ > 0 && longest > maxEdge_) return false;
+                const bool small = longest < smallEdge_;
                 for (const Vec3& c : qn)
                     if (dot(face, c) < (small ? smallTurnCos : steepest_)) return false;
                 const Vec3 centre = (q[0] + q[1] + q[2]) * (1.0f / 3);

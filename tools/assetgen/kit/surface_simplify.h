@@ -14,8 +14,7 @@ struct TriSurface {
 
 // Thins out a surface meshed from the signed distance f (negative inside) by collapsing
 // edges, cheapest first by the quadric error of the planes they stand for, until
-// `targetTriangles` remain or no collapse is left that keeps the surface within
-// `maxError` of f = 0. Every vertex a collapse makes is moved onto f = 0. A collapse is
+// `targetTriangles` remain or no collapse is left within the limits below. Every vertex a collapse makes is moved onto f = 0. A collapse is
 // refused when it would
 //  - take a point of a new triangle (corners, edge middles, centre) further than
 //    `maxError` from f = 0,
@@ -29,13 +28,16 @@ struct TriSurface {
 // surface stays closed. Unused points are dropped at the end; the order of the result
 // depends on the input alone.
 struct SimplifyLimits {
-    float maxError;        // how far the surface may stray from f = 0
-    float normalSpread;    // the half-width of the differences the gradient is taken with
-    float maxCornerTurn;   // degrees, below 90
+    float maxError;            // how far the surface may stray from f = 0
+    float normalSpread;        // the half-width of the differences the gradient is taken with
+    float maxCornerTurn = 60;  // degrees, below 90
     // Triangles with every edge shorter than this, too small on screen to show a wedge,
     // may turn up to 75 degrees (still lit from the front).
-    float smallEdge;
-    size_t targetTriangles;
+    float smallEdge = 0;
+    // No collapse makes an edge longer than this (0: no limit): a long triangle shades
+    // a visible wedge even where its corners turn little.
+    float maxEdge = 0;
+    size_t targetTriangles = 0;  // 0: as few as the limits allow
 };
 void simplifySurface(TriSurface& surface, const std::function<float(Vec3)>& f, const SimplifyLimits& limits);
 
