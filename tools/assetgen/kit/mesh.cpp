@@ -178,7 +178,6 @@ void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, floa
         }
         for (size_t i = 0; i < n; ++i)
             if (p[i].r <= 1e-5f) steps[i] = i > 0 ? steps[i - 1] : (n > 1 ? steps[1] : segments);
-        if (n > 1 && p[0].r <= 1e-5f) steps[0] = steps[1];
     }
     for (size_t i = 0; i + 1 < n; ++i) {
         float nr0, ny0, nr1, ny1;
