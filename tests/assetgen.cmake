@@ -27,3 +27,10 @@ if(TARGET assetgen AND NOT ORVANE_SANITIZE)
     SOURCES unit/assetgen_ms3d_writer_test.cpp
     LIBS orvane_assetgen orvane_models)
 endif()
+
+# The generator's mesh kit: distance surfaces and their thinning out, thinned profiles.
+if(TARGET assetgen AND NOT ORVANE_SANITIZE)
+  orvane_add_test(NAME assetgen_surface_test LABELS unit
+    SOURCES unit/assetgen_surface_test.cpp unit/assetgen_profile_test.cpp
+    LIBS orvane_assetgen)
+endif()

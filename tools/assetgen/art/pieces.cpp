@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/distance_surface.h"
 #include "kit/mesh.h"
 #include "kit/model_materials.h"
+#include "kit/profile_thin.h"
 
 namespace {
 
-constexpr int latheSegments = 24;
+// Sixteen steps round keep the widest rim (radius 3.75) within 0.07 of a circle, under a
+// pixel in the closest view; narrower rings take as few steps as keep them as round (twelve
+// on a stem of radius 1.5, eight below 0.9). The normals keep the shading round.
+constexpr int latheSegments = 16;
+constexpr float latheRoundness = 0.07f;
 constexpr float latheTScale = 1.0f / 24.0f;
 constexpr float pi = 3.14159265358979f;
 
@@ -33,43 +39,20 @@ void addCollar(Profile& p, float r0, float y, float rOut, float e, float r1) {
     p.push_back({r1, y + 0.1f + 2 * e, true});
 }
 
-// Drops profile points that lie within `tolerance` of the line through their kept neighbours
-// (Douglas-Peucker), keeping sharp points and the ends: the turned outline stays where it was
-// to a fraction of a pixel, with a fraction of the rings.
-void simplifySpan(const Profile& p, size_t first, size_t last, float tolerance, std::vector<bool>& keep) {
-    float dr = p[last].r - p[first].r, dy = p[last].y - p[first].y;
-    float len = std::sqrt(dr * dr + dy * dy);
-    size_t worst = first;
-    float worstDistance = 0;
-    for (size_t i = first + 1; i < last; ++i) {
-        float wr = p[i].r - p[first].r, wy = p[i].y - p[first].y;
-        float d = len > 1e-6f ? std::fabs(wr * dy - wy * dr) / len : std::sqrt(wr * wr + wy * wy);
-        if (d > worstDistance) {
-            worstDistance = d;
-            worst = i;
-        }
-    }
-    if (worstDistance <= tolerance) return;
-    keep[worst] = true;
-    simplifySpan(p, first, worst, tolerance, keep);
-    simplifySpan(p, worst, last, tolerance, keep);
+// Profiles are drawn with more points than the turned surface needs. Outlines stay within
+// 0.1 (under a pixel at the closest view, where a piece is about 150 px tall) and rims and
+// beads keep a ring at least every 75 degrees of turn.
+void addTurned(Mesh& m, const Profile& p) {
+    addLathe(m, thinProfile(p, 0.1f, 75.0f), latheSegments, latheTScale, 0, latheRoundness);
 }
 
-void addTurned(Mesh& m, const Profile& p) {
-    constexpr float tolerance = 0.04f;
-    std::vector<bool> keep(p.size(), false);
-    keep.front() = keep.back() = true;
-    for (size_t i = 0; i < p.size(); ++i) keep[i] = keep[i] || p[i].sharp;
-    size_t from = 0;
-    for (size_t i = 1; i < p.size(); ++i) {
-        if (!keep[i]) continue;
-        simplifySpan(p, from, i, tolerance, keep);
-        from = i;
-    }
-    Profile kept;
-    for (size_t i = 0; i < p.size(); ++i)
-        if (keep[i]) kept.push_back(p[i]);
-    addLathe(m, kept, latheSegments, latheTScale);
+// The carved parts are found on a fine grid and thinned out to within 0.04 of their
+// distance function: small where the surface curves, large on the flat cheeks. Triangles
+// keep within 40 degrees of their corners' normals unless they are under 0.3 across, and
+// under 1.5 across, so that no long triangle shades a wedge over the cheek.
+DistanceMeshing carved(float cell, float normalSpread, float maxError) {
+    return {cell,
+            {.maxError = maxError, .normalSpread = normalSpread, .maxCornerTurn = 40, .smallEdge = 0.3f, .maxEdge = 1.5f}};
 }
 
 Vec3 lerp(Vec3 a, Vec3 b, float k) { return a + (b - a) * k; }
@@ -134,7 +117,6 @@ void pawn(Mesh& m) {
     profileCurve(p, {{1.95f, 1.78f}, {1.6f, 2.5f}, {1.25f, 3.5f}, {1.0f, 4.5f}, {0.9f, 5.2f}}, 3);
     addCollar(p, 0.9f, 5.25f, 1.85f, 0.2f, 1.0f);
     float start = -std::acos(0.85f / 1.75f) * 180.0f / pi;
-    p.push_back({0.85f, 5.95f});
     profileArc(p, 0, 7.45f, 1.75f, start, 90, 16);
     addTurned(m, p);
 }
@@ -154,7 +136,7 @@ void rook(Mesh& m) {
     addTurned(m, p);
 
     // Six merlons on the rim, with gaps of about 0.85 units at the outer wall.
-    const int count = 6, steps = 6;
+    const int count = 6, steps = 3;
     const float gap = 0.85f / outer, span = 2 * pi / count - gap;
     for (int k = 0; k < count; ++k) {
         float a0 = 2 * pi * float(k) / count + gap / 2;
@@ -227,7 +209,7 @@ void knight(Mesh& m) {
         d = smoothSubtract(d, mouth, 0.08f);
         return d;
     };
-    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.8f}, 0.3f, sideUv);
+    addDistanceSurface(m, head, {-2.0f, 2.6f, -5.2f}, {2.0f, 15.2f, 3.8f}, carved(0.1f, 0.15f, 0.04f), sideUv);
 }
 
 void bishop(Mesh& m) {
@@ -255,14 +237,14 @@ void bishop(Mesh& m) {
         float cut = std::max(slab, q.z + 0.1f);
         return smoothSubtract(d, cut, 0.05f);
     };
-    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, 0.2f, sideUv);
+    addDistanceSurface(m, mitre, {-2.1f, 8.4f, -2.1f}, {2.1f, 14.4f, 2.1f}, carved(0.1f, 0.1f, 0.04f), sideUv);
 }
 
 void coronetBall(Mesh& m, Vec3 c, float r) {
     Mesh ball;
     Profile p;
-    profileArc(p, 0, 0, r, -90, 90, 6);
-    addLathe(ball, p, 10, latheTScale);
+    profileArc(p, 0, 0, r, -90, 90, 4);
+    addLathe(ball, p, 8, latheTScale);
     ball.transform([c](Vec3 v) { return v + c; }, [](Vec3 v) { return v; });
     m.append(ball);
 }
@@ -307,7 +289,7 @@ void king(Mesh& m) {
         float h = roundBox(q, {0, 17.05f, 0}, {1.05f, 0.3f, 0.26f}, 0.08f);
         return smoothUnion(v, h, 0.08f);
     };
-    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, 0.1f, sideUv);
+    addDistanceSurface(m, cross, {-1.3f, 15.5f, -0.5f}, {1.3f, 18.3f, 0.5f}, carved(0.05f, 0.05f, 0.02f), sideUv);
 }
 
 }  // namespace

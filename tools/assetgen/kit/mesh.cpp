@@ -118,11 +118,12 @@ void profileCurve(Profile& p, const std::vector<std::pair<float, float>>& c, int
     p.push_back({c[n - 1].first, c[n - 1].second});
 }
 
-void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, float tOffset) {
+void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, float tOffset, float roundness) {
     Profile p;
     for (const ProfilePoint& q : input) {
         if (!p.empty() && std::fabs(p.back().r - q.r) < 1e-5f && std::fabs(p.back().y - q.y) < 1e-5f) {
             p.back().sharp = p.back().sharp || q.sharp;
+            if (q.normalAbove.first != 0 || q.normalAbove.second != 0) p.back().normalAbove = q.normalAbove;
             continue;
         }
         p.push_back(q);
@@ -143,6 +144,12 @@ void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, floa
             ny = segNy[seg] >= 0 ? 1.0f : -1.0f;
             return;
         }
+        const Point2 given = seg < i ? p[i].normalBelow : p[i].normalAbove;
+        if (given.first != 0 || given.second != 0) {
+            nr = given.first;
+            ny = given.second;
+            return;
+        }
         if (p[i].sharp || i == 0 || i == n - 1) {
             nr = segNr[seg];
             ny = segNy[seg];
@@ -159,140 +166,56 @@ void addLathe(Mesh& mesh, const Profile& input, int segments, float tScale, floa
             ny /= l;
         }
     };
+    // Steps round each ring: all `segments`, or with a roundness, the fewest (a multiple of
+    // four, at least eight) that keep the ring within it of its circle. A ring on the axis
+    // takes its neighbour's.
+    std::vector<int> steps(n, segments);
+    if (roundness > 0) {
+        for (size_t i = 0; i < n; ++i) {
+            int k = 8;
+            while (k < segments && p[i].r * (1.0f - std::cos(float(M_PI) / float(k))) > roundness) k += 4;
+            steps[i] = std::min(k, segments);
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (p[i].r <= 1e-5f) steps[i] = i > 0 ? steps[i - 1] : (n > 1 ? steps[1] : segments);
+    }
     for (size_t i = 0; i + 1 < n; ++i) {
         float nr0, ny0, nr1, ny1;
         pointNormal(i, i, nr0, ny0);
         pointNormal(i + 1, i, nr1, ny1);
-        for (int j = 0; j < segments; ++j) {
-            auto corner = [&](size_t pi, int sj, float nr, float ny) {
-                float a = 2.0f * float(M_PI) * float(sj % segments) / float(segments);
-                float ca = std::cos(a), sa = std::sin(a);
-                Corner c;
-                c.position = {p[pi].r * ca, p[pi].y, -p[pi].r * sa};
-                c.normal = normalize({nr * ca, ny, -nr * sa});
-                c.s = float(sj) / float(segments);
-                c.t = tOffset + arc[pi] * tScale;
-                return c;
-            };
-            Corner a = corner(i, j, nr0, ny0), b = corner(i, j + 1, nr0, ny0);
-            Corner c = corner(i + 1, j + 1, nr1, ny1), d = corner(i + 1, j, nr1, ny1);
-            if (p[i].r > 1e-5f) mesh.addTriangle(a, b, c);
-            if (p[i + 1].r > 1e-5f) mesh.addTriangle(a, c, d);
+        auto corner = [&](size_t pi, int sj, float nr, float ny) {
+            const int count = steps[pi];
+            float a = 2.0f * float(M_PI) * float(sj % count) / float(count);
+            float ca = std::cos(a), sa = std::sin(a);
+            Corner c;
+            c.position = {p[pi].r * ca, p[pi].y, -p[pi].r * sa};
+            c.normal = normalize({nr * ca, ny, -nr * sa});
+            c.s = float(sj) / float(count);
+            c.t = tOffset + arc[pi] * tScale;
+            return c;
+        };
+        const int lower = steps[i], upper = steps[i + 1];
+        if (lower == upper) {
+            for (int j = 0; j < lower; ++j) {
+                Corner a = corner(i, j, nr0, ny0), b = corner(i, j + 1, nr0, ny0);
+                Corner c = corner(i + 1, j + 1, nr1, ny1), d = corner(i + 1, j, nr1, ny1);
+                if (p[i].r > 1e-5f) mesh.addTriangle(a, b, c);
+                if (p[i + 1].r > 1e-5f) mesh.addTriangle(a, c, d);
+            }
+            continue;
+        }
+        // Rings of different steps: walk round both, always taking the next corner that
+        // comes first, so every triangle joins neighbouring corners of the two rings.
+        int ja = 0, jb = 0;
+        while (ja < lower || jb < upper) {
+            const bool advanceLower = jb == upper || (ja < lower && int64_t(ja + 1) * upper < int64_t(jb + 1) * lower);
+            if (advanceLower) {
+                mesh.addTriangle(corner(i, ja, nr0, ny0), corner(i, ja + 1, nr0, ny0), corner(i + 1, jb, nr1, ny1));
+                ++ja;
+            } else {
+                mesh.addTriangle(corner(i, ja, nr0, ny0), corner(i + 1, jb + 1, nr1, ny1), corner(i + 1, jb, nr1, ny1));
+                ++jb;
+            }
         }
     }
-}
-
-void addDistanceSurface(Mesh& mesh, const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, float cell,
-                        const std::function<std::pair<float, float>(Vec3)>& uv) {
-    int nx = int(std::ceil((hi.x - lo.x) / cell)) + 1;
-    int ny = int(std::ceil((hi.y - lo.y) / cell)) + 1;
-    int nz = int(std::ceil((hi.z - lo.z) / cell)) + 1;
-    auto node = [&](int i, int j, int k) { return Vec3{lo.x + i * cell, lo.y + j * cell, lo.z + k * cell}; };
-    auto at = [&](int i, int j, int k) { return (size_t(k) * size_t(ny) + size_t(j)) * size_t(nx) + size_t(i); };
-    std::vector<float> value(size_t(nx) * size_t(ny) * size_t(nz));
-    for (int k = 0; k < nz; ++k)
-        for (int j = 0; j < ny; ++j)
-            for (int i = 0; i < nx; ++i) value[at(i, j, k)] = f(node(i, j, k));
-
-    // One vertex per cell that the surface crosses: the mean of its edge crossings.
-    std::vector<int> cellVertex(size_t(nx) * size_t(ny) * size_t(nz), -1);
-    std::vector<Vec3> verts;
-    static const int cornerOffset[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
-                                           {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
-    static const int edges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
-                                      {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    for (int k = 0; k + 1 < nz; ++k)
-        for (int j = 0; j + 1 < ny; ++j)
-            for (int i = 0; i + 1 < nx; ++i) {
-                float v[8];
-                int inside = 0;
-                for (int c = 0; c < 8; ++c) {
-                    v[c] = value[at(i + cornerOffset[c][0], j + cornerOffset[c][1], k + cornerOffset[c][2])];
-                    inside += v[c] < 0;
-                }
-                if (inside == 0 || inside == 8) continue;
-                Vec3 sum;
-                int count = 0;
-                for (const auto& e : edges) {
-                    float a = v[e[0]], b = v[e[1]];
-                    if ((a < 0) == (b < 0)) continue;
-                    float u = a / (a - b);
-                    Vec3 pa = node(i + cornerOffset[e[0]][0], j + cornerOffset[e[0]][1], k + cornerOffset[e[0]][2]);
-                    Vec3 pb = node(i + cornerOffset[e[1]][0], j + cornerOffset[e[1]][1], k + cornerOffset[e[1]][2]);
-                    sum = sum + pa + (pb - pa) * u;
-                    ++count;
-                }
-                cellVertex[at(i, j, k)] = int(verts.size());
-                verts.push_back(sum * (1.0f / float(count)));
-            }
-
-    float h = cell * 0.5f;
-    auto gradient = [&](Vec3 p) {
-        return normalize({f({p.x + h, p.y, p.z}) - f({p.x - h, p.y, p.z}), f({p.x, p.y + h, p.z}) - f({p.x, p.y - h, p.z}),
-                          f({p.x, p.y, p.z + h}) - f({p.x, p.y, p.z - h})});
-    };
-    std::vector<Vec3> normals(verts.size());
-    for (size_t i = 0; i < verts.size(); ++i) normals[i] = gradient(verts[i]);
-    auto corner = [&](int vi) {
-        Corner c;
-        c.position = verts[size_t(vi)];
-        c.normal = normals[size_t(vi)];
-        auto st = uv(c.position);
-        c.s = st.first;
-        c.t = st.second;
-        return c;
-    };
-    // One quad for every grid edge the surface crosses, joining the four cells around it.
-    auto emit = [&](int q[4], Vec3 outward) {
-        for (int c = 0; c < 4; ++c)
-            if (q[c] < 0) return;
-        Vec3 p0 = verts[size_t(q[0])], p1 = verts[size_t(q[1])], p2 = verts[size_t(q[2])], p3 = verts[size_t(q[3])];
-        if (dot(cross(p2 - p0, p3 - p1), outward) < 0) std::swap(q[1], q[3]);
-        p1 = verts[size_t(q[1])];
-        p3 = verts[size_t(q[3])];
-        // Where the surface folds tightly a triangle can come out facing against the
-        // distance gradient; it is turned so that it faces the way its normals light it.
-        auto triangle = [&](int a, int b, int c) {
-            Vec3 g = cross(verts[size_t(b)] - verts[size_t(a)], verts[size_t(c)] - verts[size_t(a)]);
-            Vec3 n = normals[size_t(a)] + normals[size_t(b)] + normals[size_t(c)];
-            if (dot(g, n) < 0) std::swap(b, c);
-            mesh.addTriangle(corner(a), corner(b), corner(c));
-        };
-        if (length(p2 - p0) <= length(p3 - p1)) {
-            triangle(q[0], q[1], q[2]);
-            triangle(q[0], q[2], q[3]);
-        } else {
-            triangle(q[1], q[2], q[3]);
-            triangle(q[1], q[3], q[0]);
-        }
-    };
-    for (int k = 1; k + 1 < nz; ++k)
-        for (int j = 1; j + 1 < ny; ++j)
-            for (int i = 1; i + 1 < nx; ++i) {
-                float v0 = value[at(i, j, k)];
-                if (i + 1 < nx) {
-                    float v1 = value[at(i + 1, j, k)];
-                    if ((v0 < 0) != (v1 < 0)) {
-                        int q[4] = {cellVertex[at(i, j - 1, k - 1)], cellVertex[at(i, j, k - 1)], cellVertex[at(i, j, k)],
-                                    cellVertex[at(i, j - 1, k)]};
-                        emit(q, {v0 < 0 ? 1.0f : -1.0f, 0, 0});
-                    }
-                }
-                if (j + 1 < ny) {
-                    float v1 = value[at(i, j + 1, k)];
-                    if ((v0 < 0) != (v1 < 0)) {
-                        int q[4] = {cellVertex[at(i - 1, j, k - 1)], cellVertex[at(i, j, k - 1)], cellVertex[at(i, j, k)],
-                                    cellVertex[at(i - 1, j, k)]};
-                        emit(q, {0, v0 < 0 ? 1.0f : -1.0f, 0});
-                    }
-                }
-                if (k + 1 < nz) {
-                    float v1 = value[at(i, j, k + 1)];
-                    if ((v0 < 0) != (v1 < 0)) {
-                        int q[4] = {cellVertex[at(i - 1, j - 1, k)], cellVertex[at(i, j - 1, k)], cellVertex[at(i, j, k)],
-                                    cellVertex[at(i - 1, j, k)]};
-                        emit(q, {0, 0, v0 < 0 ? 1.0f : -1.0f});
-                    }
-                }
-            }
 }

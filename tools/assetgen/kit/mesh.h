@@ -53,17 +53,21 @@ private:
     int currentGroup_ = -1;
 };
 
+using Point2 = std::pair<float, float>;
+
 // A turned profile: points (radius, height) from the bottom centre to the top centre.
 // A sharp point splits the normals of its two neighbouring segments (an edge); elsewhere
-// the normals are averaged, so the turned surface shades smoothly.
+// the normals are averaged, so the turned surface shades smoothly. A point may carry its
+// own (radius, height) normals for the segment below and the one above it instead, as a
+// thinned-out profile does to keep the shading of the curve it was thinned from.
 struct ProfilePoint {
     float r, y;
     bool sharp = false;
+    Point2 normalBelow{0, 0}, normalAbove{0, 0};  // (0, 0): from the segments
 };
 using Profile = std::vector<ProfilePoint>;
 
 // The point at u (0..1) of the Catmull-Rom span from p1 to p2, p0 and p3 its neighbours.
-using Point2 = std::pair<float, float>;
 Point2 catmullRom(Point2 p0, Point2 p1, Point2 p2, Point2 p3, float u);
 
 // Helpers that append to a profile.
@@ -72,11 +76,6 @@ void profileArc(Profile& p, float centreR, float centreY, float radius, float fr
 void profileCurve(Profile& p, const std::vector<std::pair<float, float>>& controls, int stepsPerSpan);
 
 // Turns the profile about the y axis in `segments` steps. s runs once around (from +x
-// towards -z), t along the profile's length scaled by tScale.
-void addLathe(Mesh& mesh, const Profile& profile, int segments, float tScale, float tOffset = 0);
-
-// A closed surface where the signed distance f crosses zero (negative inside), meshed on a
-// grid of cell size `cell` over the box [lo, hi], with normals from the distance gradient.
-// Texture coordinates come from uv(position).
-void addDistanceSurface(Mesh& mesh, const std::function<float(Vec3)>& f, Vec3 lo, Vec3 hi, float cell,
-                        const std::function<std::pair<float, float>(Vec3)>& uv);
+// towards -z), t along the profile's length scaled by tScale. With a roundness above zero,
+// narrower rings take fewer steps, as few as keep them within that distance of a circle.
+void addLathe(Mesh& mesh, const Profile& profile, int segments, float tScale, float tOffset = 0, float roundness = 0);
