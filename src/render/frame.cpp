@@ -176,15 +176,20 @@ int32_t drawFrame() {
     if (appState.ready != 1) return 1;
     viewState.frameScene = viewState.liveScene;
 
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glLoadIdentity();
     gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 
     // Whatever has not changed since it was last drawn is put back as it was.
     const SceneInputs sceneInputs = currentSceneInputs();
     const OverlayInputs overlayInputs = currentOverlayInputs();
+    // A picture put back covers the whole viewport, and what is drawn over it (the pointer and
+    // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
+    // depth test on, so they are drawn over cleared depth as in a fresh frame.
     if (!putBackSceneAndPanels(sceneInputs, overlayInputs)) {
-        if (!putBackScene(sceneInputs)) {
+        if (putBackScene(sceneInputs)) {
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             // The background lies in eye space, before any camera transform.
             enableTopLight();
             screenGradientModel->draw();
