@@ -32,6 +32,8 @@ void translate(const SDL_Event& in, PlatformEvent& out) {
                        in.window.event == SDL_WINDOWEVENT_SHOWN) {
                 out.kind = PlatformEventKind::Activate;
                 out.minimised = (SDL_GetWindowFlags(SDL_GetWindowFromID(in.window.windowID)) & SDL_WINDOW_MINIMIZED) != 0;
+            } else if (in.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                out.kind = PlatformEventKind::Exposed;
             }
             break;
         case SDL_KEYDOWN:

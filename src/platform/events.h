@@ -12,6 +12,7 @@ enum class PlatformEventKind {
     ButtonDown,    // button: 0 left, 1 right, 2 middle
     ButtonUp,
     Wheel,         // wheelAmount: 120 per notch forward, -120 back
+    Exposed,       // the window's picture was lost and must be shown again
     Other,
 };
 

@@ -13,6 +13,7 @@ struct AppState {
     uint8_t soundEnabled = 1;
     uint8_t fullScreen = 1;
     uint8_t active = 1;         // the window is not minimised
+    uint8_t pictureLost = 0;    // the window was exposed or restored: its picture must be drawn again
     int32_t quitRequested = 0;  // the main loop ends when non-zero
     int16_t ready = 0;          // start-up complete; frames and ticks do nothing before
     uint32_t windowHandle = 0;  // the window system's id of the game window, 0 for none

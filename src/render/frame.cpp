@@ -117,6 +117,12 @@ void drawBoardEffects(Ms3dModel* board, bool reflections) {
     glDisable(GL_STENCIL_TEST);
 }
 
+// What lies under the mouse, for the next ticks' clicks; nothing under the opening card.
+void updateHoverAfterFrame() {
+    viewState.pointerOverActive = 0;
+    if (viewState.titleShown == 0) updateHover();
+}
+
 void drawScene() {
     const ViewState& v = viewState;
     Ms3dModel* board = boardModels[v.boardIndex];
@@ -179,9 +185,20 @@ int32_t drawFrame() {
     glLoadIdentity();
     gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 
-    // Whatever has not changed since it was last drawn is put back as it was.
+    // Whatever has not changed since it was last drawn is put back as it was; a frame that
+    // would repeat the one on screen is not drawn at all (and not swapped in).
     const SceneInputs sceneInputs = currentSceneInputs();
     const OverlayInputs overlayInputs = currentOverlayInputs();
+    const PointerInputs pointerInputs = currentPointerInputs();
+    if (appState.pictureLost) {
+        appState.pictureLost = 0;
+        forgetShownFrame();
+    }
+    frameCache.frameRepeated = frameRepeatsShown(sceneInputs, overlayInputs, pointerInputs);
+    if (frameCache.frameRepeated) {
+        updateHoverAfterFrame();
+        return 1;
+    }
     // A picture put back covers the whole viewport, and what is drawn over it (the pointer and
     // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
     // depth test on, so they are drawn over cleared depth as in a fresh frame.
@@ -202,11 +219,9 @@ int32_t drawFrame() {
         keepPanelsIfStill(sceneInputs, overlayInputs);
     }
     drawOverlayPointer();
-    rememberFrameInputs(sceneInputs, overlayInputs);
+    rememberFrameInputs(sceneInputs, overlayInputs, pointerInputs);
     if (viewState.fadeAlpha != 0.0f) drawFade();
-    // What lies under the mouse, for the next ticks' clicks; nothing under the opening card.
-    viewState.pointerOverActive = 0;
-    if (viewState.titleShown == 0) updateHover();
+    updateHoverAfterFrame();
 
     glFlush();
     return 1;

@@ -9,6 +9,7 @@
 #include "records/game_state.h"
 #include "render/clock_text.h"
 #include "render/model_slots.h"
+#include "render/overlay.h"
 #include "render/status_labels.h"
 
 FrameCache frameCache;
@@ -189,6 +190,27 @@ OverlayInputs currentOverlayInputs() {
     return in;
 }
 
+PointerInputs currentPointerInputs() {
+    PointerInputs in;
+    in.mouseX = viewState.mouseX;
+    in.mouseY = viewState.mouseY;
+    in.variant = pointerVariant();
+    in.screenWidth = appState.screenWidth;
+    in.screenHeight = appState.screenHeight;
+    return in;
+}
+
+bool frameRepeatsShown(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer) {
+    // Only once the picture is also kept: a frame that moves the pointer next can then put it
+    // back rather than draw it.
+    const FrameCache& c = frameCache;
+    return c.shown && viewState.fadeAlpha == 0.0f && c.lastFadeAlpha == 0.0f && scene.scene.pieceMoving == 0 &&
+           c.lastSceneInputs == scene && c.lastOverlayInputs == overlay && c.lastPointerInputs == pointer &&
+           c.sceneAndPanels.valid && c.panelsSceneInputs == scene && c.overlayInputs == overlay;
+}
+
+void forgetShownFrame() { frameCache.shown = false; }
+
 bool putBackSceneAndPanels(const SceneInputs& scene, const OverlayInputs& overlay) {
     const FrameCache& c = frameCache;
     if (!(c.panelsSceneInputs == scene) || !(c.overlayInputs == overlay)) return false;
@@ -221,9 +243,13 @@ void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {
     c.overlayInputs = overlay;
 }
 
-void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay) {
-    frameCache.lastSceneInputs = scene;
-    frameCache.lastOverlayInputs = overlay;
+void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer) {
+    FrameCache& c = frameCache;
+    c.lastSceneInputs = scene;
+    c.lastOverlayInputs = overlay;
+    c.lastPointerInputs = pointer;
+    c.lastFadeAlpha = viewState.fadeAlpha;
+    c.shown = true;
 }
 
 void dropFrameCache() {

@@ -61,6 +61,15 @@ struct OverlayInputs {
     bool operator==(const OverlayInputs&) const = default;
 };
 
+// What the pointer is drawn from: where, which picture, on what screen.
+struct PointerInputs {
+    float mouseX = 0, mouseY = 0;
+    int32_t variant = 0;
+    int32_t screenWidth = 0, screenHeight = 0;
+
+    bool operator==(const PointerInputs&) const = default;
+};
+
 // A picture of the whole viewport in a texture.
 struct KeptPicture {
     bool valid = false;
@@ -77,8 +86,14 @@ struct FrameCache {
     OverlayInputs overlayInputs;
     SceneInputs lastSceneInputs;      // the previous frame's, so pictures are only kept
     OverlayInputs lastOverlayInputs;  // once they have held still for a frame
-    uint32_t freshScenes = 0;  // scenes drawn rather than put back, for the tests
-    uint32_t freshPanels = 0;  // overlay panels drawn rather than put back
+    // The last frame drawn, as it is shown on screen: what its pointer was drawn from and its
+    // fade. shown is cleared when the window's picture is lost.
+    PointerInputs lastPointerInputs;
+    float lastFadeAlpha = 1;
+    bool shown = false;
+    bool frameRepeated = false;  // the frame just passed drew nothing: the screen showed it
+    uint32_t freshScenes = 0;    // scenes drawn rather than put back, for the tests
+    uint32_t freshPanels = 0;    // overlay panels drawn rather than put back
 };
 
 extern FrameCache frameCache;
@@ -86,6 +101,15 @@ extern FrameCache frameCache;
 // The inputs of the frame about to be drawn (after frameScene has been taken).
 SceneInputs currentSceneInputs();
 OverlayInputs currentOverlayInputs();
+
+PointerInputs currentPointerInputs();
+
+// True when the frame about to be drawn would be the one on screen: the same inputs as the
+// last frame drawn, which was shown whole and is kept, with no fade and no glide.
+bool frameRepeatsShown(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer);
+// The picture on screen is no longer known (the window was exposed or restored): the next
+// frame is drawn.
+void forgetShownFrame();
 
 // True when the kept scene and panels were drawn from these inputs and have been put back
 // into the whole viewport.
@@ -97,7 +121,7 @@ bool putBackScene(const SceneInputs& scene);
 void keepSceneIfStill(const SceneInputs& scene);
 // After the panels have been drawn over the scene: keeps both on the same terms.
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);
-// At the end of each frame: remembers its inputs for the next frame's comparison.
-void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay);
+// At the end of each frame drawn: remembers its inputs for the next frame's comparison.
+void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer);
 // Frees the textures while their context is current, and forgets the pictures.
 void dropFrameCache();

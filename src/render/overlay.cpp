@@ -127,6 +127,18 @@ void drawOpeningCard() {
     glPopMatrix();
 }
 
+void drawPointer() {
+    const ViewState& v = viewState;
+    glPushMatrix();
+    glTranslatef(v.mouseX, v.mouseY, 0);
+    glScalef(static_cast<float>(appState.screenWidth) * 15.0f / 1024.0f,
+             static_cast<float>(appState.screenHeight) * 15.0f / 768.0f, 0);
+    drawSlot(pointerModels[pointerVariant()]);
+    glPopMatrix();
+}
+
+}  // namespace
+
 int pointerVariant() {
     const ViewState& v = viewState;
     const bool computerThinking =
@@ -140,18 +152,6 @@ int pointerVariant() {
     }
     return v.pointerOverActive == 1 ? pointerHighlighted : pointerPlain;
 }
-
-void drawPointer() {
-    const ViewState& v = viewState;
-    glPushMatrix();
-    glTranslatef(v.mouseX, v.mouseY, 0);
-    glScalef(static_cast<float>(appState.screenWidth) * 15.0f / 1024.0f,
-             static_cast<float>(appState.screenHeight) * 15.0f / 768.0f, 0);
-    drawSlot(pointerModels[pointerVariant()]);
-    glPopMatrix();
-}
-
-}  // namespace
 
 void enterBarSpace() {
     const ViewState& v = viewState;

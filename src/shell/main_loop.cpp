@@ -5,6 +5,7 @@
 #include "records/app_state.h"
 #include "records/view_state.h"
 #include "render/frame.h"
+#include "render/frame_cache.h"
 #include "shell/frame_log.h"
 #include "shell/search_hand_over.h"
 #include "shell/window.h"
@@ -26,10 +27,12 @@ void runMainLoop() {
         // Every 4 ms tick that has come due runs before the frame, on this thread, so ticks,
         // frames and the human's moves never interleave.
         runDueTicks(gameTicks, schedulerClockMs(), timerTick);
-        // Buffers are swapped in every pass without a message, also while minimised.
+        // Buffers are swapped in every pass without a message, also while minimised, except
+        // after a frame that would have repeated the picture on screen.
         if (appState.active) drawFrame();
-        presentFrame();
-        if (appState.active) logFrame(frameStart, viewState.fadeAlpha);
+        const bool repeated = appState.active && frameCache.frameRepeated;
+        if (!repeated) presentFrame();
+        if (appState.active && !repeated) logFrame(frameStart, viewState.fadeAlpha);
         paceFrame();
         handOverSearch();
     }

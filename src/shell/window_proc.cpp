@@ -30,6 +30,10 @@ void windowProc(const PlatformEvent& event) {
     switch (event.kind) {
         case PlatformEventKind::Activate:
             appState.active = event.minimised ? 0 : 1;
+            appState.pictureLost = 1;
+            break;
+        case PlatformEventKind::Exposed:
+            appState.pictureLost = 1;
             break;
         case PlatformEventKind::CloseWindow:
             postQuitMessage();

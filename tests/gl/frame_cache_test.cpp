@@ -14,6 +14,7 @@
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame.h"
 #include "render/frame_cache.h"
@@ -52,6 +53,8 @@ Image freshFrame() {
 void drawFrameAndReference(Image& drawn, Image& reference) {
     const ViewState view = viewState;
     const GameState game = gameState;
+    // Drawn even when it repeats the last frame, so that what it puts back is on the screen.
+    forgetShownFrame();
     drawFrame();
     drawn = screen();
     const ViewState after = viewState;
@@ -91,6 +94,7 @@ protected:
     static void settle() {
         for (int frame = 0; frame < 4; ++frame) drawFrame();
         const uint32_t scenes = frameCache.freshScenes, panels = frameCache.freshPanels;
+        forgetShownFrame();
         drawFrame();
         ASSERT_EQ(frameCache.freshScenes, scenes) << "a scene at rest is put back";
         ASSERT_EQ(frameCache.freshPanels, panels) << "panels at rest are put back";
@@ -212,6 +216,50 @@ TEST_F(FrameCacheTest, BlinkingLabelsRedrawThePanels) {
     if (std::time(nullptr) != second) GTEST_SKIP() << "the next second began within the frame";
     EXPECT_EQ(frameCache.freshPanels, panels + 1) << "the first frame of a second";
     EXPECT_TRUE(drawn == reference);
+}
+
+// A frame that would repeat the picture on screen draws nothing (the game then swaps nothing
+// in); any change to what a frame shows, or a lost picture, draws the next one whole.
+TEST_F(FrameCacheTest, OnlyAFrameRepeatingTheShownOneIsLeftUndrawn) {
+    const Change changes[] = {
+        {"pointer moved", Redraws::Neither, [] { viewState.mouseX += 3; }},
+        {"pointer lit", Redraws::Neither, [] {
+             // The hover update lights the pointer over a piece of the side to move.
+             viewState.pointerOverActive = 1;
+         }},
+        {"thinking pointer", Redraws::Neither, [] {
+             gameState.playerType[1] = 2;
+             searchHandOver.searchNodes.store(1800 * 4);
+         }},
+        {"fade", Redraws::Neither, [] { viewState.fadeAlpha = 0.5f; }},
+        {"picture lost", Redraws::Neither, [] { appState.pictureLost = 1; }},
+        {"a clock second", Redraws::Panels, [] { viewState.clockMs[1] -= 1000; }},
+        {"pan x", Redraws::Scene, [] { viewState.liveScene.panX += 4; }},
+    };
+    for (const Change& change : changes) {
+        SetUp();
+        searchHandOver.searchNodes.store(0);
+        settle();
+        if (HasFatalFailure()) return;
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0.5f);
+        const Image marked = screen();
+        drawFrame();
+        EXPECT_TRUE(frameCache.frameRepeated) << change.what;
+        EXPECT_TRUE(screen() == marked) << change.what << ": a repeated frame draws nothing";
+
+        change.apply();
+        const ViewState view = viewState;
+        const GameState game = gameState;
+        drawFrame();
+        EXPECT_FALSE(frameCache.frameRepeated) << change.what;
+        const Image drawn = screen();
+        viewState = view;
+        gameState = game;
+        EXPECT_TRUE(drawn == freshFrame()) << change.what;
+    }
+    searchHandOver.searchNodes.store(0);
 }
 
 // A resized window gets pictures of its own size; nothing of the old size is put back.
