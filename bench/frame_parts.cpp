@@ -19,6 +19,7 @@
 #include "render/frame.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
+#include "render/pick.h"
 #include "render/frame_cache.h"
 
 namespace {
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
     });
     row("kept scene and panels put back alone", [] { putBackSceneAndPanels(currentSceneInputs(), currentOverlayInputs()); });
     row("pointer", [] { drawOverlayPointer(); });
+    viewState.mouseX = 430;
+    viewState.mouseY = 300;
+    row("pick (selection pass under the pointer)", [] { pickAtMouse(); });
     row("overlay panels", [] { drawOverlayPanels(); });
     row("background gradient", [] {
         glLoadIdentity();

@@ -14,7 +14,10 @@
 # Each run is started twice: once as played (the display pacing on: start-up, frame cost,
 # processor time, memory) and once with ORVANE_NO_PACING=1 (frames per second). Frame times
 # come from the game's ORVANE_FRAME_LOG hook (src/shell/frame_log.h): each frame from before
-# its ticks to after its buffer swap, the pacing sleep excluded. Start-up is measured from the
+# its ticks to after its buffer swap, the pacing sleep excluded. As played, a frame whose
+# picture would repeat the one on screen is not drawn: frame costs are taken while the pointer
+# moves over the board (every frame drawn, each running the pick), the processor's share while
+# it rests, waiting for the click. Start-up is measured from the
 # exec (bench/exec_stamp.py) on the same steady clock. Other programs on the machine share its
 # cores, so single figures are noisy: every figure is the median of RUNS runs.
 set -euo pipefail
@@ -71,9 +74,10 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
 game_threads() { cat "/proc/$GAME_PID/task/"*/comm 2>/dev/null | grep -cx orvane || true; }
 
 # measure NAME: a window of MEASURE_SECONDS after the picture has settled; records its frame
-# lines, processor ticks and wall time.
+# lines, processor ticks and wall time. With the pointer at rest the game draws only the frames
+# whose picture changes (the clocks' seconds): the window measures the cost of waiting.
 measure() {
-  wait_frames 20
+  sleep 0.5
   local n0 c0 t0 n1 c1 t1
   n0=$(frames) c0=$(cpu_ticks) t0=$EPOCHREALTIME
   sleep "$MEASURE_SECONDS"
@@ -81,15 +85,37 @@ measure() {
   echo "window $1 $n0 $n1 $((c1 - c0)) $t0 $t1 $(game_threads)" >>"$RUN/marks.txt"
 }
 
-# move X Y / click X Y: the real pointer, then frames enough for the ticks and the pick to see it.
+# measure_moving NAME X Y: the same while the pointer sweeps to and fro over 24 pixels right of
+# (X, Y), a step of 3 pixels about every 15 ms, as a hand over the board does: every frame is
+# drawn and each new pointer pixel runs the pick.
+measure_moving() {
+  local x=$2 y=$3 step=0 n0 c0 t0 n1 c1 t1 end
+  n0=$(frames) c0=$(cpu_ticks) t0=$EPOCHREALTIME
+  end=$((SECONDS + MEASURE_SECONDS))
+  while [ "$SECONDS" -lt "$end" ]; do
+    xdotool mousemove --window "$WIN" $((x + (step % 16 < 8 ? step % 8 : 8 - step % 8) * 3)) "$y"
+    step=$((step + 1))
+    sleep 0.015
+  done
+  n1=$(frames) c1=$(cpu_ticks) t1=$EPOCHREALTIME
+  echo "window $1 $n0 $n1 $((c1 - c0)) $t0 $t1 $(game_threads)" >>"$RUN/marks.txt"
+  move "$x" "$y"
+}
+
+# move X Y / click X Y: the real pointer, then time for the ticks and the pick to see it. (A
+# frame is only drawn when its picture changes, so frames are not counted here.)
+settle() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+  sleep 0.25
+}
 move() {
   xdotool mousemove --window "$WIN" "$1" "$2"
-  wait_frames 3
+  settle
 }
 click() {
   move "$1" "$2"
   xdotool click 1
-  wait_frames 3
+  settle
 }
 point() { python3 "$POINT" "$W" "$H" "$@"; }
 # shellcheck disable=SC2046
@@ -128,18 +154,23 @@ run_game() {
   # shellcheck disable=SC2046
   click $(point start)
 
-  # The human to move: the pick runs every frame. The pointer rests over an empty square.
+  # The human to move: the pointer moves over empty squares, so each frame runs the pick; then
+  # it rests there, waiting to click.
   # shellcheck disable=SC2046
   move $(point modern e4)
-  measure modern
+  # shellcheck disable=SC2046
+  measure_moving modern $(point modern e4)
+  measure modern_waiting
   menu 1 3
   # shellcheck disable=SC2046
   move $(point classic e4)
-  measure classic
+  # shellcheck disable=SC2046
+  measure_moving classic $(point classic e4)
   menu 1 2
   # shellcheck disable=SC2046
   move $(point flat e4)
-  measure flat
+  # shellcheck disable=SC2046
+  measure_moving flat $(point flat e4)
   # Back in "3D Modern", shadows and reflections off (the menu stays open for the second).
   menu 1 4
   menu 1 0
@@ -149,7 +180,8 @@ run_game() {
   click $(point title 1)
   # shellcheck disable=SC2046
   move $(point modern e4)
-  measure plain
+  # shellcheck disable=SC2046
+  measure_moving plain $(point modern e4)
   menu 1 0
   # shellcheck disable=SC2046
   click $(point item 1 1)
@@ -176,7 +208,8 @@ run_game() {
     [ "$SECONDS" -le "$deadline" ] || fail "the computer never started thinking"
     sleep 0.02
   done
-  measure thinking
+  # shellcheck disable=SC2046
+  measure_moving thinking $(point modern e4)
   echo "threads_before $before" >>"$RUN/marks.txt"
 
   echo "hwm $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"

@@ -8,11 +8,11 @@ import sys
 
 out, pack, clk_tck, cores, build_type = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
 WINDOWS = [
-    ("modern", '"3D Modern", reflections and shadows, human to move'),
-    ("classic", '"3D Classic", reflections and shadows, human to move'),
-    ("flat", "flat view, shadows, human to move"),
-    ("plain", '"3D Modern", effects off, human to move'),
-    ("thinking", '"3D Modern", reflections and shadows, computer against itself, thinking'),
+    ("modern", '"3D Modern", reflections and shadows, human to move, pointer moving'),
+    ("classic", '"3D Classic", reflections and shadows, human to move, pointer moving'),
+    ("flat", "flat view, shadows, human to move, pointer moving"),
+    ("plain", '"3D Modern", effects off, human to move, pointer moving'),
+    ("thinking", '"3D Modern", reflections and shadows, computer against itself, thinking, pointer moving'),
 ]
 
 
@@ -82,8 +82,10 @@ for key, label in WINDOWS:
     row(f"frame, {label}: median / 95th percentile; fps unpaced", f"{med:.1f} / {p95:.1f} ms; {fps}", target)
 row("processor, waiting for the click on the opening card (60 Hz)",
     f"{median(paced, lambda r: r['windows']['card']['cpu']):.0f} % of a core")
-row('processor, waiting for the human\'s click in "3D Modern" with effects (60 Hz)',
-    f"{median(paced, lambda r: r['windows']['modern']['cpu']):.0f} % of a core", "<= 50 %")
+row('processor, waiting for the human\'s click in "3D Modern" with effects, the pointer at rest (60 Hz)',
+    f"{median(paced, lambda r: r['windows']['modern_waiting']['cpu']):.0f} % of a core", "<= 50 %")
+row('processor, the pointer moving over the board in "3D Modern" with effects (60 Hz)',
+    f"{median(paced, lambda r: r['windows']['modern']['cpu']):.0f} % of a core")
 row("peak resident memory (VmHWM)", f"{median(paced, lambda r: r['hwm_mib']):.0f} MiB", "<= 120 MiB")
 row('size of "Orvane.ZKT"', f"{os.path.getsize(pack) / 2**20:.1f} MiB")
 ended = sum(1 for r in runs if r["windows"]["thinking"]["threads_after"] <= r["threads_before"])

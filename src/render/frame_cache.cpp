@@ -204,7 +204,7 @@ bool frameRepeatsShown(const SceneInputs& scene, const OverlayInputs& overlay, c
     // Only once the picture is also kept: a frame that moves the pointer next can then put it
     // back rather than draw it.
     const FrameCache& c = frameCache;
-    return c.shown && viewState.fadeAlpha == 0.0f && c.lastFadeAlpha == 0.0f && scene.scene.pieceMoving == 0 &&
+    return c.repeatsSkipped && c.shown && viewState.fadeAlpha == 0.0f && c.lastFadeAlpha == 0.0f && scene.scene.pieceMoving == 0 &&
            c.lastSceneInputs == scene && c.lastOverlayInputs == overlay && c.lastPointerInputs == pointer &&
            c.sceneAndPanels.valid && c.panelsSceneInputs == scene && c.overlayInputs == overlay;
 }

@@ -92,6 +92,7 @@ struct FrameCache {
     float lastFadeAlpha = 1;
     bool shown = false;
     bool frameRepeated = false;  // the frame just passed drew nothing: the screen showed it
+    bool repeatsSkipped = true;  // off for the benchmark's frames per second: every frame drawn
     uint32_t freshScenes = 0;    // scenes drawn rather than put back, for the tests
     uint32_t freshPanels = 0;    // overlay panels drawn rather than put back
 };

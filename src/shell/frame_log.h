@@ -8,7 +8,8 @@
 //                          frame's ticks, END after its buffer swap and before the pacing sleep,
 //                          FADE the fade's alpha after the frame. The first line is the first
 //                          frame drawn.
-//   ORVANE_NO_PACING=1     leaves out the pacing sleep, so frames follow each other at once.
+//   ORVANE_NO_PACING=1     leaves out the pacing sleep and draws every frame, also one that
+//                          repeats the picture on screen, so frames follow each other at once.
 void openFrameLog();
 void closeFrameLog();
 uint64_t frameLogClock();

@@ -44,6 +44,8 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
     }
     appState.windowHandle = displayWindowId();
     pacingOn = framePacingWanted();
+    // Without pacing every frame is drawn, also one that repeats the last: frames per second.
+    frameCache.repeatsSkipped = pacingOn;
     resizeView(width, height);
     if (!loadFonts(packFile, packDirectory, packEntryCount)) {
         destroyWindow();
