@@ -52,7 +52,7 @@ static_assert(offsetof(InterleavedVertex, normal) == 20, "normal at byte 20");
 
 // Draw data of one material: slot 0 for groups without material, slot i for material i - 1.
 struct MaterialSlot {
-    std::vector<InterleavedVertex> vertices;  // three per triangle
+    std::vector<InterleavedVertex> vertices;  // three per triangle; released once the list holds them
     uint32_t listId = 0;                      // 0: no display list
     int16_t triangleCount = 0;
 };

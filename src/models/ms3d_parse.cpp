@@ -302,7 +302,8 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     for (const ModelVertex& v : model.vertices)
         if (v.boneId != -1 && (v.boneId < 0 || v.boneId >= jointCount)) return fail(failureText, kBadIndex);
 
-    // The drawn vertices of the used slots, in the model and again in its display lists.
+    // The drawn vertices of the used slots, in the model's slot arrays (held only while the lists
+    // are compiled) and again in its display lists.
     uint64_t drawnCorners = 0;
     for (const ModelGroup& group : model.groups)
         if (group.materialIndex < materialCount) drawnCorners += group.triangleIndices.size();
