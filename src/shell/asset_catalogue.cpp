@@ -1,5 +1,9 @@
 #include "shell/asset_catalogue.h"
 
+#include <string>
+#include <vector>
+
+#include "assets/bitmap_prefetch.h"
 #include "records/app_state.h"
 #include "render/model_slots.h"
 
@@ -85,34 +89,59 @@ void loadCatalogueModels() {
             loadVariant(capturedPieceModelFile, nullptr, nullptr, capturedMaskOfModel, capturedPieceMasks[c]);
 }
 
-void loadCatalogueTextures() {
-    for (Ms3dModel* board : boardModels) loadTextures(board);
-    loadTextures(boardShadowModel);
+namespace {
+// The models whose textures step 9 loads, in the order it loads them.
+std::vector<Ms3dModel*> texturedInPhaseTwo() {
+    std::vector<Ms3dModel*> order;
+    auto add = [&order](Ms3dModel* model) { order.push_back(model); };
+    for (Ms3dModel* board : boardModels) add(board);
+    add(boardShadowModel);
     for (int k = 0; k < 12; ++k) {
-        loadTextures(flatPieceModels[k]);
-        for (int set = 0; set < pieceSetCount; ++set) loadTextures(pieceModels[set * 12 + k]);
+        add(flatPieceModels[k]);
+        for (int set = 0; set < pieceSetCount; ++set) add(pieceModels[set * 12 + k]);
     }
-    for (Ms3dModel* shadow : pieceShadowModels) loadTextures(shadow);
-    for (Ms3dModel* pointer : pointerModels) loadTextures(pointer);
-    loadTextures(squareModel);
-    for (Ms3dModel* selection : selectionModels) loadTextures(selection);
-    loadTextures(highlightModel);
-    loadTextures(screenGradientModel);
-    loadTextures(promotionModel);
-    loadTextures(titleBarModel);
-    loadTextures(titleBarShadowModel);
-    for (Ms3dModel* button : titleButtonModels) loadTextures(button);
-    loadTextures(menuHighlightModel);
-    for (Ms3dModel* menu : menuModels) loadTextures(menu);
+    for (Ms3dModel* shadow : pieceShadowModels) add(shadow);
+    for (Ms3dModel* pointer : pointerModels) add(pointer);
+    add(squareModel);
+    for (Ms3dModel* selection : selectionModels) add(selection);
+    add(highlightModel);
+    add(screenGradientModel);
+    add(promotionModel);
+    add(titleBarModel);
+    add(titleBarShadowModel);
+    for (Ms3dModel* button : titleButtonModels) add(button);
+    add(menuHighlightModel);
+    for (Ms3dModel* menu : menuModels) add(menu);
     for (int w : {infoWindowBottom, infoWindowTime, infoWindowCaptures, infoWindowMoves}) {
-        loadTextures(clockPanelModels[w]);
-        loadTextures(clockShadowModels[w]);
+        add(clockPanelModels[w]);
+        add(clockShadowModels[w]);
     }
-    loadTextures(gameSelectModel);
-    for (Ms3dModel* description : playerDescriptionModels) loadTextures(description);
-    for (Ms3dModel* player : playerModels) loadTextures(player);
-    for (Ms3dModel* highlight : playerButtonHighlightModels) loadTextures(highlight);
-    for (Ms3dModel* start : startGameModels) loadTextures(start);
-    loadTextures(gameSelectShadowModel);
-    for (Ms3dModel* icon : capturedPieceModels) loadTextures(icon);
+    add(gameSelectModel);
+    for (Ms3dModel* description : playerDescriptionModels) add(description);
+    for (Ms3dModel* player : playerModels) add(player);
+    for (Ms3dModel* highlight : playerButtonHighlightModels) add(highlight);
+    for (Ms3dModel* start : startGameModels) add(start);
+    add(gameSelectShadowModel);
+    for (Ms3dModel* icon : capturedPieceModels) add(icon);
+    return order;
+}
+}  // namespace
+
+void startCatalogueTexturePrefetch() {
+    // The names Model::loadTextures will ask for, in its order: each material's texture,
+    // then its alpha map.
+    std::vector<std::string> names;
+    for (const Ms3dModel* model : texturedInPhaseTwo()) {
+        if (!model) continue;
+        for (const ModelMaterial& m : model->materials) {
+            if (!m.textureName.empty()) names.push_back(m.textureName);
+            if (!m.alphaMapName.empty()) names.push_back(m.alphaMapName);
+        }
+    }
+    startBitmapPrefetch(std::move(names), appState.packFile, appState.packDirectory, appState.packEntryCount);
+}
+
+void loadCatalogueTextures() {
+    for (Ms3dModel* model : texturedInPhaseTwo()) loadTextures(model);
+    stopBitmapPrefetch();
 }
