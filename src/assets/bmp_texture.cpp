@@ -115,8 +115,9 @@ enum class BitmapEntry { missing, unreadable, tooLarge, headerOnly, overBudget, 
 // The reading half of readBitmapEntry, without its messages: what the entry holds and, unless
 // the decoder would refuse it on its headers or its texels do not fit in the budget, its rows.
 // Reads through readPackBytesAt, so it may run on any thread.
+template <class Bytes>
 BitmapEntry readBitmapEntryQuietly(const char* name, std::FILE* packFile, const PackEntry* directory,
-                                   uint32_t entryCount, std::vector<uint8_t>& bytes, BmpHeader& declared) {
+                                   uint32_t entryCount, Bytes& bytes, BmpHeader& declared) {
     bytes.clear();
     uint64_t entryStart = 0;
     const int32_t index = locatePackEntry(name, directory, entryCount, entryStart);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/page_buffer.h"
 #include "assets/pack.h"
 
 // Limits on what a bitmap may cost, far above any texture or font sheet of the game (the
@@ -67,7 +68,7 @@ struct PreparedBitmap {
     std::string name;
     State state = State::missing;
     BmpLayout layout;
-    std::vector<uint8_t> bytes;
+    PageBytes bytes;  // freed on the main thread, often filled on a worker
 };
 void prepareBitmap(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
                    PreparedBitmap& bitmap);
