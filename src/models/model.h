@@ -166,8 +166,11 @@ constexpr uint32_t maxModelKeyframes = 65536;
 
 // The parsing half of parseModelData, without any OpenGL call: fills the model from the
 // image, sets up the joints and restarts the animation. On a refused image returns false
-// with failureText set; what was read before the fault stays in the model.
-bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText);
+// with failureText set; what was read before the fault stays in the model. With chargeLater,
+// nothing is charged to the asset budget: what the model keeps is added up there instead, for
+// a caller that charges it in one go (a parse whose every charge fits is one whose sum fits).
+bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText,
+                    uint64_t* chargeLater = nullptr);
 
 // "Couldn't load the model %s" in a box captioned "Error", then a quit message: start-up
 // carries on and the main loop ends at its next message check.
