@@ -5,6 +5,8 @@ orvane_add_test(NAME skeleton_test LABELS unit SOURCES unit/skeleton_test.cpp un
 orvane_add_fuzz_target(NAME fuzz_ms3d SOURCES fuzz/fuzz_ms3d.cpp LIBS orvane_models)
 orvane_add_test(NAME model_draw_test LABELS gl SOURCES gl/model_draw_test.cpp
   LIBS orvane_models orvane_pack_writer orvane_test_gl)
+orvane_add_test(NAME model_prefetch_test LABELS gl SOURCES gl/model_prefetch_test.cpp
+  LIBS orvane_models orvane_pack_writer orvane_test_gl)
 if(TARGET orvane_render)
   orvane_add_test(NAME font_text_test LABELS gl SOURCES gl/font_text_test.cpp
     LIBS orvane_render orvane_pack_writer orvane_test_gl)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "assets/bitmap_prefetch.h"
 #include "platform/asset_budget.h"
 
 namespace {
@@ -108,40 +109,40 @@ bool takeTextureMemory(const BmpLayout& layout, const char* what) {
     return false;
 }
 
-bool readBitmapEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
-                     std::vector<uint8_t>& bytes) {
+namespace {
+enum class BitmapEntry { missing, unreadable, tooLarge, headerOnly, overBudget, rows };
+
+// The reading half of readBitmapEntry, without its messages: what the entry holds and, unless
+// the decoder would refuse it on its headers or its texels do not fit in the budget, its rows.
+// Reads through readPackBytesAt, so it may run on any thread.
+template <class Bytes>
+BitmapEntry readBitmapEntryQuietly(const char* name, std::FILE* packFile, const PackEntry* directory,
+                                   uint32_t entryCount, Bytes& bytes, BmpHeader& declared) {
     bytes.clear();
-    const int32_t index = findPackEntry(name, packFile, directory, entryCount);
-    if (index == packEntryNotFound) return false;
-    const long entryStart = std::ftell(packFile);
+    uint64_t entryStart = 0;
+    const int32_t index = locatePackEntry(name, directory, entryCount, entryStart);
+    if (index == packEntryNotFound || !packFile) return BitmapEntry::missing;
     const uint32_t size = packEntrySize(directory[index]);
-    if (entryStart < 0) return false;
-    if (size > maxBitmapFileBytes) {
-        std::fprintf(stderr, "Bitmap %s: the entry is larger than the limit of %u bytes.\n", name, maxBitmapFileBytes);
-        return false;
-    }
+    if (size > maxBitmapFileBytes) return BitmapEntry::tooLarge;
     uint8_t header[fileHeaderSize + minInfoHeaderSize];
     const size_t headerSize = std::min<size_t>(size, sizeof header);
-    if (std::fread(header, 1, headerSize, packFile) != headerSize) return false;
+    if (!readPackBytesAt(packFile, entryStart, header, headerSize)) return BitmapEntry::unreadable;
     bytes.assign(header, header + headerSize);
 
     // What the decoder would refuse needs no more than the headers to be refused the same way.
-    BmpHeader declared;
     if (!readBmpHeader(header, headerSize, declared) || declared.width > maxBitmapSide ||
         declared.height > maxBitmapSide || declared.pixelOffset < fileHeaderSize + declared.infoSize ||
         declared.pixelOffset > size)
-        return true;
+        return BitmapEntry::headerOnly;
     const uint64_t stride = (static_cast<uint64_t>(declared.width) * 3 + 3) / 4 * 4;
     const uint64_t rowBytes = stride * static_cast<uint64_t>(declared.height);
-    if (rowBytes > size - declared.pixelOffset) return true;
+    if (rowBytes > size - declared.pixelOffset) return BitmapEntry::headerOnly;
 
     // Once the asset budget is spent every further bitmap is refused here, before its rows
     // are read.
     if (!assetMemoryFits(textureMemoryBytes(declared.width, declared.height))) {
-        std::fprintf(stderr, "Bitmap %s: %d x %d pixels do not fit in the memory left for assets.\n", name,
-                     declared.width, declared.height);
         bytes.clear();
-        return false;
+        return BitmapEntry::overBudget;
     }
     // Only the headers and the rows are kept, the rows moved right behind a 40-byte info
     // header: a gap before the rows or bytes after them would otherwise be read for every
@@ -151,12 +152,80 @@ bool readBitmapEntry(const char* name, std::FILE* packFile, const PackEntry* dir
     std::copy(compactOffset, compactOffset + 4, bytes.begin() + 10);
     std::copy(compactInfoSize, compactInfoSize + 4, bytes.begin() + 14);
     bytes.resize(headerSize + static_cast<size_t>(rowBytes));
-    if (std::fseek(packFile, entryStart + static_cast<long>(declared.pixelOffset), SEEK_SET) != 0 ||
-        std::fread(bytes.data() + headerSize, 1, static_cast<size_t>(rowBytes), packFile) != rowBytes) {
+    if (!readPackBytesAt(packFile, entryStart + declared.pixelOffset, bytes.data() + headerSize,
+                         static_cast<size_t>(rowBytes))) {
         bytes.clear();
-        return false;
+        return BitmapEntry::unreadable;
     }
-    return true;
+    return BitmapEntry::rows;
+}
+
+void reportEntryTooLarge(const char* name) {
+    std::fprintf(stderr, "Bitmap %s: the entry is larger than the limit of %u bytes.\n", name, maxBitmapFileBytes);
+}
+
+void reportOverBudget(const char* name, int32_t width, int32_t height) {
+    std::fprintf(stderr, "Bitmap %s: %d x %d pixels do not fit in the memory left for assets.\n", name, width,
+                 height);
+}
+}  // namespace
+
+bool readBitmapEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                     std::vector<uint8_t>& bytes) {
+    BmpHeader declared;
+    switch (readBitmapEntryQuietly(name, packFile, directory, entryCount, bytes, declared)) {
+    case BitmapEntry::tooLarge:
+        reportEntryTooLarge(name);
+        return false;
+    case BitmapEntry::overBudget:
+        reportOverBudget(name, declared.width, declared.height);
+        return false;
+    case BitmapEntry::headerOnly:
+    case BitmapEntry::rows:
+        return true;
+    case BitmapEntry::missing:
+    case BitmapEntry::unreadable:
+        break;
+    }
+    return false;
+}
+
+void prepareBitmap(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                   PreparedBitmap& bitmap) {
+    bitmap.name = name ? name : "";
+    bitmap.layout = BmpLayout{};
+    BmpHeader declared;
+    switch (readBitmapEntryQuietly(name, packFile, directory, entryCount, bitmap.bytes, declared)) {
+    case BitmapEntry::missing:
+    case BitmapEntry::unreadable:
+        bitmap.state = PreparedBitmap::State::missing;
+        return;
+    case BitmapEntry::tooLarge:
+        bitmap.state = PreparedBitmap::State::entryTooLarge;
+        return;
+    case BitmapEntry::overBudget:
+        bitmap.state = PreparedBitmap::State::overBudget;
+        bitmap.layout.width = declared.width;
+        bitmap.layout.height = declared.height;
+        return;
+    case BitmapEntry::headerOnly:
+    case BitmapEntry::rows:
+        break;
+    }
+    const BmpCheck check = checkBmpLayout(bitmap.bytes.data(), bitmap.bytes.size(), bitmap.layout);
+    if (check != BmpCheck::ok) {
+        bitmap.state = check == BmpCheck::tooLarge ? PreparedBitmap::State::sideTooLarge
+                                                   : PreparedBitmap::State::undecodable;
+        bitmap.bytes.clear();
+        return;
+    }
+    // The bytes are this bitmap's own: blue and red change places where they lie.
+    uint8_t* rows = bitmap.bytes.data() + bitmap.layout.pixelOffset;
+    for (int32_t y = 0; y < bitmap.layout.height; ++y) {
+        uint8_t* pixel = rows + static_cast<size_t>(y) * bitmap.layout.stride;
+        for (int32_t x = 0; x < bitmap.layout.width; ++x, pixel += 3) std::swap(pixel[0], pixel[2]);
+    }
+    bitmap.state = PreparedBitmap::State::pixels;
 }
 
 bool loadBmpPixelsFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
@@ -168,7 +237,7 @@ bool loadBmpPixelsFromPack(const char* name, std::FILE* packFile, const PackEntr
 }
 
 namespace {
-uint32_t uploadTexture(const BmpLayout& layout, const std::vector<uint8_t>& rgb) {
+uint32_t uploadTexture(const BmpLayout& layout, const uint8_t* rgb) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -177,7 +246,7 @@ uint32_t uploadTexture(const BmpLayout& layout, const std::vector<uint8_t>& rgb)
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // The bottom row goes first, so t = 0 is the bottom edge of the picture.
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, layout.width, layout.height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, layout.width, layout.height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -190,13 +259,45 @@ uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size) {
     std::vector<uint8_t> rgb;
     if (!decodeBmpPixelsReporting(bytes, size, "in memory", layout, rgb)) return 0;
     if (!takeTextureMemory(layout, "in memory")) return 0;
-    return uploadTexture(layout, rgb);
+    return uploadTexture(layout, rgb.data());
+}
+
+uint32_t uploadPreparedBitmap(PreparedBitmap& bitmap, std::FILE* packFile, const PackEntry* directory,
+                              uint32_t entryCount) {
+    const char* name = bitmap.name.c_str();
+    switch (bitmap.state) {
+    case PreparedBitmap::State::missing:
+    case PreparedBitmap::State::undecodable:
+        return 0;
+    case PreparedBitmap::State::entryTooLarge:
+        reportEntryTooLarge(name);
+        return 0;
+    case PreparedBitmap::State::sideTooLarge:
+        std::fprintf(stderr, "Bitmap %s: %d x %d pixels is over the limit of %d on a side.\n", name,
+                     bitmap.layout.width, bitmap.layout.height, maxBitmapSide);
+        return 0;
+    case PreparedBitmap::State::overBudget:
+    case PreparedBitmap::State::pixels:
+        break;
+    }
+    // The budget as it stands now, after every texture loaded before this one.
+    if (!assetMemoryFits(textureMemoryBytes(bitmap.layout.width, bitmap.layout.height))) {
+        reportOverBudget(name, bitmap.layout.width, bitmap.layout.height);
+        return 0;
+    }
+    if (bitmap.state == PreparedBitmap::State::overBudget) {
+        // Prepared while the budget looked spent, and it is not: read it now.
+        const std::string again = bitmap.name;
+        prepareBitmap(again.c_str(), packFile, directory, entryCount, bitmap);
+        if (bitmap.state == PreparedBitmap::State::overBudget) return 0;
+        return uploadPreparedBitmap(bitmap, packFile, directory, entryCount);
+    }
+    if (!takeTextureMemory(bitmap.layout, name)) return 0;
+    return uploadTexture(bitmap.layout, bitmap.bytes.data() + bitmap.layout.pixelOffset);
 }
 
 uint32_t loadTextureFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
-    BmpLayout layout;
-    std::vector<uint8_t> rgb;
-    if (!loadBmpPixelsFromPack(name, packFile, directory, entryCount, layout, rgb)) return 0;
-    if (!takeTextureMemory(layout, name)) return 0;
-    return uploadTexture(layout, rgb);
+    PreparedBitmap bitmap;
+    if (!takePrefetchedBitmap(name, bitmap)) prepareBitmap(name, packFile, directory, entryCount, bitmap);
+    return uploadPreparedBitmap(bitmap, packFile, directory, entryCount);
 }

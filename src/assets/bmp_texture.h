@@ -2,8 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "assets/page_buffer.h"
 #include "assets/pack.h"
 
 // Limits on what a bitmap may cost, far above any texture or font sheet of the game (the
@@ -50,6 +52,32 @@ bool readBitmapEntry(const char* name, std::FILE* packFile, const PackEntry* dir
 bool loadBmpPixelsFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
                            BmpLayout& layout, std::vector<uint8_t>& rgb);
 
+// A bitmap entry taken as far as it can be without OpenGL and without charging the asset
+// budget: what loadTextureFromPack does before the upload, which may therefore run ahead of
+// it on another thread. Nothing is written on stderr here; uploadPreparedBitmap reports what
+// readBitmapEntry and the decoder would have reported, in the same words.
+struct PreparedBitmap {
+    enum class State {
+        missing,        // not in the pack, or unreadable
+        entryTooLarge,  // larger than maxBitmapFileBytes
+        undecodable,    // refused on its headers or its size, silently
+        sideTooLarge,   // layout.width and height are the declared sides
+        overBudget,     // its texels did not fit in the asset budget when it was prepared; rows not read
+        pixels,         // bytes hold the headers, then the rows as red, green, blue at layout
+    };
+    std::string name;
+    State state = State::missing;
+    BmpLayout layout;
+    PageBytes bytes;  // freed on the main thread, often filled on a worker
+};
+void prepareBitmap(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
+                   PreparedBitmap& bitmap);
+// On the main thread, in load order: reports what the preparation found, checks and charges
+// the budget as it stands now, and uploads. A bitmap prepared as over the budget that now fits
+// is read again here. The texture, or 0.
+uint32_t uploadPreparedBitmap(PreparedBitmap& bitmap, std::FILE* packFile, const PackEntry* directory,
+                              uint32_t entryCount);
+
 // Charges the texels of a decoded image to the asset budget before its upload; false, with
 // the reason on stderr, when they do not fit.
 bool takeTextureMemory(const BmpLayout& layout, const char* what);
@@ -58,5 +86,6 @@ bool takeTextureMemory(const BmpLayout& layout, const char* what);
 // anything else, including an image over the bitmap limits or the asset budget. Needs the
 // current OpenGL context; the texture is left bound.
 uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size);
-// The named BMP from the pack as a texture; 0 when the name is missing or not decodable.
+// The named BMP from the pack as a texture; 0 when the name is missing or not decodable. Takes
+// the bitmap from a running prefetch (assets/bitmap_prefetch.h) when it is the next one there.
 uint32_t loadTextureFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);

@@ -1,6 +1,10 @@
 #include "assets/pack.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -128,6 +132,32 @@ int32_t findPackEntry(const char* name, std::FILE* packFile, const PackEntry* di
     const uint32_t index = found->second;
     if (std::fseek(packFile, static_cast<long>(packIndex.dataOffsets[index]), SEEK_SET) != 0) return packEntryNotFound;
     return static_cast<int32_t>(index);
+}
+
+int32_t locatePackEntry(const char* name, const PackEntry* directory, uint32_t entryCount, uint64_t& dataOffset) {
+    if (!name || !directory) return packEntryNotFound;
+    std::lock_guard<std::mutex> lock(packIndexMutex);
+    if (packIndex.directory != directory || packIndex.count != entryCount) buildPackIndex(directory, entryCount);
+    auto found = packIndex.firstEntryByName.find(foldedAsciiCase(name));
+    if (found == packIndex.firstEntryByName.end()) return packEntryNotFound;
+    dataOffset = packIndex.dataOffsets[found->second];
+    return static_cast<int32_t>(found->second);
+}
+
+bool readPackBytesAt(std::FILE* packFile, uint64_t offset, void* out, size_t size) {
+    if (!packFile) return false;
+    const int fd = fileno(packFile);
+    auto* to = static_cast<uint8_t*>(out);
+    while (size > 0) {
+        if (offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
+        const ssize_t got = pread(fd, to, size, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        to += got;
+        offset += static_cast<uint64_t>(got);
+        size -= static_cast<size_t>(got);
+    }
+    return true;
 }
 
 PackRead readPackEntryUpTo(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,

@@ -32,6 +32,14 @@ bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& ent
 // must change only through readPackDirectory.
 int32_t findPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);
 
+// The same lookup without touching the file: the entry's index, and where its data starts.
+// Safe on any thread, as it neither moves nor reads the file.
+int32_t locatePackEntry(const char* name, const PackEntry* directory, uint32_t entryCount, uint64_t& dataOffset);
+
+// Reads size bytes at offset without moving the file position (pread on its descriptor), so
+// a loader on another thread may read the pack while the main thread reads it too.
+bool readPackBytesAt(std::FILE* packFile, uint64_t offset, void* out, size_t size);
+
 // The whole data of the named entry; false when it is not in the pack or cannot be read.
 bool readPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
                    std::vector<uint8_t>& data);

@@ -52,7 +52,7 @@ static_assert(offsetof(InterleavedVertex, normal) == 20, "normal at byte 20");
 
 // Draw data of one material: slot 0 for groups without material, slot i for material i - 1.
 struct MaterialSlot {
-    std::vector<InterleavedVertex> vertices;  // three per triangle
+    std::vector<InterleavedVertex> vertices;  // three per triangle; released once the list holds them
     uint32_t listId = 0;                      // 0: no display list
     int16_t triangleCount = 0;
 };
@@ -166,8 +166,11 @@ constexpr uint32_t maxModelKeyframes = 65536;
 
 // The parsing half of parseModelData, without any OpenGL call: fills the model from the
 // image, sets up the joints and restarts the animation. On a refused image returns false
-// with failureText set; what was read before the fault stays in the model.
-bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText);
+// with failureText set; what was read before the fault stays in the model. With chargeLater,
+// nothing is charged to the asset budget: what the model keeps is added up there instead, for
+// a caller that charges it in one go (a parse whose every charge fits is one whose sum fits).
+bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText,
+                    uint64_t* chargeLater = nullptr);
 
 // "Couldn't load the model %s" in a box captioned "Error", then a quit message: start-up
 // carries on and the main loop ends at its next message check.

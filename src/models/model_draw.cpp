@@ -1,8 +1,15 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "models/model.h"
+
+namespace {
+// The list keeps its own copy of the vertices it was compiled from, and the immediate path
+// draws from the triangles, so a slot's array is only needed while its list is compiled.
+void releaseSlotVertices(MaterialSlot& slot) { std::vector<InterleavedVertex>().swap(slot.vertices); }
+}  // namespace
 
 void Model::buildDisplayLists() {
     for (size_t s = 0; s < slots.size() && s < slotUsed.size(); ++s) {
@@ -12,7 +19,10 @@ void Model::buildDisplayLists() {
         // The record keeps a 16-bit count; the list always draws the whole array.
         slot.triangleCount = static_cast<int16_t>(count > 32767 ? 32767 : count);
         const GLuint list = glGenLists(1);
-        if (list == 0) return;  // this slot and the later ones draw in immediate mode
+        if (list == 0) {  // this slot and the later ones draw in immediate mode
+            releaseSlotVertices(slot);
+            return;
+        }
         slot.listId = list;
         glNewList(list, GL_COMPILE);
         glEnableClientState(GL_VERTEX_ARRAY);
@@ -27,6 +37,7 @@ void Model::buildDisplayLists() {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_NORMAL_ARRAY);
         glEndList();
+        releaseSlotVertices(slot);
     }
 }
 

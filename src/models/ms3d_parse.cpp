@@ -96,8 +96,13 @@ bool failOverLimit(const char** failureText, const char* what, uint64_t count, u
     return fail(failureText, text);
 }
 
-// Charges memory the model is about to keep to the asset budget, before it is allocated.
-bool hold(Model& model, uint64_t bytes, const char** failureText) {
+// Charges memory the model is about to keep to the asset budget, before it is allocated; or,
+// for a parse whose charge is left to the caller, adds it up there.
+bool hold(Model& model, uint64_t bytes, const char** failureText, uint64_t* chargeLater) {
+    if (chargeLater) {
+        *chargeLater += bytes;
+        return true;
+    }
     if (!takeAssetMemory(bytes)) return fail(failureText, "MS3D file does not fit in the memory left for assets.");
     model.assetMemoryHeld += bytes;
     return true;
@@ -105,7 +110,7 @@ bool hold(Model& model, uint64_t bytes, const char** failureText) {
 
 }  // namespace
 
-bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText) {
+bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText, uint64_t* chargeLater) {
     const char* unused = nullptr;
     if (!failureText) failureText = &unused;
     if (!data) size = 0;
@@ -123,7 +128,7 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     if (!in.u16(vertexCount)) return fail(failureText, kTruncated);
     if (vertexCount > maxModelVertices) return failOverLimit(failureText, "vertices", vertexCount, maxModelVertices);
     if (!in.has(size_t{vertexCount} * 15)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{vertexCount} * sizeof(ModelVertex), failureText)) return false;
+    if (!hold(model, uint64_t{vertexCount} * sizeof(ModelVertex), failureText, chargeLater)) return false;
     model.vertices.assign(vertexCount, ModelVertex{});
     model.vertexCount = vertexCount;
     for (ModelVertex& v : model.vertices) {
@@ -138,7 +143,7 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     if (triangleCount > maxModelTriangles)
         return failOverLimit(failureText, "triangles", triangleCount, maxModelTriangles);
     if (!in.has(size_t{triangleCount} * 70)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{triangleCount} * sizeof(ModelTriangle), failureText)) return false;
+    if (!hold(model, uint64_t{triangleCount} * sizeof(ModelTriangle), failureText, chargeLater)) return false;
     model.triangles.assign(triangleCount, ModelTriangle{});
     model.triangleCount = triangleCount;
     for (ModelTriangle& t : model.triangles) {
@@ -158,7 +163,7 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     uint16_t groupCount = 0;
     if (!in.u16(groupCount)) return fail(failureText, kTruncated);
     if (!in.has(size_t{groupCount} * 36)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{groupCount} * sizeof(ModelGroup), failureText)) return false;
+    if (!hold(model, uint64_t{groupCount} * sizeof(ModelGroup), failureText, chargeLater)) return false;
     model.groups.clear();
     model.groups.reserve(groupCount);
     // Every triangle index of a group becomes three drawn vertices, so the indices of all
@@ -171,7 +176,7 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
         corners += count;
         if (corners > maxModelCorners)
             return failOverLimit(failureText, "triangle indices in its groups", corners, maxModelCorners);
-        if (!hold(model, uint64_t{count} * sizeof(int32_t), failureText)) return false;
+        if (!hold(model, uint64_t{count} * sizeof(int32_t), failureText, chargeLater)) return false;
         group.triangleCount = count;
         group.triangleIndices.resize(count);
         for (int32_t& index : group.triangleIndices) {
@@ -194,7 +199,7 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     // Each material keeps two names of up to 128 bytes; each slot one flag besides itself.
     if (!hold(model, uint64_t{materialCount} * (sizeof(ModelMaterial) + 256) + (uint64_t{materialCount} + 1) *
                                                                               (sizeof(MaterialSlot) + 1),
-              failureText))
+              failureText, chargeLater))
         return false;
     model.materials.assign(materialCount, ModelMaterial{});
     model.materialCount = materialCount;
@@ -242,7 +247,7 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     if (!in.u16(jointCount)) return fail(failureText, kTruncated);
     if (jointCount > maxModelJoints) return failOverLimit(failureText, "joints", jointCount, maxModelJoints);
     if (!in.has(size_t{jointCount} * 93)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{jointCount} * sizeof(Joint), failureText)) return false;
+    if (!hold(model, uint64_t{jointCount} * sizeof(Joint), failureText, chargeLater)) return false;
     model.joints.assign(jointCount, Joint{});
     model.jointCount = jointCount;
     // First pass: the first joint of each name (A-Z folded), so a parent may be found
@@ -264,7 +269,7 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
         }
         if (keyframes > maxModelKeyframes)
             return failOverLimit(failureText, "keyframes", keyframes, maxModelKeyframes);
-        if (!hold(model, keyframes * sizeof(Keyframe), failureText)) return false;
+        if (!hold(model, keyframes * sizeof(Keyframe), failureText, chargeLater)) return false;
     }
     for (uint16_t j = 0; j < jointCount; ++j) {
         Joint& joint = model.joints[j];
@@ -302,11 +307,12 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     for (const ModelVertex& v : model.vertices)
         if (v.boneId != -1 && (v.boneId < 0 || v.boneId >= jointCount)) return fail(failureText, kBadIndex);
 
-    // The drawn vertices of the used slots, in the model and again in its display lists.
+    // The drawn vertices of the used slots, in the model's slot arrays (held only while the lists
+    // are compiled) and again in its display lists.
     uint64_t drawnCorners = 0;
     for (const ModelGroup& group : model.groups)
         if (group.materialIndex < materialCount) drawnCorners += group.triangleIndices.size();
-    if (!hold(model, drawnCorners * 3 * sizeof(InterleavedVertex) * 2, failureText)) return false;
+    if (!hold(model, drawnCorners * 3 * sizeof(InterleavedVertex) * 2, failureText, chargeLater)) return false;
 
     model.setupJoints();
     model.restartAnimation();

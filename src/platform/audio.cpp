@@ -127,6 +127,15 @@ bool withinSoundLimits(const WavShape& shape, const OutputFormat& output) {
     return true;
 }
 
+// The mixer converts into a buffer sized for the worst case of its conversion steps (several
+// times the converted samples) and keeps that whole buffer with the chunk; only the first alen
+// bytes are ever played. The rest goes back to the allocator.
+void keepOnlyTheSamples(Mix_Chunk& chunk) {
+    if (!chunk.allocated || !chunk.abuf || chunk.alen == 0) return;
+    void* fitted = SDL_realloc(chunk.abuf, chunk.alen);
+    if (fitted) chunk.abuf = static_cast<Uint8*>(fitted);
+}
+
 int mixerVolume(float volume) {
     if (!(volume > 0.0f)) return 0;
     if (volume >= 1.0f) return MIX_MAX_VOLUME;
@@ -161,6 +170,7 @@ uint32_t audioLoadSample(const uint8_t* data, size_t size) {
     if (!source) return 0;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
     if (!chunk) return 0;
+    keepOnlyTheSamples(*chunk);
     // What the sample keeps: at most the time limit in the output format (with a few frames of
     // slack for the resampler), and charged to the budget.
     const uint64_t limitBytes = (uint64_t{maxSoundSeconds} * output.rate + 1024) * output.frameBytes;

@@ -8,3 +8,8 @@ void loadCatalogueModels();
 
 // Phase 2 (start-up step 9): loads the textures of every other model, in the catalogue's order.
 void loadCatalogueTextures();
+
+// Starts reading and decoding, on a worker thread, the bitmaps that loadCatalogueTextures will
+// upload, in its order (assets/bitmap_prefetch.h). Call once the models and their renames are
+// in; nothing of it shows before loadCatalogueTextures, which ends it.
+void startCatalogueTexturePrefetch();

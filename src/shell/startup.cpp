@@ -111,6 +111,8 @@ int runGame() {
 
     // 5. Every model of the catalogue, with its texture renames.
     loadCatalogueModels();
+    // The bitmaps of step 9 are read and decoded meanwhile, on a worker thread.
+    startCatalogueTexturePrefetch();
 
     // 6. Random choices differ from run to run.
     seedRandom(static_cast<uint32_t>(std::time(nullptr)));

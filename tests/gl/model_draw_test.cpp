@@ -255,11 +255,16 @@ TEST_F(ModelDraw, FiveTriangleSlotCompilesFifteenVertices) {
     img.groups.push_back(g);
     Ms3dModel model;
     load(model, img);
-    ASSERT_EQ(model.slots[1].vertices.size(), 15u);
     EXPECT_EQ(model.slots[1].triangleCount, 5);
     ASSERT_NE(model.slots[1].listId, 0u);
     EXPECT_EQ(model.slots[0].listId, 0u);  // unused slot: no list
     EXPECT_EQ(feedbackVertexCount(model.slots[1].listId), 15);
+    // The list holds its own copy: the slot's array is gone, its memory given back.
+    EXPECT_TRUE(model.slots[1].vertices.empty());
+    EXPECT_EQ(model.slots[1].vertices.capacity(), 0u);
+    MaterialSlot again;
+    EXPECT_EQ(model.fillSlotVertices(again, 1), 5);
+    EXPECT_EQ(again.vertices.size(), 15u);
 }
 
 // A lit model with bones, every material kind and a group without material.

@@ -27,6 +27,7 @@ bool loadGameAssets() {
     buildFonts();
     initRenderState();
     loadCatalogueModels();
+    startCatalogueTexturePrefetch();  // as the game starts: the bitmaps read ahead
     loadCatalogueTextures();
     return true;
 }

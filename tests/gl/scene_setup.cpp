@@ -33,6 +33,7 @@ TestGlContext* sceneContext(int width, int height) {
     initRenderState();
     resizeView(width, height);
     loadCatalogueModels();
+    startCatalogueTexturePrefetch();  // as the game starts: the bitmaps read ahead
     loadCatalogueTextures();
     return context;
 }

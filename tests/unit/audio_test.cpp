@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/audio.h"
 #include "unit/audio_capture.h"
@@ -54,6 +55,38 @@ void* countingRealloc(void* block, size_t size) {
     return std::realloc(block, size);
 }
 void countingFree(void* block) { std::free(block); }
+
+// The bytes SDL and the mixer hold at a moment: each block carries its size in front.
+std::atomic<int64_t> liveBytes{0};
+constexpr size_t sizeHeader = 16;  // keeps the blocks as aligned as malloc's
+void* trackedMalloc(size_t size) {
+    auto* block = static_cast<unsigned char*>(std::malloc(size + sizeHeader));
+    if (!block) return nullptr;
+    *reinterpret_cast<size_t*>(block) = size;
+    liveBytes += static_cast<int64_t>(size);
+    return block + sizeHeader;
+}
+void trackedFree(void* block) {
+    if (!block) return;
+    auto* start = static_cast<unsigned char*>(block) - sizeHeader;
+    liveBytes -= static_cast<int64_t>(*reinterpret_cast<size_t*>(start));
+    std::free(start);
+}
+void* trackedCalloc(size_t count, size_t size) {
+    void* block = trackedMalloc(count * size);
+    if (block) std::memset(block, 0, count * size);
+    return block;
+}
+void* trackedRealloc(void* block, size_t size) {
+    if (!block) return trackedMalloc(size);
+    auto* start = static_cast<unsigned char*>(block) - sizeHeader;
+    const size_t old = *reinterpret_cast<size_t*>(start);
+    auto* moved = static_cast<unsigned char*>(std::realloc(start, size + sizeHeader));
+    if (!moved) return nullptr;
+    *reinterpret_cast<size_t*>(moved) = size;
+    liveBytes += static_cast<int64_t>(size) - static_cast<int64_t>(old);
+    return moved + sizeHeader;
+}
 }  // namespace
 
 TEST(Audio, SoxWavPlaysAtItsOwnRateAndVolume) {
@@ -186,4 +219,35 @@ TEST(Audio, ClaimedSizesAndRatesDoNotDriveAllocations) {
     largestAllocation = 0;
     EXPECT_NE(audioLoadSample(wav.data(), wav.size()), 0u);
     EXPECT_LT(largestAllocation.load(), size_t{16} << 20);
+}
+
+// The game's sounds are 22050 Hz mono; the mixer converts them for the 44100 Hz stereo device
+// in a buffer sized for its worst case. A loaded sample keeps only its converted samples, and
+// all of them play.
+TEST(Audio, ALoadedSampleKeepsOnlyItsConvertedSamples) {
+    // Before any other SDL call in this process: every later allocation goes through them.
+    ASSERT_EQ(SDL_SetMemoryFunctions(trackedMalloc, trackedCalloc, trackedRealloc, trackedFree), 0);
+    TempDir dir;
+    DiskAudio disk(dir);
+    std::vector<uint8_t> wav = soxWav(dir, "tone.wav", 22050, "0.5 sine 1000 vol 0.5");
+    ASSERT_TRUE(audioInit(44100));
+
+    const int64_t before = liveBytes.load();
+    uint32_t sample = audioLoadSample(wav.data(), wav.size());
+    ASSERT_NE(sample, 0u);
+    const int64_t kept = liveBytes.load() - before;
+    AudioSampleInfo info;
+    ASSERT_TRUE(audioGetSampleInfo(sample, info));
+    EXPECT_NEAR(info.length, 22050 * 4, 64);  // 0.5 s of 16-bit stereo at 44100 Hz
+    // The samples, the chunk record and the mixer's channel records; no conversion space.
+    EXPECT_LE(kept, static_cast<int64_t>(info.length) + 4096);
+
+    disk.runFrames(2048);
+    audioPlaySample(sample, 0);
+    disk.runFrames(44100);
+    Heard heard = listen(disk.finish());
+    ASSERT_GE(heard.firstFrame, 0) << "nothing was heard";
+    EXPECT_NEAR(heard.lastFrame - heard.firstFrame + 1, 22050, 100);
+    EXPECT_NEAR(heard.signChangesLeft, 2 * 500, 8);  // 1000 Hz for 0.5 s
+    EXPECT_NEAR(heard.peakLeft, fullScale / 2, fullScale / 50);
 }
