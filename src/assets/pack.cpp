@@ -147,6 +147,18 @@ int32_t locatePackEntry(const char* name, const PackEntry* directory, uint32_t e
 bool readPackBytesAt(std::FILE* packFile, uint64_t offset, void* out, size_t size) {
     if (!packFile) return false;
     const int fd = fileno(packFile);
+    if (fd < 0) {
+        // A stream with no descriptor (one in memory) is read through the stream, its position
+        // put back afterwards; such a pack is only ever read from one thread.
+        if (offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;
+        flockfile(packFile);
+        const off_t position = ftello(packFile);
+        const bool read = position >= 0 && fseeko(packFile, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+                          std::fread(out, 1, size, packFile) == size;
+        if (position >= 0) fseeko(packFile, position, SEEK_SET);
+        funlockfile(packFile);
+        return read;
+    }
     auto* to = static_cast<uint8_t*>(out);
     while (size > 0) {
         if (offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max())) return false;

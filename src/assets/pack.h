@@ -37,7 +37,8 @@ int32_t findPackEntry(const char* name, std::FILE* packFile, const PackEntry* di
 int32_t locatePackEntry(const char* name, const PackEntry* directory, uint32_t entryCount, uint64_t& dataOffset);
 
 // Reads size bytes at offset without moving the file position (pread on its descriptor), so
-// a loader on another thread may read the pack while the main thread reads it too.
+// a loader on another thread may read the pack while the main thread reads it too. A stream
+// without a descriptor is read through the stream, on one thread only.
 bool readPackBytesAt(std::FILE* packFile, uint64_t offset, void* out, size_t size);
 
 // The whole data of the named entry; false when it is not in the pack or cannot be read.

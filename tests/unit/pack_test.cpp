@@ -261,3 +261,26 @@ TEST(Pack, CreatingFromFilesChecksEveryInputFirst) {
     EXPECT_EQ(made, makePack({entry("WoodBoard.bmp", "wood"), entry("Tone.wav", "tone")}));
     std::system(("rm -rf '" + dir + "'").c_str());
 }
+
+// Reading at an offset leaves the stream where it was, from a file (by its descriptor) and
+// from a stream in memory (which has none) alike; a read past the end fails.
+TEST(Pack, ReadsAtAnOffsetWithoutMovingTheStream) {
+    const std::string text = "0123456789abcdef";
+    std::FILE* inFile = std::tmpfile();
+    ASSERT_NE(inFile, nullptr);
+    std::fwrite(text.data(), 1, text.size(), inFile);
+    std::string memory = text;
+    std::FILE* inMemory = fmemopen(memory.data(), memory.size(), "rb");
+    ASSERT_NE(inMemory, nullptr);
+    for (std::FILE* stream : {inFile, inMemory}) {
+        ASSERT_EQ(std::fseek(stream, 3, SEEK_SET), 0);
+        char got[5] = {};
+        EXPECT_TRUE(readPackBytesAt(stream, 10, got, 4));
+        EXPECT_STREQ(got, "abcd");
+        EXPECT_EQ(std::ftell(stream), 3);
+        EXPECT_FALSE(readPackBytesAt(stream, 14, got, 4)) << "runs past the end";
+        EXPECT_EQ(std::ftell(stream), 3);
+    }
+    std::fclose(inFile);
+    std::fclose(inMemory);
+}
