@@ -1,14 +1,10 @@
 #include "models/model_prefetch.h"
 
-#include <condition_variable>
-#include <cstring>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "assets/page_buffer.h"
 #include "platform/asset_budget.h"
+#include "platform/read_ahead.h"
 
 namespace {
 struct ParsedModel {
@@ -16,17 +12,7 @@ struct ParsedModel {
     uint64_t charge = 0;
 };
 
-struct ModelPrefetch {
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::string> files;
-    size_t nextToTake = 0;
-    std::deque<ParsedModel> ready;
-    bool stopping = false;
-    bool running = false;
-    std::thread worker;
-};
-ModelPrefetch prefetch;
+ReadAhead<ParsedModel> models;
 
 ParsedModel parseAhead(const char* file, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
     ParsedModel parsed;
@@ -44,48 +30,21 @@ ParsedModel parseAhead(const char* file, std::FILE* packFile, const PackEntry* d
     return parsed;
 }
 
-void parseInOrder(std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
-    for (size_t i = 0; i < prefetch.files.size(); ++i) {
-        {
-            std::unique_lock<std::mutex> lock(prefetch.mutex);
-            prefetch.changed.wait(lock,
-                                  [] { return prefetch.stopping || prefetch.ready.size() < modelPrefetchAhead; });
-            if (prefetch.stopping) return;
-        }
-        ParsedModel parsed = parseAhead(prefetch.files[i].c_str(), packFile, directory, entryCount);
-        std::lock_guard<std::mutex> lock(prefetch.mutex);
-        prefetch.ready.push_back(std::move(parsed));
-        prefetch.changed.notify_all();
-    }
-}
 }  // namespace
 
 void startModelPrefetch(std::vector<std::string> files, std::FILE* packFile, const PackEntry* directory,
                         uint32_t entryCount) {
-    stopModelPrefetch();
-    prefetch.files = std::move(files);
-    prefetch.nextToTake = 0;
-    prefetch.stopping = false;
-    prefetch.running = true;
-    prefetch.worker = std::thread(parseInOrder, packFile, directory, entryCount);
+    models.start(
+        std::move(files),
+        [packFile, directory, entryCount](const std::string& file) {
+            return parseAhead(file.c_str(), packFile, directory, entryCount);
+        },
+        [](const ParsedModel&) { return size_t{1}; }, modelPrefetchAhead);
 }
 
 Ms3dModel* takePrefetchedModel(const char* file) {
-    if (!prefetch.running) return nullptr;
-    if (!file || prefetch.nextToTake >= prefetch.files.size() ||
-        std::strcmp(prefetch.files[prefetch.nextToTake].c_str(), file) != 0) {
-        stopModelPrefetch();
-        return nullptr;
-    }
     ParsedModel parsed;
-    {
-        std::unique_lock<std::mutex> lock(prefetch.mutex);
-        prefetch.changed.wait(lock, [] { return !prefetch.ready.empty(); });
-        parsed = std::move(prefetch.ready.front());
-        prefetch.ready.pop_front();
-        ++prefetch.nextToTake;
-        prefetch.changed.notify_all();
-    }
+    if (!models.take(file, parsed)) return nullptr;
     // What the parse held piece by piece fits exactly when its sum does.
     if (!parsed.model || !takeAssetMemory(parsed.charge)) return nullptr;
     parsed.model->assetMemoryHeld = parsed.charge;
@@ -93,16 +52,4 @@ Ms3dModel* takePrefetchedModel(const char* file) {
     return parsed.model.release();
 }
 
-void stopModelPrefetch() {
-    if (!prefetch.running) return;
-    {
-        std::lock_guard<std::mutex> lock(prefetch.mutex);
-        prefetch.stopping = true;
-        prefetch.changed.notify_all();
-    }
-    if (prefetch.worker.joinable()) prefetch.worker.join();
-    prefetch.ready.clear();
-    prefetch.files.clear();
-    prefetch.nextToTake = 0;
-    prefetch.running = false;
-}
+void stopModelPrefetch() { models.stop(); }
