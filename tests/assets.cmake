@@ -7,3 +7,5 @@ orvane_add_test(NAME bitmap_prefetch_test LABELS gl SOURCES gl/bitmap_prefetch_t
   LIBS orvane_assets orvane_pack_writer orvane_test_gl)
 orvane_add_fuzz_target(NAME fuzz_bmp SOURCES fuzz/bmp_fuzz.cpp LIBS orvane_assets)
 orvane_add_fuzz_target(NAME fuzz_wav SOURCES fuzz/wav_fuzz.cpp LIBS orvane_audio)
+# The loaders' read-ahead worker, also under the thread sanitizer.
+orvane_add_test(NAME read_ahead_test LABELS threads SOURCES unit/read_ahead_test.cpp LIBS orvane_platform)
