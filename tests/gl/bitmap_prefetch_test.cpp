@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_file.h"
 #include "assets/bitmap_prefetch.h"
 #include "assets/bmp_texture.h"
 #include "gl/model_test_bmp.h"
@@ -67,10 +68,8 @@ protected:
                                {"Bad.bmp", Bytes{'B', 'M', 0, 0}}},
                               pack, error))
             << error;
-        file = std::tmpfile();
+        file = tempFileWith(pack);
         ASSERT_NE(file, nullptr);
-        std::fwrite(pack.data(), 1, pack.size(), file);
-        std::fflush(file);
         ASSERT_TRUE(readPackDirectory(directory, file, count));
         savedLimit = assetMemoryLimit;
     }

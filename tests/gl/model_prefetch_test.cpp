@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_file.h"
 #include "models/model_prefetch.h"
 #include "pack_writer.h"
 #include "platform/asset_budget.h"
@@ -64,10 +65,8 @@ protected:
                                {"Junk.ms3d", std::vector<uint8_t>(64, 'x')}},
                               pack, error))
             << error;
-        file = std::tmpfile();
+        file = tempFileWith(pack);
         ASSERT_NE(file, nullptr);
-        std::fwrite(pack.data(), 1, pack.size(), file);
-        std::fflush(file);
         ASSERT_TRUE(readPackDirectory(directory, file, count));
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/pack.h"
+#include "support/temp_file.h"
 #include "pack_writer.h"
 
 namespace {
@@ -22,9 +23,7 @@ struct PackFixture {
     std::vector<uint8_t> bytes;
 
     explicit PackFixture(std::vector<uint8_t> packBytes) : bytes(std::move(packBytes)) {
-        file = std::tmpfile();
-        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::rewind(file);
+        file = tempFileWith(bytes);
     }
     ~PackFixture() {
         std::fclose(file);
