@@ -1,7 +1,7 @@
-// frame_parts [REPEATS]: where a frame's time goes. Draws the game's frame and each of its
+// frame_parts [REPEATS [PART]]: where a frame's time goes. Draws the game's frame and each of its
 // parts over the generated pack in a hidden 1024 x 768 window, each part REPEATS times
 // between two glFinish calls so the cost of flushing the frame buffer is shared out, and
-// prints milliseconds per draw. Run it under the same renderer as the game
+// prints milliseconds per draw (only the parts whose name contains PART, if given). Run it under the same renderer as the game
 // (LIBGL_ALWAYS_SOFTWARE=1 for llvmpipe) from a release-type build:
 //   cmake --build build -j2 --target frame_parts && xvfb-run -s "-screen 0 1280x1024x24" build/bench/frame_parts
 #include <GL/gl.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "gl/scene_setup.h"
@@ -24,6 +25,7 @@
 
 namespace {
 int repeats = 20;
+const char* only = nullptr;  // a part's name contains it, or the part is skipped
 
 double timeDraws(const std::function<void()>& draw) {
     glFinish();
@@ -34,7 +36,10 @@ double timeDraws(const std::function<void()>& draw) {
     return std::chrono::duration<double, std::milli>(end - start).count() / repeats;
 }
 
-void row(const char* name, const std::function<void()>& draw) { std::printf("| %-44s | %7.2f |\n", name, timeDraws(draw)); }
+void row(const char* name, const std::function<void()>& draw) {
+    if (only && !std::strstr(name, only)) return;
+    std::printf("| %-44s | %7.2f |\n", name, timeDraws(draw));
+}
 
 void underCamera(Ms3dModel* model) {
     glPushMatrix();
@@ -46,6 +51,7 @@ void underCamera(Ms3dModel* model) {
 
 int main(int argc, char** argv) {
     if (argc > 1) repeats = std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : repeats;
+    if (argc > 2) only = argv[2];
     TestGlContext* gl = sceneContext(1024, 768);
     if (!gl) return 1;
     resetSceneRecords();

@@ -128,6 +128,10 @@ public:
     bool looping = false;
     std::vector<MaterialSlot> slots;  // materialCount + 1 once loaded
     std::vector<uint8_t> slotUsed;    // materialCount + 1 once loaded
+    // The box around every vertex the display lists draw, known once they are compiled.
+    bool boundsKnown = false;
+    float boundsMin[3] = {};
+    float boundsMax[3] = {};
     uint64_t assetMemoryHeld = 0;     // charged to the asset budget by the parser; returned at destruction
 
 private:

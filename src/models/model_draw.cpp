@@ -9,9 +9,24 @@ namespace {
 // The list keeps its own copy of the vertices it was compiled from, and the immediate path
 // draws from the triangles, so a slot's array is only needed while its list is compiled.
 void releaseSlotVertices(MaterialSlot& slot) { std::vector<InterleavedVertex>().swap(slot.vertices); }
+
+void growBounds(Model& model, const std::vector<InterleavedVertex>& vertices) {
+    for (const InterleavedVertex& v : vertices) {
+        for (int axis = 0; axis < 3; ++axis) {
+            // A coordinate that is not a number stretches the box over all space on its axis.
+            const bool finite = std::isfinite(v.position[axis]);
+            const float x = finite ? v.position[axis] : -INFINITY;
+            const float high = finite ? x : INFINITY;
+            if (!model.boundsKnown || x < model.boundsMin[axis]) model.boundsMin[axis] = x;
+            if (!model.boundsKnown || high > model.boundsMax[axis]) model.boundsMax[axis] = high;
+        }
+        model.boundsKnown = true;
+    }
+}
 }  // namespace
 
 void Model::buildDisplayLists() {
+    boundsKnown = false;
     for (size_t s = 0; s < slots.size() && s < slotUsed.size(); ++s) {
         if (!slotUsed[s]) continue;
         MaterialSlot& slot = slots[s];
@@ -21,8 +36,10 @@ void Model::buildDisplayLists() {
         const GLuint list = glGenLists(1);
         if (list == 0) {  // this slot and the later ones draw in immediate mode
             releaseSlotVertices(slot);
+            boundsKnown = false;
             return;
         }
+        growBounds(*this, slot.vertices);
         slot.listId = list;
         glNewList(list, GL_COMPILE);
         glEnableClientState(GL_VERTEX_ARRAY);

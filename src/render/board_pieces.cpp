@@ -6,6 +6,7 @@
 #include "records/view_state.h"
 #include "render/frame.h"
 #include "render/model_slots.h"
+#include "render/pick.h"
 
 namespace {
 constexpr float flatPieceLift = 0.5f;  // flat pieces lie just above the board's surface
@@ -70,6 +71,8 @@ void drawPieceHere(int pieceIndex, RenderPass pass) {
         setModel(pieceIndex)->draw();
         glCullFace(GL_BACK);
         glPopMatrix();
+    } else if (pass == RenderPass::Pick) {
+        drawPickable(setModel(pieceIndex));
     } else {
         setModel(pieceIndex)->draw();
     }
@@ -80,7 +83,7 @@ void drawPickSquare(int square) {
     glPushMatrix();
     glPushName(static_cast<GLuint>(square));
     glTranslatef(squareCentreX(square), 0.0f, squareCentreZ(square));
-    squareModel->draw();
+    drawPickable(squareModel);
     glPopName();
     glPopMatrix();
 }
@@ -143,8 +146,12 @@ void drawPieces2D(RenderPass pass) {
     applyCamera();
     if (pass == RenderPass::Normal) drawHighlights();
     enableTopLight();
-    drawEverySquare(pass == RenderPass::Pick, flatPieceLift,
-                    [](int pieceIndex) { flatPieceModels[pieceIndex]->draw(); });
+    drawEverySquare(pass == RenderPass::Pick, flatPieceLift, [pass](int pieceIndex) {
+        if (pass == RenderPass::Pick)
+            drawPickable(flatPieceModels[pieceIndex]);
+        else
+            flatPieceModels[pieceIndex]->draw();
+    });
     disableTopLight();
     glPopMatrix();
 }

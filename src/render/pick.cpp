@@ -3,12 +3,51 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
+
 #include "records/game_state.h"
 #include "render/pick_memo.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
+#include "models/model.h"
 
 namespace {
+// True when every corner of the model's box lies beyond one and the same side of the clip
+// volume of the current matrices (with a small margin for rounding). Each triangle of the
+// model then lies beyond that side too and is clipped away: it could add no hit.
+bool boxBeyondClipVolume(const Model& model) {
+    if (!model.boundsKnown) return false;
+    GLfloat modelview[16], projection[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    float toClip[16];  // projection x modelview, column-major as OpenGL keeps them
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * modelview[column * 4 + k];
+            toClip[column * 4 + row] = sum;
+        }
+    unsigned beyondAll = 0x3f;  // bit per side: +x, -x, +y, -y, +z, -z
+    for (int corner = 0; corner < 8 && beyondAll != 0; ++corner) {
+        const float point[3] = {(corner & 1) ? model.boundsMax[0] : model.boundsMin[0],
+                                (corner & 2) ? model.boundsMax[1] : model.boundsMin[1],
+                                (corner & 4) ? model.boundsMax[2] : model.boundsMin[2]};
+        float clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = toClip[row] * point[0] + toClip[4 + row] * point[1] + toClip[8 + row] * point[2] + toClip[12 + row];
+        const float w = clip[3];
+        unsigned beyond = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float margin = 1e-4f * (std::fabs(clip[axis]) + std::fabs(w)) + 1e-6f;
+            // Written so that a corner that is not a number is beyond no side.
+            if (clip[axis] - w > margin) beyond |= 1u << (axis * 2);
+            if (-clip[axis] - w > margin) beyond |= 1u << (axis * 2 + 1);
+        }
+        beyondAll &= beyond;
+    }
+    return beyondAll != 0;
+}
+
 // 64 squares and 32 pieces on one ray need 96 four-word records; this leaves room.
 constexpr GLsizei selectionBufferWords = 512;
 
@@ -65,6 +104,14 @@ PickInputs currentPickInputs() {
 }  // namespace
 
 PickMemo pickMemo;
+
+void drawPickable(Ms3dModel* model) {
+    if (pickMemo.skipsModelsOutside && boxBeyondClipVolume(*model)) {
+        ++pickMemo.modelsSkipped;
+        return;
+    }
+    model->draw();
+}
 
 // The selection pass runs every geometry of the scene through the software path; a pointer at
 // rest over a still board would repeat it every frame for the same answer.

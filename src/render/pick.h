@@ -7,6 +7,12 @@ int16_t pickAtMouse();
 // The same answer, reusing the last one while nothing the pick reads has changed (pickMemo).
 int16_t pickAtMouseReusing();
 
+class Ms3dModel;
+// Draws a model in the pick pass, unless its box lies wholly outside the pick region, where
+// none of its triangles could be hit. The selection pass runs every vertex it is given
+// through the software path, so the pieces far from the pointer cost nothing this way.
+void drawPickable(Ms3dModel* model);
+
 // The frame's hover and pick update: pickedSquare, the menu and card hover flags, the menu
 // switch while a menu is open, and pointerOverActive.
 void updateHover();

@@ -29,6 +29,8 @@ struct PickMemo {
     PickInputs inputs;
     int16_t result = -1;
     uint32_t freshPicks = 0;  // selection passes run, for the tests
+    bool skipsModelsOutside = true;  // off only in tests, to compare with every model drawn
+    uint32_t modelsSkipped = 0;
 };
 
 extern PickMemo pickMemo;

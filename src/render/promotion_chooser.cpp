@@ -4,6 +4,7 @@
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/model_slots.h"
+#include "render/pick.h"
 
 namespace {
 constexpr float chooserTilt = 33.0f;  // leans the panel back towards the viewer
@@ -33,7 +34,11 @@ void drawPromotionChooser(RenderPass pass) {
         const float turn = choiceTurn(choice, side);
         if (turn != 0.0f) glRotatef(turn, 0.0f, 1.0f, 0.0f);
         if (pick) glPushName(static_cast<GLuint>(choice));
-        pieceModels[viewState.pieceSetIndex * 12 + sideOffset + choice]->draw();
+        Ms3dModel* piece = pieceModels[viewState.pieceSetIndex * 12 + sideOffset + choice];
+        if (pick)
+            drawPickable(piece);
+        else
+            piece->draw();
         if (pick) glPopName();
         glPopMatrix();
     }

@@ -278,6 +278,48 @@ TEST_F(PickTest, HoverOverMenusAndTheSetupCard) {
 
 // Each input of the pick changed alone, from a pointer resting over e2's pawn: the reusing pick
 // runs a fresh selection pass and answers as a fresh pick does; at rest it runs none.
+// Pieces and squares whose box lies outside the pick region are not drawn in the pick pass;
+// over a grid of pixels in every view the answers are those of a pass that draws them all.
+TEST_F(PickTest, SkippingModelsOutsideThePickRegionChangesNoAnswer) {
+    struct View {
+        const char* name;
+        void (*apply)();
+    };
+    const View views[] = {
+        {"3D Modern", presetModernView},
+        {"3D Classic", presetClassicView},
+        {"2D View", presetFlatView},
+        {"3D Modern, turned and close", [] {
+             presetModernView();
+             viewState.liveScene.yaw = 150;
+             viewState.liveScene.distance = static_cast<int16_t>(viewState.liveScene.distance / 3);
+             viewState.liveScene.pitch += 20;
+         }},
+        {"chooser", [] {
+             presetModernView();
+             viewState.promotionShown = 1;
+         }},
+    };
+    for (const View& view : views) {
+        viewState.promotionShown = 0;
+        view.apply();
+        std::map<int16_t, int> names;
+        const uint32_t skippedBefore = pickMemo.modelsSkipped;
+        for (int y = 5; y < screenHeight; y += 23)
+            for (int x = 3; x < screenWidth; x += 23) {
+                pickMemo.skipsModelsOutside = false;
+                const int16_t everyModel = pickAt({double(x), double(y)});
+                pickMemo.skipsModelsOutside = true;
+                const int16_t skipping = pickAt({double(x), double(y)});
+                ASSERT_EQ(skipping, everyModel) << view.name << " at " << x << ", " << y;
+                ++names[everyModel];
+            }
+        EXPECT_GT(pickMemo.modelsSkipped, skippedBefore) << view.name;
+        EXPECT_GE(names.size(), viewState.promotionShown ? 5u : 30u) << view.name << ": too few different answers";
+    }
+    viewState.promotionShown = 0;
+}
+
 TEST_F(PickTest, AReusedPickEqualsAFreshPickWhenAnyInputChanges) {
     struct Change {
         const char* what;
