@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "art/art.h"
 #include "assets/sound.h"
+#include "kit/resample.h"
 #include "unit/assetgen_file_readers.h"
 
 namespace {
@@ -27,7 +29,8 @@ TEST(Sounds, ShortCleanSixteenBitPcm) {
     for (const PackSource& e : generatedSounds()) {
         DecodedWav pcm;
         ASSERT_EQ(decodeWav(e.data, pcm), "") << e.name;
-        EXPECT_TRUE(pcm.rate == 22050 || pcm.rate == 44100) << e.name;
+        // The mixer's own rate: loading copies the samples rather than resampling them.
+        EXPECT_EQ(pcm.rate, 44100u) << e.name;
         EXPECT_EQ(pcm.bits, 16) << e.name;
         EXPECT_EQ(pcm.channels, 1) << e.name;
         const double seconds = double(pcm.samples.size()) / pcm.rate;
@@ -46,6 +49,25 @@ TEST(Sounds, ShortCleanSixteenBitPcm) {
         // Starts and ends at rest, so that playback does not click.
         EXPECT_LT(std::abs(int(pcm.samples.front())), 200) << e.name;
         EXPECT_LT(std::abs(int(pcm.samples.back())), 200) << e.name;
+    }
+}
+
+// Twice the rate, the same band-limited signal: tones up to near the old Nyquist frequency
+// come out as the tone sampled at the new rate, the old samples stay where they were.
+TEST(Sounds, UpsamplingTwiceKeepsTheToneAndTheOldSamples) {
+    constexpr double pi = 3.14159265358979323846, rate = 22050;
+    for (double hz : {50.0, 440.0, 3000.0, 8000.0}) {
+        std::vector<double> tone(4000);
+        for (size_t i = 0; i < tone.size(); ++i) tone[i] = std::sin(2 * pi * hz * double(i) / rate + 0.3);
+        const std::vector<double> twice = upsampleTwice(tone);
+        ASSERT_EQ(twice.size(), 2 * tone.size());
+        double worst = 0;
+        for (size_t j = 200; j + 200 < twice.size(); ++j) {  // away from the silent outside
+            const double expected = std::sin(2 * pi * hz * double(j) / (2 * rate) + 0.3);
+            worst = std::max(worst, std::fabs(twice[j] - expected));
+        }
+        EXPECT_LT(worst, 0.01) << hz << " Hz";
+        for (size_t i = 0; i < tone.size(); ++i) ASSERT_EQ(twice[2 * i], tone[i]) << hz << " Hz, sample " << i;
     }
 }
 

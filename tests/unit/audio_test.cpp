@@ -221,7 +221,7 @@ TEST(Audio, ClaimedSizesAndRatesDoNotDriveAllocations) {
     EXPECT_LT(largestAllocation.load(), size_t{16} << 20);
 }
 
-// The game's sounds are 22050 Hz mono; the mixer converts them for the 44100 Hz stereo device
+// A sound at half the device's rate, mono: the mixer converts it for the 44100 Hz stereo device
 // in a buffer sized for its worst case. A loaded sample keeps only its converted samples, and
 // all of them play.
 TEST(Audio, ALoadedSampleKeepsOnlyItsConvertedSamples) {

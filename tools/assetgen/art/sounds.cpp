@@ -6,14 +6,18 @@
 #include "art/art.h"
 #include "assets/sound.h"
 #include "kit/pack_entries.h"
+#include "kit/resample.h"
 
 // The 21 sound effects, synthesised: modal "wood" impacts for moves and captures, bell
 // tones for check and results, short buzzes for refused moves, clicks and a chime for a new
-// game. Mono, 16-bit, 22050 Hz. A fixed-seed generator makes the noise the same every run.
+// game. Mono, 16-bit, made at 22050 Hz and stored at 44100 Hz, the rate the game's mixer
+// plays at: loading then only spreads each sample over two channels instead of resampling
+// every effect at start-up. A fixed-seed generator makes the noise the same every run.
 namespace {
 
 constexpr double pi = 3.14159265358979323846;
-constexpr uint32_t rate = 22050;
+constexpr uint32_t rate = 22050;  // the rate the effects are made at
+constexpr uint32_t storedRate = 2 * rate;
 
 struct Noise {
     uint32_t state;
@@ -98,7 +102,7 @@ std::vector<int16_t> finish(const Buffer& b) {
     for (double v : b) peak = std::max(peak, std::fabs(v));
     const double scale = peak > 0 ? 0.7 / peak : 0.0;
     // Short fades so that no effect starts or stops with a click.
-    const size_t fadeIn = rate / 1000, fadeOut = rate / 200;
+    const size_t fadeIn = storedRate / 1000, fadeOut = storedRate / 200;
     std::vector<int16_t> pcm(b.size());
     for (size_t i = 0; i < b.size(); ++i) {
         double v = b[i] * scale;
@@ -237,5 +241,5 @@ const SoundRecipe soundRecipes[soundIdCount] = {
 }  // namespace
 
 void addSoundAssets(std::vector<PackSource>& entries) {
-    for (const SoundRecipe& r : soundRecipes) addWav(entries, soundFileNames[r.id], finish(r.make(r.variant)), rate);
+    for (const SoundRecipe& r : soundRecipes) addWav(entries, soundFileNames[r.id], finish(upsampleTwice(r.make(r.variant))), storedRate);
 }
