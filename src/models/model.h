@@ -100,6 +100,12 @@ public:
     // both as stored.
     void skinnedCorner(const ModelTriangle& triangle, int k, const ModelVertex& vertex, float position[3],
                        float normal[3]) const;
+    // For a still model whose lists are all compiled: gives back the parsed triangles,
+    // vertices and group triangle lists (about 70 bytes a triangle), which only the immediate
+    // path and a new compilation read; counts stay as parsed. Afterwards the model draws from
+    // its lists only, and nothing if it is later set to animate. False (and nothing given
+    // back) when the model would not draw from lists.
+    bool releaseParsedGeometry();
     void draw();
     void drawWithCurrentMaterial();
     void drawGroup(int32_t groupIndex);

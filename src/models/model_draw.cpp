@@ -58,16 +58,24 @@ void Model::buildDisplayLists() {
     }
 }
 
+bool Model::releaseParsedGeometry() {
+    if (!useDisplayLists()) return false;
+    std::vector<ModelTriangle>().swap(triangles);
+    std::vector<ModelVertex>().swap(vertices);
+    for (ModelGroup& group : groups) std::vector<int32_t>().swap(group.triangleIndices);
+    return true;
+}
+
 void Model::drawGroup(int32_t groupIndex) {
     if (groupIndex < 0 || groupIndex >= groupCount) return;
     const ModelGroup& group = groups[static_cast<size_t>(groupIndex)];
     glBegin(GL_TRIANGLES);
     for (int32_t t : group.triangleIndices) {
-        if (t < 0 || t >= triangleCount) continue;
+        if (t < 0 || static_cast<size_t>(t) >= triangles.size()) continue;
         const ModelTriangle& tri = triangles[static_cast<size_t>(t)];
         for (int k = 0; k < 3; ++k) {
             const int32_t vi = tri.vertexIndices[k];
-            if (vi < 0 || vi >= vertexCount) continue;
+            if (vi < 0 || static_cast<size_t>(vi) >= vertices.size()) continue;
             glTexCoord2f(tri.s[k], tri.t[k]);
             float position[3], normal[3];
             skinnedCorner(tri, k, vertices[static_cast<size_t>(vi)], position, normal);

@@ -21,12 +21,12 @@ int32_t Model::fillSlotVertices(MaterialSlot& slot, int32_t slotIndex) {
         if (!groupInSlot(group, slotIndex)) continue;
         for (int32_t t : group.triangleIndices) {
             // A model refused half-way may hold indices past its arrays; those corners stay zero.
-            const bool triangleOk = t >= 0 && t < triangleCount;
+            const bool triangleOk = t >= 0 && static_cast<size_t>(t) < triangles.size();
             for (int k = 0; k < 3; ++k, ++out) {
                 if (!triangleOk) continue;
                 const ModelTriangle& tri = triangles[static_cast<size_t>(t)];
                 const int32_t vi = tri.vertexIndices[k];
-                if (vi < 0 || vi >= vertexCount) continue;
+                if (vi < 0 || static_cast<size_t>(vi) >= vertices.size()) continue;
                 InterleavedVertex& iv = slot.vertices[out];
                 iv.texCoord[0] = tri.s[k];
                 iv.texCoord[1] = tri.t[k];

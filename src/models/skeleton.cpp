@@ -50,7 +50,7 @@ void Model::setupJoints() {
     for (ModelTriangle& triangle : triangles) {
         for (int k = 0; k < 3; ++k) {
             int32_t v = triangle.vertexIndices[k];
-            if (v < 0 || v >= vertexCount) continue;
+            if (v < 0 || static_cast<size_t>(v) >= vertices.size()) continue;
             int8_t bone = vertices[static_cast<size_t>(v)].boneId;
             if (bone == -1 || !validJoint(bone, jointCount)) continue;
             inverseRotate(joints[static_cast<size_t>(bone)].absolute, triangle.normals[k]);

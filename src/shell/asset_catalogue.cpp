@@ -107,6 +107,8 @@ void loadCatalogueModels() {
         Ms3dModel* model = loadModel(load.file);
         if (load.textureOfModel && load.texture) model->replaceTextureName(load.textureOfModel, load.texture);
         if (load.maskOfModel && load.mask) model->replaceAlphaMapName(load.maskOfModel, load.mask);
+        // The game never animates a model, so what its lists were compiled from can go.
+        model->releaseParsedGeometry();
         *load.slot = model;
         // The opening card's textures load right after it.
         if (load.slot == &aboutModel) loadTextures(model);

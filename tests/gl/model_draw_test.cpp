@@ -324,6 +324,53 @@ TEST_F(ModelDraw, ImmediateModeDrawsTheSamePictureAsTheLists) {
     EXPECT_EQ(differing, 0);
 }
 
+// A still model with all its lists gives back what they were made from and draws the same;
+// one that would draw in immediate mode (lists gone, or animated) keeps it all.
+TEST_F(ModelDraw, ReleasingParsedGeometryKeepsTheListPictureAndOnlyWhenListsDraw) {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    Ms3dModel model;
+    load(model, richModel());
+    model.materials[1].texture = solidTexture(0x40C080);
+    model.draw();
+    const std::vector<uint8_t> before = gl.readPixels();
+
+    ASSERT_TRUE(model.releaseParsedGeometry());
+    EXPECT_EQ(model.triangles.capacity(), 0u);
+    EXPECT_EQ(model.vertices.capacity(), 0u);
+    for (const ModelGroup& group : model.groups) EXPECT_EQ(group.triangleIndices.capacity(), 0u);
+    EXPECT_GT(model.triangleCount, 0);  // the counts stay as parsed
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    model.draw();
+    EXPECT_TRUE(gl.readPixels() == before);
+    // Asked to animate afterwards, the immediate path finds nothing to draw and reads nothing.
+    model.animated = true;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    model.draw();
+    const std::vector<uint8_t> animated = gl.readPixels();
+    int drawn = 0;
+    for (size_t i = 0; i + 2 < animated.size(); i += 3)
+        if (!near(static_cast<uint32_t>(animated[i] << 16 | animated[i + 1] << 8 | animated[i + 2]), kBackground)) ++drawn;
+    EXPECT_EQ(drawn, 0);
+
+    struct Case {
+        const char* what;
+        void (*prepare)(Ms3dModel&);
+    };
+    const Case keeps[] = {{"lists gone", [](Ms3dModel& m) { dropLists(m); }},
+                          {"animated", [](Ms3dModel& m) { m.animated = true; }}};
+    for (const Case& c : keeps) {
+        Ms3dModel other;
+        load(other, richModel());
+        c.prepare(other);
+        const size_t triangles = other.triangles.size(), vertices = other.vertices.size();
+        EXPECT_FALSE(other.releaseParsedGeometry()) << c.what;
+        EXPECT_EQ(other.triangles.size(), triangles) << c.what;
+        EXPECT_EQ(other.vertices.size(), vertices) << c.what;
+        EXPECT_GT(triangles, 0u) << c.what;
+    }
+}
+
 TEST_F(ModelDraw, FileLoadParsesAndCompiles) {
     Ms3dImage img;
     img.addRectGroup(0, 0, 64, 64, -1);

@@ -59,12 +59,6 @@ int16_t pickAt(WindowPoint p) {
 
 int16_t pickSquareCentre(int square) { return pickAt(project(squareCentreX(square), 0, squareCentreZ(square))); }
 
-float tallestPoint(const Ms3dModel& model) {
-    float top = 0;
-    for (const ModelVertex& v : model.vertices) top = std::max(top, v.location[1]);
-    return top;
-}
-
 std::vector<uint8_t> screen() { return readScreen(screenWidth, screenHeight); }
 
 class PickTest : public GameAssetsTest<screenWidth, screenHeight> {
@@ -108,7 +102,9 @@ TEST_F(PickTest, EmptySquaresPickThemselvesInEachView) {
 TEST_F(PickTest, APieceTopOverTheSquareBehindPicksItsOwnSquare) {
     presetClassicView();
     const int king = sq("e1");
-    const float top = tallestPoint(*pieceModels[viewState.pieceSetIndex * 12 + 5]);
+    const Ms3dModel& kingModel = *pieceModels[viewState.pieceSetIndex * 12 + 5];
+    ASSERT_TRUE(kingModel.boundsKnown);
+    const float top = kingModel.boundsMax[1];
     ASSERT_GT(top, 5.0f);
     const WindowPoint crown = project(squareCentreX(king), top * 0.9f, squareCentreZ(king));
     EXPECT_EQ(pickAt(crown), king);
