@@ -3,7 +3,7 @@
 // driver holds them, 4 bytes each), model geometry (the model's arrays and the copy its
 // display lists make) and decoded sounds. The per-asset limits of each loader bound one
 // load; this budget bounds their sum, which the catalogue would otherwise multiply (158
-// models, each loading its own textures). The game's own pack takes about 260 MB of it. A
+// models, each loading its own textures). The game's own pack takes about 53 MB of it. A
 // load that does not fit fails as a load over its limits does, with the reason on stderr.
 #include <atomic>
 #include <cstdint>

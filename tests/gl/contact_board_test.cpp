@@ -86,9 +86,10 @@ TEST_F(ContactBoard, EverySquareShowsItsOwnPartOfEveryBoardPicture) {
             int file = s % 8, row = s / 8;
             float x = float(file) * 10.5f - 36.75f, z = float(row) * 10.5f - 36.75f;
             uint32_t shown = gl.pixel(pixelX(x), pixelY(z));
-            // The same place in the picture (the frame is 64 of 1024 pixels, a square 112):
-            // the filtered colour lies within the range of the texels around it.
-            int cx = 64 + 112 * file + 56, cy = 64 + 112 * row + 56;
+            // The same place in the picture (the frame is 64 of 1024 pixels, a square 112,
+            // whatever size it is stored at): the filtered colour lies within the range of
+            // the texels around it.
+            int cx = (64 + 112 * file + 56) * bmp.width / 1024, cy = (64 + 112 * row + 56) * bmp.height / 1024;
             for (int c = 0; c < 3; ++c) {
                 int lo = 255, hi = 0;
                 for (int dy = -3; dy <= 3; ++dy)

@@ -1,8 +1,10 @@
-// render_shots OUTDIR: draws the game's frame in a set of typical views at 1024 x 768 and
-// writes each as a PNG, for looking at the picture (needs an X display).
+// render_shots OUTDIR [WIDTH HEIGHT]: draws the game's frame in a set of typical views
+// (1024 x 768 unless given) and writes each as a PNG, for looking at the picture (needs an X
+// display).
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@
 #include "render/frame.h"
 
 namespace {
-constexpr int width = 1024, height = 768;
+int width = 1024, height = 768;
 
 // A middle game, row 0 (Black's back row) first.
 const char* const middleGame =
@@ -59,8 +61,12 @@ bool shoot(TestGlContext& gl, const std::string& dir, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_shots OUTDIR\n");
+    if (argc == 4) {
+        width = std::atoi(argv[2]);
+        height = std::atoi(argv[3]);
+    }
+    if ((argc != 2 && argc != 4) || width < 64 || height < 64 || width > 4096 || height > 4096) {
+        std::fprintf(stderr, "usage: render_shots OUTDIR [WIDTH HEIGHT]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -68,13 +74,22 @@ int main(int argc, char** argv) {
     if (!gl) return 1;
     bool ok = true;
 
-    for (int b = 0; b < 6; ++b) {
-        resetSceneRecords();
-        presetModernView();
-        viewState.boardIndex = static_cast<int16_t>(b);
-        viewState.pieceSetIndex = static_cast<int16_t>((b + 1) % 6);
-        const std::string name = "modern_board" + std::to_string(b) + "_set" + std::to_string((b + 1) % 6);
-        ok = shoot(*gl, dir, name.c_str()) && ok;
+    // Every board and every piece set in each view, a different set on each board.
+    struct View {
+        const char* name;
+        void (*preset)();
+    };
+    for (const View& view : {View{"modern", presetModernView}, View{"classic", presetClassicView},
+                             View{"flat", presetFlatView}}) {
+        for (int b = 0; b < 6; ++b) {
+            resetSceneRecords();
+            view.preset();
+            viewState.boardIndex = static_cast<int16_t>(b);
+            viewState.pieceSetIndex = static_cast<int16_t>((b + 1) % 6);
+            const std::string name =
+                std::string(view.name) + "_board" + std::to_string(b) + "_set" + std::to_string((b + 1) % 6);
+            ok = shoot(*gl, dir, name.c_str()) && ok;
+        }
     }
 
     resetSceneRecords();

@@ -1,6 +1,7 @@
 // The generated asset pack, checked the way the game reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -359,12 +360,15 @@ TEST_F(GeneratedPack, BoardSquaresLineUpWithTheSquareCentresInEveryTexture) {
             float cy = (64.0f + 112.0f * float(row) + 56.0f) * float(pic.height) / 1024.0f;
             ASSERT_NEAR(px, cx, 1.0f) << "square " << s;
             ASSERT_NEAR(py, cy, 1.0f) << "square " << s;
-            // Mean brightness over the square's middle, away from the grain's extremes.
+            // Mean brightness over the square's middle (60 of its 112 layout pixels), away
+            // from the grain's extremes.
             double sum = 0;
             int n = 0;
-            for (int dy = -30; dy <= 30; dy += 3)
-                for (int dx = -30; dx <= 30; dx += 3) {
-                    const uint8_t* c = pic.pixel(int(px) + dx, int(py) + dy);
+            const float layoutPixel = float(pic.width) / 1024.0f;
+            for (int dy = -10; dy <= 10; ++dy)
+                for (int dx = -10; dx <= 10; ++dx) {
+                    const float sx = px + 3.0f * float(dx) * layoutPixel, sy = py + 3.0f * float(dy) * layoutPixel;
+                    const uint8_t* c = pic.pixel(int(sx), int(sy));
                     sum += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
                     ++n;
                 }
@@ -378,6 +382,39 @@ TEST_F(GeneratedPack, BoardSquaresLineUpWithTheSquareCentresInEveryTexture) {
             }
         }
         EXPECT_GT(minLight, maxDark + 40) << boardTextures[b] << ": light and dark squares too alike or swapped";
+    }
+}
+
+// Whatever size a board picture is stored at, its squares meet exactly on the 8 x 8 grid
+// (laid out as 64 + 112 k of 1024): across each inner grid line the step between the two
+// texels either side is far larger than the steps just beside it, so no texel straddles two
+// squares and no square is shifted by a texel.
+TEST_F(GeneratedPack, BoardSquaresMeetOnTheGridInEveryTexture) {
+    for (int b = 0; b < boardVariantCount; ++b) {
+        DecodedBmp pic;
+        ASSERT_EQ(drawableBmp(pack_->read(boardTextures[b]), pic), "") << boardTextures[b];
+        ASSERT_EQ(pic.width, pic.height) << boardTextures[b];
+        auto luminance = [&](int x, int y) {
+            const uint8_t* c = pic.pixel(x, y);
+            return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+        };
+        const int fieldStart = 64 * pic.width / 1024, fieldEnd = pic.width - fieldStart;
+        for (int k = 1; k < 8; ++k) {
+            ASSERT_EQ((64 + 112 * k) * pic.width % 1024, 0) << boardTextures[b] << ": grid line " << k << " between texels";
+            const int line = (64 + 112 * k) * pic.width / 1024;
+            for (bool vertical : {true, false}) {
+                // Mean absolute step from texel `line + d - 1` to `line + d`, along the line.
+                auto step = [&](int d) {
+                    double sum = 0;
+                    for (int a = fieldStart; a < fieldEnd; ++a)
+                        sum += vertical ? std::abs(luminance(line + d, a) - luminance(line + d - 1, a))
+                                        : std::abs(luminance(a, line + d) - luminance(a, line + d - 1));
+                    return sum / (fieldEnd - fieldStart);
+                };
+                EXPECT_GT(step(0), 2 * std::max(step(-1), step(1)))
+                    << boardTextures[b] << (vertical ? " column " : " row ") << line;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/materials.h"
 #include "kit/mesh.h"
 #include "kit/model_materials.h"
 
@@ -49,9 +50,10 @@ Ms3dModelData buildBoardModel() {
             m.addQuad(c(x0, z0), c(x0, z1), c(x1, z1), c(x1, z0));
         }
     }
-    // Bevel and edge on each side, textured with the outermost strip of the frame.
-    // Each side is given by its outward direction (dx, dz).
-    const float strip0 = 2.5f / 1024.0f, strip1 = 12.0f / 1024.0f;
+    // Bevel and edge on each side, textured with the outermost strip of the frame (given in
+    // layout pixels: the same place whatever size the picture is stored at). Each side is
+    // given by its outward direction (dx, dz).
+    const float strip0 = 2.5f / float(boardLayoutSize), strip1 = 12.0f / float(boardLayoutSize);
     const int sides[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     for (const auto& sd : sides) {
         float dx = float(sd[0]), dz = float(sd[1]);

@@ -8,7 +8,7 @@
 
 void addBoardLabels(RgbImage& board, Colour ink) {
     const int n = board.width;
-    const float scale = float(n) / float(boardTextureSize);
+    const float scale = float(n) / float(boardLayoutSize);
     const float fieldStart = float(boardFramePixels) * scale, square = float(boardSquarePixels) * scale;
     const float size = 24.0f * scale;
     // Centred across the frame's outer part, clear of the strip the board's edges use

@@ -6,6 +6,7 @@
 #include "art/board_labels.h"
 #include "kit/colour.h"
 #include "kit/noise.h"
+#include "kit/raster.h"
 #include "assets/asset_names.h"
 
 namespace {
@@ -42,8 +43,10 @@ Colour canvasWeave(float x, float y, Colour c, uint32_t seed) {
     return scaled(c, 1 + 0.035f * weave + 0.05f * thread + 0.06f * stain);
 }
 
+// Streaks about a texel of the stored picture wide (two layout pixels): finer ones would
+// average away when the picture is halved.
 Colour brushed(float x, float y, Colour c, uint32_t seed, int periodX = 0, int periodY = 0) {
-    float streak = fractalNoise(x / 64.0f, y / 0.9f, 3, periodX, periodY ? periodY * 70 : 0, seed) - 0.5f;
+    float streak = fractalNoise(x / 64.0f, y / 1.8f, 3, periodX, periodY ? periodY * 35 : 0, seed) - 0.5f;
     float sheen = fractalNoise(x / 200.0f, y / 200.0f, 2, periodX, periodY, seed + 5) - 0.5f;
     return scaled(c, 1 + 0.16f * streak + 0.1f * sheen);
 }
@@ -159,7 +162,7 @@ const PieceSetPalette pieceSetPalettes[pieceSetCount] = {
 }  // namespace
 
 RgbImage boardTexture(int style) {
-    const int n = boardTextureSize, fw = boardFramePixels;
+    const int n = boardLayoutSize, fw = boardFramePixels;
     RgbImage img(n, n);
     for (int py = 0; py < n; ++py) {
         for (int px = 0; px < n; ++px) {
@@ -179,12 +182,12 @@ RgbImage boardTexture(int style) {
         }
     }
     addBoardLabels(img, boardPalettes[style].inlay);
-    return img;
+    return halved(img);
 }
 
 RgbImage pieceTexture(int set, int side) {
     const PieceSetPalette& palette = pieceSetPalettes[set];
-    const int n = pieceTextureSize;
+    const int n = piecePaintSize;
     RgbImage img(n, n);
     bool light = side == 1;
     const Colour base = light ? palette.light : palette.dark, accent = light ? palette.lightAccent : palette.darkAccent;
@@ -215,8 +218,8 @@ RgbImage pieceTexture(int set, int side) {
                 c = marble(phase, cloud, base, accent, 0.75f);
                 break;
             }
-            case PieceSurface::Steel: {  // brushed around the piece
-                float streak = fractalNoise(x * 0.5f, y * 24, 3, P / 2, P * 24, seed) - 0.5f;
+            case PieceSurface::Steel: {  // brushed around the piece, streaks about a stored texel wide
+                float streak = fractalNoise(x * 0.5f, y * 12, 3, P / 2, P * 12, seed) - 0.5f;
                 float sheen = std::sin(float(px) * 2 * pi / n * 2) * 0.5f;
                 c = scaled(base, 1 + 0.14f * streak + 0.08f * sheen);
                 break;
@@ -225,5 +228,5 @@ RgbImage pieceTexture(int set, int side) {
             putPixel255(img, px, py, c);
         }
     }
-    return img;
+    return halved(img);
 }

@@ -200,6 +200,19 @@ void paintVerticalGradient(Canvas& c, const Coverage& shape, Colour top, Colour 
     }
 }
 
+RgbImage halved(const RgbImage& image) {
+    RgbImage out(image.width / 2, image.height / 2);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            const uint8_t* a = image.pixel(2 * x, 2 * y);
+            const uint8_t* b = image.pixel(2 * x, 2 * y + 1);
+            uint8_t* p = out.pixel(x, y);
+            for (int k = 0; k < 3; ++k) p[k] = uint8_t((a[k] + a[k + 3] + b[k] + b[k + 3] + 2) / 4);
+        }
+    }
+    return out;
+}
+
 RgbImage toImage(const Canvas& c) {
     RgbImage out(c.width, c.height);
     for (int y = 0; y < c.height; ++y) {

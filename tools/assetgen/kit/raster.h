@@ -59,6 +59,9 @@ void paint(Canvas& c, const Coverage& shape, Colour colour, float opacity = 1.0f
 void paintVerticalGradient(Canvas& c, const Coverage& shape, Colour top, Colour bottom, float y0, float y1);
 
 RgbImage toImage(const Canvas& c);
+// Half the width and height (both even), each pixel the rounded mean of a 2 x 2 block: a
+// picture painted finer than it is stored keeps its detail filtered instead of aliased.
+RgbImage halved(const RgbImage& image);
 // The alpha map that keeps the frame where the coverage is 0 and hides it where it is 1,
 // optionally darkening outside the shape by a shadow map (0..1 darkness).
 RgbImage maskImage(const Coverage& opacity, const Coverage* shadow = nullptr);
