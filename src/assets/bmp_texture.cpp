@@ -42,6 +42,24 @@ bool readBmpHeader(const uint8_t* bytes, size_t size, BmpHeader& header) {
 uint64_t textureMemoryBytes(int32_t width, int32_t height) {
     return static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
 }
+
+// BMP rows hold blue, green, red; OpenGL is given red, green, blue.
+void swapBlueAndRed(uint8_t* rows, const BmpLayout& layout) {
+    for (int32_t y = 0; y < layout.height; ++y) {
+        uint8_t* pixel = rows + static_cast<size_t>(y) * layout.stride;
+        for (int32_t x = 0; x < layout.width; ++x, pixel += 3) std::swap(pixel[0], pixel[2]);
+    }
+}
+
+void reportSideTooLarge(const char* what, int32_t width, int32_t height) {
+    std::fprintf(stderr, "Bitmap %s: %d x %d pixels is over the limit of %d on a side.\n", what ? what : "", width,
+                 height, maxBitmapSide);
+}
+
+void reportOverBudget(const char* what, int32_t width, int32_t height) {
+    std::fprintf(stderr, "Bitmap %s: %d x %d pixels do not fit in the memory left for assets.\n", what ? what : "",
+                 width, height);
+}
 }  // namespace
 
 BmpCheck checkBmpLayout(const uint8_t* bytes, size_t size, BmpLayout& layout) {
@@ -78,15 +96,7 @@ bool decodeBmpPixels(const uint8_t* bytes, size_t size, BmpLayout& layout, std::
     // A private copy: the caller's bytes are never changed.
     const uint8_t* rows = bytes + layout.pixelOffset;
     rgb.assign(rows, rows + static_cast<size_t>(layout.stride) * static_cast<size_t>(layout.height));
-    for (int32_t y = 0; y < layout.height; ++y) {
-        uint8_t* row = rgb.data() + static_cast<size_t>(y) * layout.stride;
-        for (int32_t x = 0; x < layout.width; ++x) {
-            uint8_t* pixel = row + static_cast<size_t>(x) * 3;
-            uint8_t blue = pixel[0];
-            pixel[0] = pixel[2];
-            pixel[2] = blue;
-        }
-    }
+    swapBlueAndRed(rgb.data(), layout);
     return true;
 }
 
@@ -95,8 +105,7 @@ bool decodeBmpPixelsReporting(const uint8_t* bytes, size_t size, const char* wha
     BmpLayout declared;
     if (checkBmpLayout(bytes, size, declared) == BmpCheck::tooLarge) {
         rgb.clear();
-        std::fprintf(stderr, "Bitmap %s: %d x %d pixels is over the limit of %d on a side.\n", what ? what : "",
-                     declared.width, declared.height, maxBitmapSide);
+        reportSideTooLarge(what, declared.width, declared.height);
         return false;
     }
     return decodeBmpPixels(bytes, size, layout, rgb);
@@ -104,8 +113,7 @@ bool decodeBmpPixelsReporting(const uint8_t* bytes, size_t size, const char* wha
 
 bool takeTextureMemory(const BmpLayout& layout, const char* what) {
     if (takeAssetMemory(textureMemoryBytes(layout.width, layout.height))) return true;
-    std::fprintf(stderr, "Bitmap %s: %d x %d pixels do not fit in the memory left for assets.\n", what ? what : "",
-                 layout.width, layout.height);
+    reportOverBudget(what, layout.width, layout.height);
     return false;
 }
 
@@ -163,11 +171,6 @@ BitmapEntry readBitmapEntryQuietly(const char* name, std::FILE* packFile, const 
 void reportEntryTooLarge(const char* name) {
     std::fprintf(stderr, "Bitmap %s: the entry is larger than the limit of %u bytes.\n", name, maxBitmapFileBytes);
 }
-
-void reportOverBudget(const char* name, int32_t width, int32_t height) {
-    std::fprintf(stderr, "Bitmap %s: %d x %d pixels do not fit in the memory left for assets.\n", name, width,
-                 height);
-}
 }  // namespace
 
 bool readBitmapEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount,
@@ -220,11 +223,7 @@ void prepareBitmap(const char* name, std::FILE* packFile, const PackEntry* direc
         return;
     }
     // The bytes are this bitmap's own: blue and red change places where they lie.
-    uint8_t* rows = bitmap.bytes.data() + bitmap.layout.pixelOffset;
-    for (int32_t y = 0; y < bitmap.layout.height; ++y) {
-        uint8_t* pixel = rows + static_cast<size_t>(y) * bitmap.layout.stride;
-        for (int32_t x = 0; x < bitmap.layout.width; ++x, pixel += 3) std::swap(pixel[0], pixel[2]);
-    }
+    swapBlueAndRed(bitmap.bytes.data() + bitmap.layout.pixelOffset, bitmap.layout);
     bitmap.state = PreparedBitmap::State::pixels;
 }
 
@@ -273,8 +272,7 @@ uint32_t uploadPreparedBitmap(PreparedBitmap& bitmap, std::FILE* packFile, const
         reportEntryTooLarge(name);
         return 0;
     case PreparedBitmap::State::sideTooLarge:
-        std::fprintf(stderr, "Bitmap %s: %d x %d pixels is over the limit of %d on a side.\n", name,
-                     bitmap.layout.width, bitmap.layout.height, maxBitmapSide);
+        reportSideTooLarge(name, bitmap.layout.width, bitmap.layout.height);
         return 0;
     case PreparedBitmap::State::overBudget:
     case PreparedBitmap::State::pixels:

@@ -124,14 +124,12 @@ bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& ent
 }
 
 int32_t findPackEntry(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
-    if (!name || !packFile || !directory) return packEntryNotFound;
-    std::lock_guard<std::mutex> lock(packIndexMutex);
-    if (packIndex.directory != directory || packIndex.count != entryCount) buildPackIndex(directory, entryCount);
-    auto found = packIndex.firstEntryByName.find(foldedAsciiCase(name));
-    if (found == packIndex.firstEntryByName.end()) return packEntryNotFound;
-    const uint32_t index = found->second;
-    if (std::fseek(packFile, static_cast<long>(packIndex.dataOffsets[index]), SEEK_SET) != 0) return packEntryNotFound;
-    return static_cast<int32_t>(index);
+    if (!packFile) return packEntryNotFound;
+    uint64_t dataOffset = 0;
+    const int32_t index = locatePackEntry(name, directory, entryCount, dataOffset);
+    if (index == packEntryNotFound) return packEntryNotFound;
+    if (std::fseek(packFile, static_cast<long>(dataOffset), SEEK_SET) != 0) return packEntryNotFound;
+    return index;
 }
 
 int32_t locatePackEntry(const char* name, const PackEntry* directory, uint32_t entryCount, uint64_t& dataOffset) {

@@ -71,10 +71,8 @@ void drawPieceHere(int pieceIndex, RenderPass pass) {
         setModel(pieceIndex)->draw();
         glCullFace(GL_BACK);
         glPopMatrix();
-    } else if (pass == RenderPass::Pick) {
-        drawPickable(setModel(pieceIndex));
     } else {
-        setModel(pieceIndex)->draw();
+        drawForPick(setModel(pieceIndex), pass == RenderPass::Pick);
     }
 }
 
@@ -146,12 +144,8 @@ void drawPieces2D(RenderPass pass) {
     applyCamera();
     if (pass == RenderPass::Normal) drawHighlights();
     enableTopLight();
-    drawEverySquare(pass == RenderPass::Pick, flatPieceLift, [pass](int pieceIndex) {
-        if (pass == RenderPass::Pick)
-            drawPickable(flatPieceModels[pieceIndex]);
-        else
-            flatPieceModels[pieceIndex]->draw();
-    });
+    const bool pick = pass == RenderPass::Pick;
+    drawEverySquare(pick, flatPieceLift, [pick](int pieceIndex) { drawForPick(flatPieceModels[pieceIndex], pick); });
     disableTopLight();
     glPopMatrix();
 }

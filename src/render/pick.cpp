@@ -113,6 +113,13 @@ void drawPickable(Ms3dModel* model) {
     model->draw();
 }
 
+void drawForPick(Ms3dModel* model, bool pick) {
+    if (pick)
+        drawPickable(model);
+    else
+        model->draw();
+}
+
 // The selection pass runs every geometry of the scene through the software path; a pointer at
 // rest over a still board would repeat it every frame for the same answer.
 int16_t pickAtMouseReusing() {

@@ -12,6 +12,8 @@ class Ms3dModel;
 // none of its triangles could be hit. The selection pass runs every vertex it is given
 // through the software path, so the pieces far from the pointer cost nothing this way.
 void drawPickable(Ms3dModel* model);
+// drawPickable in the pick pass, a plain draw otherwise.
+void drawForPick(Ms3dModel* model, bool pick);
 
 // The frame's hover and pick update: pickedSquare, the menu and card hover flags, the menu
 // switch while a menu is open, and pointerOverActive.

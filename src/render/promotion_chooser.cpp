@@ -34,11 +34,7 @@ void drawPromotionChooser(RenderPass pass) {
         const float turn = choiceTurn(choice, side);
         if (turn != 0.0f) glRotatef(turn, 0.0f, 1.0f, 0.0f);
         if (pick) glPushName(static_cast<GLuint>(choice));
-        Ms3dModel* piece = pieceModels[viewState.pieceSetIndex * 12 + sideOffset + choice];
-        if (pick)
-            drawPickable(piece);
-        else
-            piece->draw();
+        drawForPick(pieceModels[viewState.pieceSetIndex * 12 + sideOffset + choice], pick);
         if (pick) glPopName();
         glPopMatrix();
     }
