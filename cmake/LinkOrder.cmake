@@ -9,11 +9,11 @@ set(orvane_link_levels
   orvane_pack 2 orvane_sound_names 2 orvane_asset_names 2 orvane_assets 2
   orvane_models 3
   orvane_chess 4
-  orvane_record 5
+  orvane_game_record 5
   orvane_player 6
-  orvane_view 7 orvane_render 7
+  orvane_view_layout 7 orvane_render 7
   orvane_promotion_choice 8 orvane_interaction 8
-  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_search_hand_over 9 orvane_shell 9)
+  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_computer_move 9 orvane_shell 9)
 
 function(orvane_link_level target out)
   list(FIND orvane_link_levels ${target} index)

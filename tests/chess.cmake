@@ -1,14 +1,14 @@
 # Rules, view record, presets and the game record.
-set(chess_test_libs orvane_promotion_choice orvane_record orvane_view)
+set(chess_test_libs orvane_promotion_choice orvane_game_record orvane_view_layout)
 orvane_add_test(NAME chess_rules_test LABELS unit
   SOURCES unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp
   LIBS ${chess_test_libs})
 orvane_add_test(NAME record_test LABELS unit
   SOURCES unit/record_notation_test.cpp
   LIBS ${chess_test_libs})
-orvane_add_test(NAME view_state_test LABELS unit
-  SOURCES unit/view_state_test.cpp
-  LIBS orvane_view orvane_interaction)
+orvane_add_test(NAME view_layout_test LABELS unit
+  SOURCES unit/view_layout_test.cpp
+  LIBS orvane_view_layout orvane_interaction)
 
 # Random games checked against stockfish and pgn-extract: a quick run for CI, a long one for
 # the slow set.

@@ -3,7 +3,7 @@ if(TARGET orvane_render AND TARGET orvane_test_gl)
   add_library(orvane_test_scene STATIC gl/scene_setup.cpp)
   target_include_directories(orvane_test_scene PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(orvane_test_scene PRIVATE ORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  target_link_libraries(orvane_test_scene PUBLIC orvane_shell orvane_render orvane_view orvane_chess orvane_test_gl)
+  target_link_libraries(orvane_test_scene PUBLIC orvane_shell orvane_render orvane_view_layout orvane_chess orvane_test_gl)
   add_dependencies(orvane_test_scene orvane_asset_pack)
 
   orvane_add_test(NAME frame_test LABELS gl SOURCES gl/frame_test.cpp LIBS orvane_test_scene)

@@ -12,11 +12,6 @@
 #include "records/view_state.h"
 
 namespace {
-int16_t letterIndex(char letter) {
-    const char* found = std::strchr(pieceLetters, letter);
-    return found && letter ? static_cast<int16_t>(found - pieceLetters) : 5;
-}
-
 bool isPawn(char letter) { return letter == 'p' || letter == 'P'; }
 bool isRook(char letter) { return letter == 'r' || letter == 'R'; }
 bool isKing(char letter) { return letter == 'k' || letter == 'K'; }
@@ -46,7 +41,7 @@ MoveOutcome makeMove() {
         savedRights[side][1] = g.castleKingside[side];
         savedRights[side][2] = g.castleQueenside[side];
     }
-    if (mover == 1) {
+    if (mover == sideWhite) {
         ++g.moveNumber;
         std::snprintf(g.movePrefix, sizeof g.movePrefix, "\n%3d. ", g.moveNumber);
     } else {
@@ -93,7 +88,7 @@ MoveOutcome makeMove() {
     scene.pieceMoving = 1;
     work[to] = work[from];
     work[from] = ' ';
-    scene.movingPiece = letterIndex(work[to]);
+    scene.movingPiece = pieceLetterIndex(work[to]);
     scene.pieceX = squareCentreX(from);
     scene.pieceY = 0;
     scene.pieceZ = squareCentreZ(from);
@@ -131,7 +126,7 @@ MoveOutcome makeMove() {
 
     // Promotion: the computer always takes a queen, a human chooses when the glide ends.
     if ((work[to] == 'p' && to <= 7) || (work[to] == 'P' && to >= 56)) {
-        if (g.playerType[mover] == 2) {
+        if (g.playerType[mover] == playerComputer) {
             work[to] = work[to] == 'p' ? 'q' : 'Q';
             appendMoveText("=Q");
         } else {
@@ -147,7 +142,7 @@ MoveOutcome makeMove() {
     g.lastFrom = static_cast<int16_t>(from);
     v.lastMoveMarks[to] = 2;
     v.lastMoveMarks[from] = 2;
-    v.selectedSquare = -1;
+    v.selectedSquare = noSquare;
 
     // A move that leaves the own king attacked is taken back; the sound says why.
     if (isKingAttacked(mover, work)) {
@@ -183,7 +178,7 @@ bool completePromotion(int16_t option) {
     ViewState& v = viewState;
     if (option < 1 || option > 4) return false;
     const int16_t mover = g.sideToMove;
-    const char letter = (mover == 1 ? "prnbqk" : "PRNBQK")[option];
+    const char letter = (mover == sideWhite ? "prnbqk" : "PRNBQK")[option];
     if (v.promotionSquare >= 0 && v.promotionSquare <= 63) g.board[v.promotionSquare] = letter;
     const char suffix[2] = {static_cast<char>(std::toupper(static_cast<unsigned char>(letter))), '\0'};
     appendMoveText(suffix);
@@ -205,7 +200,7 @@ void checkGameEnd(const Position& position) {
             v.checkSoundPending = 1;
             appendMoveText("+");
             g.inCheck[side] = 1;
-        } else if (side == 1) {
+        } else if (side == sideWhite) {
             v.blackWinsSoundPending = 1;
             appendMoveText("# 0-1\n\n\n");
             g.gameOver = 1;
@@ -257,9 +252,9 @@ void checkGameEnd(const Position& position) {
 MoveKind applySearchMove(int16_t side, Position& p, int from, int to, MoveUndo& undo, int16_t whiteCanCastle,
                          int16_t whiteKingside, int16_t whiteQueenside, int16_t blackCanCastle,
                          int16_t blackKingside, int16_t blackQueenside) {
-    const int16_t canCastle = side == 1 ? whiteCanCastle : blackCanCastle;
-    const int16_t kingside = side == 1 ? whiteKingside : blackKingside;
-    const int16_t queenside = side == 1 ? whiteQueenside : blackQueenside;
+    const int16_t canCastle = side == sideWhite ? whiteCanCastle : blackCanCastle;
+    const int16_t kingside = side == sideWhite ? whiteKingside : blackKingside;
+    const int16_t queenside = side == sideWhite ? whiteQueenside : blackQueenside;
     auto record = [&](int slot, int square) {
         undo.squares[slot] = static_cast<int16_t>(square);
         undo.letters[slot] = static_cast<uint8_t>(p[square]);

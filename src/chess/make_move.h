@@ -32,7 +32,7 @@ enum class MoveOutcome : int16_t {
 };
 
 // Plays selectedSquare -> pickedSquare for sideToMove as a move of the game. A finished move
-// still has to be written to the game record and move list (playMove in record/ does both).
+// still has to be written to the game record and move list (playMove in game_record/ does both).
 MoveOutcome makeMove();
 // Finishes a human promotion with option 1..4 (rook, knight, bishop, queen) and returns true;
 // any other option does nothing. The move is then to be recorded, and when the computer moves

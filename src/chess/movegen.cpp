@@ -137,8 +137,8 @@ void buildAttackMap(int16_t side, const Position& position) { buildAttackMap(sid
 // the map: the king's square is occupied, so only captures can reach it (pawn diagonals,
 // steps, and rays through spaces and markers).
 bool isKingAttacked(int16_t side, const Position& position) {
-    const char king = side == 1 ? 'k' : 'K';
-    int kingSquare = -1;
+    const char king = side == sideWhite ? 'k' : 'K';
+    int kingSquare = noSquare;
     for (int square = 63; square >= 0; --square) {
         if (position[square] == king) {
             kingSquare = square;
@@ -147,7 +147,7 @@ bool isKingAttacked(int16_t side, const Position& position) {
     }
     if (kingSquare < 0) return false;
 
-    const bool enemyWhite = side == 2;
+    const bool enemyWhite = side == sideBlack;
     const char rook = enemyWhite ? 'r' : 'R';
     const char bishop = enemyWhite ? 'b' : 'B';
     const char queen = enemyWhite ? 'q' : 'Q';
@@ -178,7 +178,7 @@ bool isKingAttacked(int16_t side, const Position& position) {
 
 CastlingFlags castlingFlags(int16_t side, int square, const Position& position, TargetMap& scratch) {
     CastlingFlags flags;
-    const char king = side == 1 ? 'k' : 'K';
+    const char king = side == sideWhite ? 'k' : 'K';
     if (position[square] != king || gameState.canCastle[side] != 1) return flags;
     buildAttackMap(otherSide(side), position, scratch);
     if (gameState.castleKingside[side] == 1 && square + 2 <= 63 && position[square + 1] == ' ' &&

@@ -14,7 +14,7 @@ Position initialPosition() {
     return position;
 }
 
-int16_t otherSide(int16_t side) { return side == 1 ? 2 : 1; }
+int16_t otherSide(int16_t side) { return side == sideWhite ? sideBlack : sideWhite; }
 
 int16_t sideOfLetter(char letter) {
     switch (letter) {
@@ -22,6 +22,12 @@ int16_t sideOfLetter(char letter) {
     case 'P': case 'R': case 'N': case 'B': case 'Q': case 'K': return 2;
     default: return 0;
     }
+}
+
+int16_t pieceLetterIndex(char letter) {
+    for (int16_t i = 0; i < 12; ++i)
+        if (pieceLetters[i] == letter) return i;
+    return noPiece;
 }
 
 int16_t pieceIndex(char letter) {

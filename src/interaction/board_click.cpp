@@ -3,13 +3,13 @@
 #include "chess/movegen.h"
 #include "chess/position.h"
 #include "interaction/input_steps.h"
-#include "record/play_move.h"
+#include "game_record/play_move.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
 
 namespace {
 void deselect() {
-    viewState.selectedSquare = -1;
+    viewState.selectedSquare = noSquare;
     std::memset(viewState.moveTargets, 0, sizeof viewState.moveTargets);
 }
 

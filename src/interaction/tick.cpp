@@ -31,7 +31,7 @@ void advanceGlide() {
 
 void runClock(float elapsedMs) {
     if (gameState.gameOver != 0 || viewState.clockRunning != 1 || viewState.promotionShown != 0) return;
-    viewState.clockMs[gameState.sideToMove == 2 ? 2 : 1] -= elapsedMs;
+    viewState.clockMs[sideIndex(gameState.sideToMove)] -= elapsedMs;
 }
 
 // Spinning turns by the speed; after "R" the board comes back to the front the short way

@@ -96,74 +96,92 @@ bool failOverLimit(const char** failureText, const char* what, uint64_t count, u
     return fail(failureText, text);
 }
 
-// Charges memory the model is about to keep to the asset budget, before it is allocated; or,
-// for a parse whose charge is left to the caller, adds it up there.
-bool hold(Model& model, uint64_t bytes, const char** failureText, uint64_t* chargeLater) {
-    if (chargeLater) {
-        *chargeLater += bytes;
+// One parse in progress: the model it fills, the reader over the image, where a refusal's
+// text goes and, for a parse whose memory the caller charges, the running sum of it.
+struct Ms3dParse {
+    Model& model;
+    Reader in;
+    const char** failureText;
+    uint64_t* chargeLater;
+
+    bool fail(const char* text) { return ::fail(failureText, text); }
+    bool overLimit(const char* what, uint64_t count, uint64_t limit) {
+        return failOverLimit(failureText, what, count, limit);
+    }
+    // Charges memory the model is about to keep to the asset budget, before it is allocated;
+    // or, for a parse whose charge is left to the caller, adds it up there.
+    bool hold(uint64_t bytes) {
+        if (chargeLater) {
+            *chargeLater += bytes;
+            return true;
+        }
+        if (!takeAssetMemory(bytes)) return fail("MS3D file does not fit in the memory left for assets.");
+        model.assetMemoryHeld += bytes;
         return true;
     }
-    if (!takeAssetMemory(bytes)) return fail(failureText, "MS3D file does not fit in the memory left for assets.");
-    model.assetMemoryHeld += bytes;
+};
+
+// Each section's records are checked to fit before anything is allocated, so a lying count
+// cannot make the parser reserve more than the image could hold.
+
+bool readHeader(Ms3dParse& p) {
+    if (!p.in.has(10) || std::memcmp(p.in.data, "MS3D000000", 10) != 0) return p.fail("Not an MS3D file.");
+    p.in.skip(10);
+    int32_t version = 0;
+    if (!p.in.i32(version)) return p.fail(kTruncated);
+    if (version < 3) return p.fail("I know nothing about MS3D v1.2");
     return true;
 }
 
-}  // namespace
-
-bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText, uint64_t* chargeLater) {
-    const char* unused = nullptr;
-    if (!failureText) failureText = &unused;
-    if (!data) size = 0;
-    Reader in{data, size};
-
-    if (!in.has(10) || std::memcmp(data, "MS3D000000", 10) != 0) return fail(failureText, "Not an MS3D file.");
-    in.skip(10);
-    int32_t version = 0;
-    if (!in.i32(version)) return fail(failureText, kTruncated);
-    if (version < 3) return fail(failureText, "I know nothing about MS3D v1.2");
-
-    // Each section's records are checked to fit before anything is allocated, so a lying
-    // count cannot make the parser reserve more than the image could hold.
+bool readVertices(Ms3dParse& p) {
+    Model& model = p.model;
     uint16_t vertexCount = 0;
-    if (!in.u16(vertexCount)) return fail(failureText, kTruncated);
-    if (vertexCount > maxModelVertices) return failOverLimit(failureText, "vertices", vertexCount, maxModelVertices);
-    if (!in.has(size_t{vertexCount} * 15)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{vertexCount} * sizeof(ModelVertex), failureText, chargeLater)) return false;
+    if (!p.in.u16(vertexCount)) return p.fail(kTruncated);
+    if (vertexCount > maxModelVertices) return p.overLimit("vertices", vertexCount, maxModelVertices);
+    if (!p.in.has(size_t{vertexCount} * 15)) return p.fail(kTruncated);
+    if (!p.hold(uint64_t{vertexCount} * sizeof(ModelVertex))) return false;
     model.vertices.assign(vertexCount, ModelVertex{});
     model.vertexCount = vertexCount;
     for (ModelVertex& v : model.vertices) {
-        in.skip(1);
-        in.floats(v.location, 3);
-        in.i8(v.boneId);
-        in.skip(1);
+        p.in.skip(1);
+        p.in.floats(v.location, 3);
+        p.in.i8(v.boneId);
+        p.in.skip(1);
     }
+    return true;
+}
 
+bool readTriangles(Ms3dParse& p) {
+    Model& model = p.model;
     uint16_t triangleCount = 0;
-    if (!in.u16(triangleCount)) return fail(failureText, kTruncated);
-    if (triangleCount > maxModelTriangles)
-        return failOverLimit(failureText, "triangles", triangleCount, maxModelTriangles);
-    if (!in.has(size_t{triangleCount} * 70)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{triangleCount} * sizeof(ModelTriangle), failureText, chargeLater)) return false;
+    if (!p.in.u16(triangleCount)) return p.fail(kTruncated);
+    if (triangleCount > maxModelTriangles) return p.overLimit("triangles", triangleCount, maxModelTriangles);
+    if (!p.in.has(size_t{triangleCount} * 70)) return p.fail(kTruncated);
+    if (!p.hold(uint64_t{triangleCount} * sizeof(ModelTriangle))) return false;
     model.triangles.assign(triangleCount, ModelTriangle{});
     model.triangleCount = triangleCount;
     for (ModelTriangle& t : model.triangles) {
-        in.skip(2);
+        p.in.skip(2);
         for (int k = 0; k < 3; ++k) {
             uint16_t index = 0;
-            in.u16(index);
+            p.in.u16(index);
             t.vertexIndices[k] = index;
         }
-        for (int k = 0; k < 3; ++k) in.floats(t.normals[k], 3);
-        in.floats(t.s, 3);
-        in.floats(t.t, 3);
+        for (int k = 0; k < 3; ++k) p.in.floats(t.normals[k], 3);
+        p.in.floats(t.s, 3);
+        p.in.floats(t.t, 3);
         for (float& tk : t.t) tk = 1.0f - tk;
-        in.skip(2);
+        p.in.skip(2);
     }
+    return true;
+}
 
+bool readGroups(Ms3dParse& p) {
+    Model& model = p.model;
     uint16_t groupCount = 0;
-    if (!in.u16(groupCount)) return fail(failureText, kTruncated);
-    if (!in.has(size_t{groupCount} * 36)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{groupCount} * sizeof(ModelGroup), failureText, chargeLater)) return false;
+    if (!p.in.u16(groupCount)) return p.fail(kTruncated);
+    if (!p.in.has(size_t{groupCount} * 36)) return p.fail(kTruncated);
+    if (!p.hold(uint64_t{groupCount} * sizeof(ModelGroup))) return false;
     model.groups.clear();
     model.groups.reserve(groupCount);
     // Every triangle index of a group becomes three drawn vertices, so the indices of all
@@ -172,49 +190,51 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
     for (uint16_t g = 0; g < groupCount; ++g) {
         ModelGroup group;
         uint16_t count = 0;
-        if (!in.skip(33) || !in.u16(count) || !in.has(size_t{count} * 2 + 1)) return fail(failureText, kTruncated);
+        if (!p.in.skip(33) || !p.in.u16(count) || !p.in.has(size_t{count} * 2 + 1)) return p.fail(kTruncated);
         corners += count;
-        if (corners > maxModelCorners)
-            return failOverLimit(failureText, "triangle indices in its groups", corners, maxModelCorners);
-        if (!hold(model, uint64_t{count} * sizeof(int32_t), failureText, chargeLater)) return false;
+        if (corners > maxModelCorners) return p.overLimit("triangle indices in its groups", corners, maxModelCorners);
+        if (!p.hold(uint64_t{count} * sizeof(int32_t))) return false;
         group.triangleCount = count;
         group.triangleIndices.resize(count);
         for (int32_t& index : group.triangleIndices) {
             uint16_t i = 0;
-            in.u16(i);
+            p.in.u16(i);
             index = i;
         }
         int8_t material = -1;
-        in.i8(material);
+        p.in.i8(material);
         group.materialIndex = material;
         model.groups.push_back(std::move(group));
         model.groupCount = static_cast<int32_t>(model.groups.size());
     }
+    return true;
+}
 
+// The materials, and which material slots (slot 0: groups without a material) any group uses.
+bool readMaterials(Ms3dParse& p) {
+    Model& model = p.model;
     uint16_t materialCount = 0;
-    if (!in.u16(materialCount)) return fail(failureText, kTruncated);
-    if (materialCount > maxModelMaterials)
-        return failOverLimit(failureText, "materials", materialCount, maxModelMaterials);
-    if (!in.has(size_t{materialCount} * 361)) return fail(failureText, kTruncated);
+    if (!p.in.u16(materialCount)) return p.fail(kTruncated);
+    if (materialCount > maxModelMaterials) return p.overLimit("materials", materialCount, maxModelMaterials);
+    if (!p.in.has(size_t{materialCount} * 361)) return p.fail(kTruncated);
     // Each material keeps two names of up to 128 bytes; each slot one flag besides itself.
-    if (!hold(model, uint64_t{materialCount} * (sizeof(ModelMaterial) + 256) + (uint64_t{materialCount} + 1) *
-                                                                              (sizeof(MaterialSlot) + 1),
-              failureText, chargeLater))
+    if (!p.hold(uint64_t{materialCount} * (sizeof(ModelMaterial) + 256) +
+                (uint64_t{materialCount} + 1) * (sizeof(MaterialSlot) + 1)))
         return false;
     model.materials.assign(materialCount, ModelMaterial{});
     model.materialCount = materialCount;
     for (ModelMaterial& m : model.materials) {
         std::string name;
-        in.skip(32);
-        in.floats(m.ambient, 4);
-        in.floats(m.diffuse, 4);
-        in.floats(m.specular, 4);
-        in.floats(m.emissive, 4);
-        in.f32(m.shininess);
-        in.skip(5);
-        in.name(128, name);
+        p.in.skip(32);
+        p.in.floats(m.ambient, 4);
+        p.in.floats(m.diffuse, 4);
+        p.in.floats(m.specular, 4);
+        p.in.floats(m.emissive, 4);
+        p.in.f32(m.shininess);
+        p.in.skip(5);
+        p.in.name(128, name);
         m.textureName = stripPathPrefix(name);
-        in.name(128, name);
+        p.in.name(128, name);
         m.alphaMapName = stripPathPrefix(name);
     }
 
@@ -227,67 +247,82 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
             model.slotUsed[static_cast<size_t>(group.materialIndex) + 1] = 1;
         }
     }
+    return true;
+}
 
-    // Indices are checked once every section they point into is known.
+// Triangle and group indices, checked once every section they point into is known.
+bool checkMeshIndices(Ms3dParse& p) {
+    const Model& model = p.model;
     for (const ModelTriangle& t : model.triangles)
         for (int32_t v : t.vertexIndices)
-            if (v >= vertexCount) return fail(failureText, kBadIndex);
+            if (v >= model.vertexCount) return p.fail(kBadIndex);
     for (const ModelGroup& group : model.groups)
         for (int32_t index : group.triangleIndices)
-            if (index >= triangleCount) return fail(failureText, kBadIndex);
+            if (index >= model.triangleCount) return p.fail(kBadIndex);
+    return true;
+}
 
+bool readAnimationHeader(Ms3dParse& p) {
+    Model& model = p.model;
     float fps = 0.0f, currentTime = 0.0f;
     int32_t totalFrames = 0;
-    if (!in.f32(fps) || !in.f32(currentTime) || !in.i32(totalFrames)) return fail(failureText, kTruncated);
+    if (!p.in.f32(fps) || !p.in.f32(currentTime) || !p.in.i32(totalFrames)) return p.fail(kTruncated);
     model.animationFps = fps;
     model.totalFrames = totalFrames;
     model.totalTimeMs = static_cast<double>(totalFrames) * 1000.0 / static_cast<double>(fps);
+    return true;
+}
 
+// First pass over the joints, on a copy of the reader: each joint record fits, the keyframes
+// of all joints together stay within their limit and are charged, and the first joint of each
+// name (A-Z folded) is indexed, so a parent may be found wherever it lies, in one lookup.
+bool scanJoints(Ms3dParse& p, uint16_t jointCount, std::unordered_map<std::string, uint16_t>& firstJointByName) {
+    Reader scan = p.in;
+    uint64_t keyframes = 0;
+    for (uint16_t j = 0; j < jointCount; ++j) {
+        std::string name;
+        uint16_t rotationKeys = 0, translationKeys = 0;
+        if (!scan.skip(1) || !scan.name(32, name) || !scan.skip(32 + 24) || !scan.u16(rotationKeys) ||
+            !scan.u16(translationKeys) || !scan.skip((size_t{rotationKeys} + translationKeys) * 16)) {
+            return p.fail(kTruncated);
+        }
+        firstJointByName.emplace(foldedAsciiCase(name), j);
+        keyframes += uint64_t{rotationKeys} + translationKeys;
+    }
+    if (keyframes > maxModelKeyframes) return p.overLimit("keyframes", keyframes, maxModelKeyframes);
+    return p.hold(keyframes * sizeof(Keyframe));
+}
+
+bool readJoints(Ms3dParse& p) {
+    Model& model = p.model;
     uint16_t jointCount = 0;
-    if (!in.u16(jointCount)) return fail(failureText, kTruncated);
-    if (jointCount > maxModelJoints) return failOverLimit(failureText, "joints", jointCount, maxModelJoints);
-    if (!in.has(size_t{jointCount} * 93)) return fail(failureText, kTruncated);
-    if (!hold(model, uint64_t{jointCount} * sizeof(Joint), failureText, chargeLater)) return false;
+    if (!p.in.u16(jointCount)) return p.fail(kTruncated);
+    if (jointCount > maxModelJoints) return p.overLimit("joints", jointCount, maxModelJoints);
+    if (!p.in.has(size_t{jointCount} * 93)) return p.fail(kTruncated);
+    if (!p.hold(uint64_t{jointCount} * sizeof(Joint))) return false;
     model.joints.assign(jointCount, Joint{});
     model.jointCount = jointCount;
-    // First pass: the first joint of each name (A-Z folded), so a parent may be found
-    // wherever it lies, in one hash lookup.
     std::unordered_map<std::string, uint16_t> firstJointByName;
     firstJointByName.reserve(jointCount);
-    {
-        Reader scan = in;
-        uint64_t keyframes = 0;
-        for (uint16_t j = 0; j < jointCount; ++j) {
-            std::string name;
-            uint16_t rotationKeys = 0, translationKeys = 0;
-            if (!scan.skip(1) || !scan.name(32, name) || !scan.skip(32 + 24) || !scan.u16(rotationKeys) ||
-                !scan.u16(translationKeys) || !scan.skip((size_t{rotationKeys} + translationKeys) * 16)) {
-                return fail(failureText, kTruncated);
-            }
-            firstJointByName.emplace(foldedAsciiCase(name), j);
-            keyframes += uint64_t{rotationKeys} + translationKeys;
-        }
-        if (keyframes > maxModelKeyframes)
-            return failOverLimit(failureText, "keyframes", keyframes, maxModelKeyframes);
-        if (!hold(model, keyframes * sizeof(Keyframe), failureText, chargeLater)) return false;
-    }
+    if (!scanJoints(p, jointCount, firstJointByName)) return false;
+
     for (uint16_t j = 0; j < jointCount; ++j) {
         Joint& joint = model.joints[j];
         std::string name, parentName;
         uint16_t rotationKeys = 0, translationKeys = 0;
-        in.skip(1);
-        in.name(32, name);
-        in.name(32, parentName);
+        p.in.skip(1);
+        p.in.name(32, name);
+        p.in.name(32, parentName);
         joint.parent = -1;
         if (!parentName.empty()) {
             auto parent = firstJointByName.find(foldedAsciiCase(parentName));
-            if (parent == firstJointByName.end()) return fail(failureText, "Unable to find parent bone in MS3D file");
+            if (parent == firstJointByName.end()) return p.fail("Unable to find parent bone in MS3D file");
             joint.parent = parent->second;
         }
-        in.floats(joint.localRotation, 3);
-        in.floats(joint.localTranslation, 3);
-        in.u16(rotationKeys);
-        in.u16(translationKeys);
+        p.in.floats(joint.localRotation, 3);
+        p.in.floats(joint.localTranslation, 3);
+        p.in.u16(rotationKeys);
+        p.in.u16(translationKeys);
         joint.rotationKeyCount = rotationKeys;
         joint.translationKeyCount = translationKeys;
         joint.rotationKeys.assign(rotationKeys, Keyframe{});
@@ -297,23 +332,37 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
             const uint16_t count = isRotation ? rotationKeys : translationKeys;
             for (uint16_t k = 0; k < count; ++k) {
                 float seconds = 0.0f, values[3] = {0.0f, 0.0f, 0.0f};
-                in.f32(seconds);
-                in.floats(values, 3);
+                p.in.f32(seconds);
+                p.in.floats(values, 3);
                 model.setKeyframe(j, k, seconds * 1000.0f, values, isRotation);
             }
         }
     }
 
     for (const ModelVertex& v : model.vertices)
-        if (v.boneId != -1 && (v.boneId < 0 || v.boneId >= jointCount)) return fail(failureText, kBadIndex);
+        if (v.boneId != -1 && (v.boneId < 0 || v.boneId >= jointCount)) return p.fail(kBadIndex);
+    return true;
+}
 
-    // The drawn vertices of the used slots, in the model's slot arrays (held only while the lists
-    // are compiled) and again in its display lists.
+// The drawn vertices of the used slots, in the model's slot arrays (held only while the lists
+// are compiled) and again in its display lists.
+bool holdDrawnVertices(Ms3dParse& p) {
     uint64_t drawnCorners = 0;
-    for (const ModelGroup& group : model.groups)
-        if (group.materialIndex < materialCount) drawnCorners += group.triangleIndices.size();
-    if (!hold(model, drawnCorners * 3 * sizeof(InterleavedVertex) * 2, failureText, chargeLater)) return false;
+    for (const ModelGroup& group : p.model.groups)
+        if (group.materialIndex < p.model.materialCount) drawnCorners += group.triangleIndices.size();
+    return p.hold(drawnCorners * 3 * sizeof(InterleavedVertex) * 2);
+}
 
+}  // namespace
+
+bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText, uint64_t* chargeLater) {
+    const char* unused = nullptr;
+    if (!data) size = 0;
+    Ms3dParse parse{model, Reader{data, size}, failureText ? failureText : &unused, chargeLater};
+    if (!readHeader(parse) || !readVertices(parse) || !readTriangles(parse) || !readGroups(parse) ||
+        !readMaterials(parse) || !checkMeshIndices(parse) || !readAnimationHeader(parse) || !readJoints(parse) ||
+        !holdDrawnVertices(parse))
+        return false;
     model.setupJoints();
     model.restartAnimation();
     return true;

@@ -9,6 +9,7 @@
 
 #include "chess/make_move.h"
 #include "chess/movegen.h"
+#include "chess/position.h"
 #include "platform/random.h"
 #include "player/evaluate.h"
 #include "records/game_state.h"
@@ -47,9 +48,9 @@ Tables buildTables() {
         t.sideOf[c] = 0;
         t.code[c] = 15;
     }
-    const char* letters = "prnbqkPRNBQK";
-    for (int i = 0; i < 12; ++i) {
-        auto c = static_cast<unsigned char>(letters[i]);
+    for (int c = 0; c < 256; ++c) {
+        const int16_t i = pieceLetterIndex(static_cast<char>(c));
+        if (i == noPiece) continue;
         t.sideOf[c] = i < 6 ? white : black;
         t.code[c] = static_cast<uint8_t>(i + 1);
     }

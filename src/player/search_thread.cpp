@@ -48,7 +48,7 @@ void startSearch() {
     setup.board = gameState.board;
     setup.side = gameState.sideToMove;
     setup.rights = rightsFromGame();
-    setup.level = gameState.computerLevel[setup.side == 2 ? 2 : 1];
+    setup.level = gameState.computerLevel[sideIndex(setup.side)];
     searchHandOver.searchNodes.store(0, std::memory_order_relaxed);
     searchHandOver.searchNoMove.store(0, std::memory_order_relaxed);
     searchHandOver.searchDone.store(0, std::memory_order_relaxed);

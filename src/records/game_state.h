@@ -7,11 +7,11 @@
 // entry 0 is unused.
 struct GameState {
     Position board{};
-    int16_t sideToMove = 1;
+    int16_t sideToMove = sideWhite;
     uint8_t canCastle[3] = {0, 1, 1};        // the king has neither moved nor castled
     uint8_t castleKingside[3] = {0, 1, 1};   // castling with the rook of file h allowed
     uint8_t castleQueenside[3] = {0, 1, 1};  // castling with the rook of file a allowed
-    int16_t playerType[3] = {0, 1, 2};       // 1 human, 2 computer; kept from game to game
+    int16_t playerType[3] = {0, playerHuman, playerComputer};  // kept from game to game
     int16_t computerLevel[3] = {0, 0, 2};    // 0..4, shown and recorded as level + 1
     int16_t gameNumber = 0;
     int16_t moveNumber = 0;

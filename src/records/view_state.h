@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "records/board_types.h"
+
 // The camera and the gliding piece. The frame draws from a copy (frameScene) taken at its
 // start, so camera changes in mid-frame do not tear.
 struct SceneState {
@@ -53,8 +55,8 @@ struct ViewState {
     int16_t pointerOverActive = 0;
     int16_t sideButtonHover[2] = {};
     int16_t startButtonHover = 0;
-    int16_t pickedSquare = -1;
-    int16_t selectedSquare = -1;
+    int16_t pickedSquare = noSquare;
+    int16_t selectedSquare = noSquare;
     int8_t moveTargets[64] = {};
     int8_t lastMoveMarks[64] = {};
     char displayBoard[64] = {};

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "chess/position.h"
 #include "records/board_types.h"
 #include "records/view_state.h"
 #include "render/frame.h"
@@ -12,14 +13,6 @@ namespace {
 constexpr float flatPieceLift = 0.5f;  // flat pieces lie just above the board's surface
 constexpr float shadowDrop = 0.075f;   // shadows lie just below it, under the translucent board
 constexpr float reflectionDrop = 0.1f;
-
-// The piece index 0..11 of a board letter, or -1 for an empty square, an en-passant marker
-// or anything else that is not a piece.
-int pieceIndexOf(char letter) {
-    for (int i = 0; i < 12; ++i)
-        if (pieceLetters[i] == letter) return i;
-    return -1;
-}
 
 // Knights and bishops are turned so that their carved sides face the viewer.
 float facingOf(int pieceIndex) {
@@ -93,8 +86,8 @@ template <typename DrawPiece>
 void drawEverySquare(bool pick, float lift, DrawPiece drawPiece) {
     for (int square = 0; square < 64; ++square) {
         if (pick) drawPickSquare(square);
-        const int pieceIndex = pieceIndexOf(viewState.displayBoard[square]);
-        if (pieceIndex < 0) continue;
+        const int pieceIndex = pieceLetterIndex(viewState.displayBoard[square]);
+        if (pieceIndex == noPiece) continue;
         glPushMatrix();
         if (pick) glPushName(static_cast<GLuint>(square));
         glTranslatef(squareCentreX(square), lift, squareCentreZ(square));
@@ -119,7 +112,7 @@ void drawHighlights() {
         if (target > 0) drawAtSquare(highlightModel, square);
         if (target == 2 || viewState.lastMoveMarks[square] == 2) {
             // While a piece is picked up its square is framed; otherwise the last move's squares.
-            if (viewState.selectedSquare >= 0) {
+            if (viewState.selectedSquare != noSquare) {
                 if (target == 2) drawAtSquare(selectionModels[0], square);
             } else if (viewState.lastMoveMarks[square] == 2) {
                 drawAtSquare(selectionModels[1], square);
@@ -152,6 +145,7 @@ void drawPieces2D(RenderPass pass) {
 
 void drawGlidingPiece3D(RenderPass pass) {
     const SceneState& scene = viewState.frameScene;
+    if (scene.movingPiece == noPiece) return;
     glPushMatrix();
     applyCamera();
     if (pass == RenderPass::Reflection) mirrorLights();
@@ -163,6 +157,7 @@ void drawGlidingPiece3D(RenderPass pass) {
 
 void drawGlidingPiece2D() {
     const SceneState& scene = viewState.frameScene;
+    if (scene.movingPiece == noPiece) return;
     glPushMatrix();
     applyCamera();
     enableTopLight();

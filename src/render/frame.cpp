@@ -37,7 +37,7 @@ void finishGlideIfArrived() {
     if (v.promotionPending == 1) {
         v.promotionShown = 1;
         v.promotionPending = 0;
-    } else if (gameState.gameOver == 0 && gameState.playerType[gameState.sideToMove == 2 ? 2 : 1] == 2) {
+    } else if (gameState.gameOver == 0 && gameState.playerType[sideIndex(gameState.sideToMove)] == playerComputer) {
         startSearch();
     }
 

@@ -18,7 +18,7 @@ struct SceneInputs {
     char board[64] = {};
     int8_t moveTargets[64] = {};
     int8_t lastMoveMarks[64] = {};
-    int16_t selectedSquare = -1;
+    int16_t selectedSquare = noSquare;
     int16_t flatView = 0;
     int16_t shadowsOn = 0;
     int16_t reflectionsOn = 0;

@@ -22,7 +22,7 @@ HitBox menuItemBox(int menu, int item) {
 HitBox sideButtonBox(int side) {
     const ViewState& v = viewState;
     const float s = v.uiScale;
-    const float offset = side == 2 ? 140.5f * s : 0.0f;
+    const float offset = side == sideBlack ? 140.5f * s : 0.0f;
     return {v.setupPanelX + offset + 40 * s, v.setupPanelX + offset + 118 * s, v.setupPanelY - 118 * s - 31 * s,
             v.setupPanelY - 40 * s - 31 * s};
 }

@@ -67,7 +67,7 @@ void hoverBoard() {
 void updateHover() {
     ViewState& v = viewState;
     // Squares are picked only for a human on the move and while nothing glides.
-    const bool humanToMove = gameState.playerType[gameState.sideToMove == 2 ? 2 : 1] == 1;
+    const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman;
     v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
     hoverMenus();
     if (v.setupShown == 1) {

@@ -1,7 +1,6 @@
 #include <GL/gl.h>
 
-#include <cstring>
-
+#include "chess/position.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/clock_text.h"
@@ -28,10 +27,8 @@ void drawWindowStack(Ms3dModel* const (&models)[clockPanelCount]) {
 
 // Icon of a captured piece letter: kings are never captured, so the ten icons skip them.
 int capturedIcon(char letter) {
-    const char* found = letter != 0 ? std::strchr("prnbqkPRNBQK", letter) : nullptr;
-    if (!found) return -1;
-    const int index = static_cast<int>(found - "prnbqkPRNBQK");
-    if (index == 5 || index == 11) return -1;
+    const int index = pieceLetterIndex(letter);
+    if (index == noPiece || index == 5 || index == 11) return -1;
     return index <= 5 ? index : index - 1;
 }
 

@@ -142,7 +142,7 @@ void drawPointer() {
 int pointerVariant() {
     const ViewState& v = viewState;
     const bool computerThinking =
-        gameState.playerType[gameState.sideToMove] != 1 && gameState.gameOver == 0 && v.setupShown == 0;
+        gameState.playerType[gameState.sideToMove] != playerHuman && gameState.gameOver == 0 && v.setupShown == 0;
     if (computerThinking) {
         // The frame follows the search's node count, so the pointer turns as fast as it works.
         // The count is taken in 16 bits, unsigned so a long search never gives a negative frame.

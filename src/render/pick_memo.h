@@ -17,7 +17,7 @@ struct PickInputs {
     int16_t promotionSquare = 0;
     int16_t sideToMove = 0;
     int16_t gameOver = 0;
-    int16_t selectedSquare = -1;
+    int16_t selectedSquare = noSquare;
 
     bool operator==(const PickInputs&) const = default;
 };

@@ -14,8 +14,8 @@ constexpr float choiceScale = 0.75f;
 // Choice k is the piece kind k: 1 rook, 2 knight, 3 bishop, 4 queen. Knight and bishop are
 // turned to show their profile, differently for each side.
 float choiceTurn(int choice, int16_t side) {
-    if (choice == 2) return side == 1 ? 45.0f : -135.0f;
-    if (choice == 3) return side == 1 ? 90.0f : -90.0f;
+    if (choice == 2) return side == sideWhite ? 45.0f : -135.0f;
+    if (choice == 3) return side == sideWhite ? 90.0f : -90.0f;
     return 0.0f;
 }
 }  // namespace
@@ -23,7 +23,7 @@ float choiceTurn(int choice, int16_t side) {
 void drawPromotionChooser(RenderPass pass) {
     const bool pick = pass == RenderPass::Pick;
     const int16_t side = gameState.sideToMove;
-    const int sideOffset = side == 2 ? 6 : 0;
+    const int sideOffset = side == sideBlack ? 6 : 0;
     glPushMatrix();
     glRotatef(chooserTilt, 1.0f, 0.0f, 0.0f);
     if (pass == RenderPass::Normal) promotionModel->draw();

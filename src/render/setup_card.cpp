@@ -9,7 +9,7 @@ namespace {
 
 // Player pictures and descriptions: 0 the human, 1..5 the computer's levels.
 int playerPictureIndex(int side) {
-    if (gameState.playerType[side] == 1) return 0;
+    if (gameState.playerType[side] == playerHuman) return 0;
     const int level = gameState.computerLevel[side];
     return 1 + (level < 0 ? 0 : level > 4 ? 4 : level);
 }

@@ -7,7 +7,7 @@
 #include "render/frame.h"
 #include "render/frame_cache.h"
 #include "shell/frame_log.h"
-#include "shell/search_hand_over.h"
+#include "shell/computer_move.h"
 #include "shell/window.h"
 
 TickScheduler gameTicks;

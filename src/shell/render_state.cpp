@@ -1,7 +1,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "shell/input_state.h"
 #include "shell/window.h"
 
 void resizeView(int width, int height) {

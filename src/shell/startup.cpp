@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/sound.h"
-#include "chess/game_state.h"
+#include "chess/new_game.h"
 #include "interaction/view_presets.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -13,7 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/random.h"
-#include "render/view_state.h"
+#include "render/view_layout.h"
 #include "records/app_state.h"
 #include "shell/asset_catalogue.h"
 #include "shell/frame_log.h"

@@ -18,3 +18,5 @@ void presentFrame();
 void paceFrame();
 // Turns one window-system message into InputState and the active flag.
 void windowProc(const PlatformEvent& event);
+// Everything in InputState but keyDown back to zero.
+void clearInputStateButKeys();

@@ -63,3 +63,11 @@ void windowProc(const PlatformEvent& event) {
             break;
     }
 }
+
+void clearInputStateButKeys() {
+    inputState.leftDown = inputState.leftClicked = 0;
+    inputState.rightDown = inputState.rightClicked = 0;
+    inputState.middleDown = inputState.middleClicked = 0;
+    inputState.wheelMoved = 0;
+    inputState.wheelDelta = 0;
+}

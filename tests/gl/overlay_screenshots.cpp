@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "chess/game_state.h"
+#include "chess/new_game.h"
 #include "gl/overlay_setup.h"
 #include "interaction/view_presets.h"
 #include "png_writer.h"
-#include "record/play_move.h"
+#include "game_record/play_move.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/search_hand_over.h"

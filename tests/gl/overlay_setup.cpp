@@ -7,14 +7,14 @@
 #include <string>
 
 #include "assets/pack.h"
-#include "chess/game_state.h"
+#include "chess/new_game.h"
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/fonts.h"
 #include "render/overlay.h"
-#include "render/view_state.h"
+#include "render/view_layout.h"
 #include "shell/asset_catalogue.h"
 #include "shell/window.h"
 

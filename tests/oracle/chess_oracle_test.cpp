@@ -23,7 +23,7 @@
 
 #include "chess/movegen.h"
 #include "platform/random.h"
-#include "record/game_record.h"
+#include "game_record/game_record.h"
 #include "unit/chess_test_support.h"
 
 #ifndef ORACLE_GAMES

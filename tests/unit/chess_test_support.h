@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "assets/sound.h"
-#include "chess/game_state.h"
+#include "chess/new_game.h"
 #include "chess/make_move.h"
 #include "chess/position.h"
-#include "record/play_move.h"
+#include "game_record/play_move.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render/hit_boxes.h"
-#include "render/view_state.h"
+#include "render/view_layout.h"
 
 namespace {
 void expectBox(const HitBox& box, float left, float right, float bottom, float top, const char* what) {

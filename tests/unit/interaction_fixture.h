@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "chess/game_state.h"
+#include "chess/new_game.h"
 #include "interaction/input.h"
 #include "interaction/tick.h"
 #include "interaction/view_presets.h"
@@ -17,7 +17,7 @@
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
-#include "render/view_state.h"
+#include "render/view_layout.h"
 #include "unit/chess_test_support.h"
 
 struct FakePointer {

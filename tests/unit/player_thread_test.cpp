@@ -14,7 +14,7 @@
 #include "records/game_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
-#include "shell/search_hand_over.h"
+#include "shell/computer_move.h"
 #include "support/player_reference.h"
 #include "unit/chess_test_support.h"
 

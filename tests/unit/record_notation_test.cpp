@@ -5,8 +5,8 @@
 #include <string>
 
 #include "chess/movegen.h"
-#include "record/game_record.h"
-#include "record/move_list.h"
+#include "game_record/game_record.h"
+#include "game_record/move_list.h"
 #include "chess/notation.h"
 #include "unit/chess_test_support.h"
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "assets/pack.h"
+#include "chess/position.h"
 #include "models/model.h"
 #include "png_writer.h"
 #include "assets/asset_names.h"
@@ -118,13 +119,6 @@ const char* const openingPosition =
     "pppppppp"
     "rnbqkbnr";
 
-int pieceIndex(char c) {
-    const char* letters = "prnbqkPRNBQK";
-    for (int i = 0; i < 12; ++i)
-        if (letters[i] == c) return i;
-    return -1;
-}
-
 float facing(int i) { return (i == 2 || i == 3) ? -45.0f : (i == 8 || i == 9) ? 135.0f : 0.0f; }
 
 enum class Pass { Normal, Reflection, Shadow };
@@ -184,7 +178,7 @@ void drawPieces(Assets& a, const Camera& cam, const char* board, int set, Pass p
         topLight(false);
     }
     for (int s = 0; s < 64; ++s) {
-        int i = pieceIndex(board[s]);
+        int i = pieceLetterIndex(board[s]);
         if (i < 0) continue;
         glPushMatrix();
         glTranslatef(squareX(s), 0, squareZ(s));
@@ -320,7 +314,7 @@ void flatView(Assets& a) {
     applyCamera(flatCamera);
     topLight(true);
     for (int s = 0; s < 64; ++s) {
-        int i = pieceIndex(openingPosition[s]);
+        int i = pieceLetterIndex(openingPosition[s]);
         if (i < 0) continue;
         glPushMatrix();
         glTranslatef(squareX(s), 0.5f, squareZ(s));
@@ -345,8 +339,8 @@ void promotion(Assets& a) {
             glPushMatrix();
             glTranslatef(xs[k - 1], 0, 0);
             glScalef(0.75f, 0.75f, 0.75f);
-            if (k == 2) glRotatef(side == 1 ? 45.0f : -135.0f, 0, 1, 0);
-            if (k == 3) glRotatef(side == 1 ? 90.0f : -90.0f, 0, 1, 0);
+            if (k == 2) glRotatef(side == sideWhite ? 45.0f : -135.0f, 0, 1, 0);
+            if (k == 3) glRotatef(side == sideWhite ? 90.0f : -90.0f, 0, 1, 0);
             a.pieces[size_t(12 + (side - 1) * 6 + k)]->draw();
             glPopMatrix();
         }

@@ -1,3 +1,4 @@
+// Per-material interleaved vertex arrays built from a model's groups.
 #include <cmath>
 
 #include "models/model.h"

@@ -1,4 +1,4 @@
-#include "record/game_record.h"
+#include "game_record/game_record.h"
 
 #include <cstdio>
 #include <string>
@@ -15,8 +15,8 @@ void writeGameHeader() {
     std::fprintf(file, "\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
     std::fprintf(file, "[Date \"%s\"]\n", date.c_str());
     for (int side = 1; side <= 2; ++side) {
-        std::fputs(side == 1 ? "[White \"" : "[Black \"", file);
-        if (gameState.playerType[side] == 1)
+        std::fputs(side == sideWhite ? "[White \"" : "[Black \"", file);
+        if (gameState.playerType[side] == playerHuman)
             std::fputs("Human\"]\n", file);
         else
             std::fprintf(file, "Computer Level %d\"]\n", gameState.computerLevel[side] + 1);

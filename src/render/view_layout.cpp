@@ -1,4 +1,5 @@
-#include "render/view_state.h"
+// The view record's start values and the window-size layout (panels, menus, cards).
+#include "render/view_layout.h"
 
 void initViewState(int32_t screenWidth, int32_t screenHeight) {
     ViewState& v = viewState;

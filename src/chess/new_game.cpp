@@ -1,4 +1,5 @@
-#include "chess/game_state.h"
+// The reset of the game record and the chess fields of the view record to a new game.
+#include "chess/new_game.h"
 
 #include <cstring>
 
@@ -21,8 +22,8 @@ void newGame() {
     v.liveScene.pieceX = v.liveScene.pieceY = v.liveScene.pieceZ = 0;
     v.liveScene.targetX = v.liveScene.targetY = v.liveScene.targetZ = 0;
     v.tickScale = 0;
-    v.pickedSquare = -1;
-    v.selectedSquare = -1;
+    v.pickedSquare = noSquare;
+    v.selectedSquare = noSquare;
     v.clockRunning = 0;
 
     for (int line = 0; line < 6; ++line) {
@@ -62,7 +63,7 @@ void newGame() {
     g.gameOver = 0;
     g.gameResult = 0;
 
-    g.sideToMove = 1;
+    g.sideToMove = sideWhite;
     v.clockMs[1] = v.clockMs[2] = 1800000.0f;
     for (int side = 1; side <= 2; ++side)
         g.canCastle[side] = g.castleKingside[side] = g.castleQueenside[side] = 1;

@@ -1,9 +1,10 @@
+// The Game menu's commands and the new-game card's player pictures and start button.
 #include "assets/sound.h"
-#include "chess/game_state.h"
+#include "chess/new_game.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
 #include "player/search_thread.h"
-#include "record/game_record.h"
+#include "game_record/game_record.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
 
@@ -21,13 +22,13 @@ void requestExit() {
 
 void cycleSidePlayer(int16_t side) {
     GameState& g = gameState;
-    if (g.playerType[side] == 1) {
-        g.playerType[side] = 2;
+    if (g.playerType[side] == playerHuman) {
+        g.playerType[side] = playerComputer;
         return;
     }
     if (++g.computerLevel[side] > 4) {
         g.computerLevel[side] = 0;
-        g.playerType[side] = 1;
+        g.playerType[side] = playerHuman;
     }
 }
 
@@ -35,5 +36,5 @@ void startPlay() {
     viewState.setupShown = 0;
     playSample(static_cast<int16_t>(soundNewGame + randomChoice(3)), 0, -1, -1, 0, -1);
     writeGameHeader();
-    if (gameState.gameOver == 0 && gameState.playerType[gameState.sideToMove] == 2) startSearch();
+    if (gameState.gameOver == 0 && gameState.playerType[gameState.sideToMove] == playerComputer) startSearch();
 }

@@ -1,4 +1,4 @@
-#include "record/move_list.h"
+#include "game_record/move_list.h"
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +15,7 @@ void dropTrailingLineFeeds(char* line) {
 
 void appendMoveList(int16_t side) {
     GameState& g = gameState;
-    if (side == 1) {
+    if (side == sideWhite) {
         ++g.moveListRow;
         if (g.moveListRow >= 6) {
             g.moveListRow = 5;

@@ -1,7 +1,7 @@
-#include "record/play_move.h"
+#include "game_record/play_move.h"
 
-#include "record/game_record.h"
-#include "record/move_list.h"
+#include "game_record/game_record.h"
+#include "game_record/move_list.h"
 #include "records/game_state.h"
 
 namespace {

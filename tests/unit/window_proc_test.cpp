@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "records/app_state.h"
-#include "shell/input_state.h"
+#include "records/input_state.h"
 #include "shell/window.h"
 
 

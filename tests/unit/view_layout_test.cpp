@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "interaction/view_presets.h"
-#include "render/view_state.h"
+#include "render/view_layout.h"
 
 TEST(ViewState, LayoutAndStartValues) {
     initViewState(1024, 768);
