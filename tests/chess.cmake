@@ -4,7 +4,7 @@ orvane_add_test(NAME chess_rules_test LABELS unit
   SOURCES unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp
   LIBS ${chess_test_libs})
 orvane_add_test(NAME record_test LABELS unit
-  SOURCES unit/record_notation_test.cpp
+  SOURCES unit/record_notation_test.cpp unit/takeback_test.cpp
   LIBS ${chess_test_libs})
 orvane_add_test(NAME view_layout_test LABELS unit
   SOURCES unit/view_layout_test.cpp

@@ -22,6 +22,17 @@ void writeGameHeader() {
             std::fprintf(file, "Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
     }
     std::fflush(file);
+    appState.recordGameOpen = 1;
+}
+
+void writeUnfinishedMarker() {
+    std::FILE* file = appState.recordFile;
+    const bool open = appState.recordGameOpen != 0;
+    appState.recordGameOpen = 0;
+    // A game that ended has its result in its last move's line already.
+    if (!file || !open || gameState.gameOver != 0) return;
+    std::fputs(" *\n\n\n", file);
+    std::fflush(file);
 }
 
 void writeRecordLine() {

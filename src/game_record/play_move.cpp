@@ -2,6 +2,7 @@
 
 #include "game_record/game_record.h"
 #include "game_record/move_list.h"
+#include "game_record/takeback.h"
 #include "records/game_state.h"
 
 namespace {
@@ -13,7 +14,9 @@ void recordMove(int16_t mover) {
 
 MoveOutcome playMove() {
     const int16_t mover = gameState.sideToMove;
+    rememberBeforeMove();
     const MoveOutcome outcome = makeMove();
+    if (outcome == MoveOutcome::Rejected) forgetRejectedMove();
     if (outcome == MoveOutcome::Finished) recordMove(mover);
     return outcome;
 }

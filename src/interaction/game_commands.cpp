@@ -5,14 +5,31 @@
 #include "platform/random.h"
 #include "player/search_thread.h"
 #include "game_record/game_record.h"
+#include "game_record/takeback.h"
 #include "records/game_state.h"
+#include "records/search_hand_over.h"
 #include "records/view_state.h"
 
 void requestNewGame() {
     // The card of a new game is already up: nothing to start afresh.
     if (viewState.setupShown) return;
     stopSearch();
+    writeUnfinishedMarker();
+    clearMoveHistory();
     newGame();
+}
+
+void requestTakeBack() {
+    const ViewState& v = viewState;
+    // Nothing to take back behind a card, in mid-glide or while the chooser waits for a piece.
+    if (v.titleShown || v.setupShown || v.liveScene.pieceMoving || v.promotionPending || v.promotionShown) return;
+    const int count = movesToTakeBack();
+    if (count == 0) return;
+    // A search of the position being taken back must not hand its move over afterwards.
+    stopSearch();
+    searchHandOver.searchDone.store(0, std::memory_order_release);
+    takeBackMoves(count);
+    playSample(static_cast<int16_t>(soundMovePiece + randomChoice(3)), 0, -1, -1, 0, -1);
 }
 
 void requestExit() {
@@ -34,6 +51,7 @@ void cycleSidePlayer(int16_t side) {
 
 void startPlay() {
     viewState.setupShown = 0;
+    clearMoveHistory();
     playSample(static_cast<int16_t>(soundNewGame + randomChoice(3)), 0, -1, -1, 0, -1);
     writeGameHeader();
     if (gameState.gameOver == 0 && gameState.playerType[gameState.sideToMove] == playerComputer) startSearch();

@@ -18,6 +18,10 @@ bool runMenuCommand(int menu, int item);
 
 // "New Game": stops the search and sets up a new game, unless the setup card is already up.
 void requestNewGame();
+// "Take Back" and Backspace: takes back the last move, or against the computer its reply and
+// the human's move before it, so a human is to move again; stops a search of the position.
+// Does nothing behind a card, in mid-glide, with the promotion chooser up or before a move.
+void requestTakeBack();
 // "Exit" and Escape: stops the search and starts the closing fade.
 void requestExit();
 // Human -> computer level 1 -> ... -> level 5 -> human.

@@ -86,6 +86,8 @@ constexpr KeyBinding keyTable[] = {
 }  // namespace
 
 void applyKeys() {
+    // Backspace acts once a press, not while held or repeated: each takeback is a decision.
+    if (inputState.keyUnseen[0x08]) requestTakeBack();
     for (const KeyBinding& binding : keyTable) {
         if (!inputState.keyDown[binding.virtualKey]) continue;
         if (binding.waitsForKeyDelay && viewState.keyDelay != 0) continue;

@@ -21,6 +21,7 @@ struct AppState {
     PackEntry* packDirectory = nullptr;
     uint32_t packEntryCount = 0;
     std::FILE* recordFile = nullptr;  // "GamesPlayed.PGN"; null when it could not be opened
+    uint8_t recordGameOpen = 0;       // the record holds a game's header but not yet its end
     uint32_t timerId = 0;             // non-zero while the tick runs
     int16_t timerPeriodMs = 4;
 };

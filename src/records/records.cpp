@@ -3,6 +3,7 @@
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/input_state.h"
+#include "records/move_history.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 
@@ -11,3 +12,4 @@ InputState inputState;
 ViewState viewState;
 GameState gameState;
 SearchHandOver searchHandOver;
+std::vector<MoveSnapshot> moveHistory;

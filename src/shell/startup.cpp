@@ -6,6 +6,7 @@
 
 #include "assets/sound.h"
 #include "chess/new_game.h"
+#include "game_record/game_record.h"
 #include "interaction/view_presets.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -149,6 +150,7 @@ int runGame() {
     appState.timerId = 0;
     destroyWindow();
     if (appState.recordFile) {
+        writeUnfinishedMarker();
         std::fputs("\n\n\n", appState.recordFile);
         std::fclose(appState.recordFile);
         appState.recordFile = nullptr;

@@ -39,8 +39,9 @@ void windowProc(const PlatformEvent& event) {
             postQuitMessage();
             break;
         case PlatformEventKind::KeyDown:
+            // A repeat of a held key is no new press.
+            if (!inputState.keyDown[event.virtualKey & 0xFF]) inputState.keyUnseen[event.virtualKey & 0xFF] = 1;
             inputState.keyDown[event.virtualKey & 0xFF] = 1;
-            inputState.keyUnseen[event.virtualKey & 0xFF] = 1;
             break;
         case PlatformEventKind::KeyUp:
             if (inputState.keyUnseen[event.virtualKey & 0xFF])

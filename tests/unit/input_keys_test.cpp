@@ -191,3 +191,85 @@ TEST_F(KeyTable, AShortTapActsOnceAndEnds) {
     EXPECT_EQ(viewState.liveScene.distance, distance + 3);
     EXPECT_EQ(inputState.keyDown[keyPadMinus], 1);
 }
+
+namespace {
+constexpr uint8_t keyBackspace = 0x08;
+
+void playAt(const char* from, const char* to) {
+    viewState.selectedSquare = static_cast<int16_t>(sq(from));
+    viewState.pickedSquare = static_cast<int16_t>(sq(to));
+    ASSERT_EQ(playMove(), MoveOutcome::Finished);
+    viewState.liveScene.pieceMoving = 0;
+}
+
+// A press of Backspace as the window procedure reports it, seen by the next tick.
+void pressBackspace() {
+    inputState.keyDown[keyBackspace] = 1;
+    inputState.keyUnseen[keyBackspace] = 1;
+    tick();
+}
+}  // namespace
+
+TEST_F(KeyTable, BackspaceTakesBackOneMoveAPressBetweenHumans) {
+    gameState.playerType[1] = gameState.playerType[2] = playerHuman;
+    viewState.setupShown = 0;
+    playAt("e2", "e4");
+    playAt("e7", "e5");
+    playAt("g1", "f3");
+    pressBackspace();
+    EXPECT_EQ(gameState.sideToMove, sideWhite);
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("g1"))], 'n');
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("e5"))], 'P');
+    for (int held = 0; held < 300; ++held) tick();  // held, repeated by the window system: no more
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("e5"))], 'P');
+    inputState.keyDown[keyBackspace] = 0;
+    pressBackspace();
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("e5"))], ' ');
+    EXPECT_EQ(gameState.sideToMove, sideBlack);
+}
+
+TEST_F(KeyTable, BackspaceDoesNothingBehindACardInAGlideOrBeforeAMove) {
+    struct Case {
+        const char* what;
+        void (*arrange)();
+        bool moves;  // a move stands before the press
+    };
+    const Case cases[] = {
+        {"opening card", [] { viewState.titleShown = 1; }, true},
+        {"new-game card", [] { viewState.setupShown = 1; }, true},
+        {"a piece gliding", [] { viewState.liveScene.pieceMoving = 1; }, true},
+        {"promotion chooser", [] { viewState.promotionShown = 1; }, true},
+        {"before the first move", [] {}, false},
+        {"two computers", [] { gameState.playerType[1] = gameState.playerType[2] = playerComputer; }, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        gameState.playerType[1] = gameState.playerType[2] = playerHuman;
+        viewState.setupShown = 0;
+        if (c.moves) playAt("d2", "d4");
+        c.arrange();
+        const GameState before = gameState;
+        pressBackspace();
+        inputState.keyDown[keyBackspace] = 0;
+        EXPECT_EQ(std::string(gameState.board.begin(), gameState.board.end()),
+                  std::string(before.board.begin(), before.board.end()))
+            << c.what;
+        EXPECT_EQ(gameState.sideToMove, before.sideToMove) << c.what;
+        TearDown();
+    }
+}
+
+// Against a thinking computer the search stops, hands nothing over, and the human's move goes.
+TEST_F(KeyTable, BackspaceStopsTheThinkingComputerAndTakesBackTheHumansMove) {
+    gameState.playerType[1] = playerHuman;
+    gameState.playerType[2] = playerComputer;
+    gameState.computerLevel[2] = 4;
+    viewState.setupShown = 0;
+    playAt("e2", "e4");
+    startSearch();
+    pressBackspace();
+    EXPECT_FALSE(searchThreadActive());
+    EXPECT_EQ(searchHandOver.searchDone.load(), 0);
+    EXPECT_EQ(gameState.sideToMove, sideWhite);
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("e2"))], 'p');
+}
