@@ -3,7 +3,7 @@
 # click, side 2's player button is cycled to computer level 1, the start button begins the
 # game, 1.e4 is clicked in the "3D Modern" view and 2.a4 in the flat view, the computer answers
 # both; Escape fades out and ends the game with 0; the record holds the header and the moves
-# and pgn-extract reads them (with the unfinished-game marker added: the record has no result); the computer's move sounds from the left while the mouse is there.
+# and pgn-extract reads them (the record ends the left game with "*"); the computer's move sounds from the left while the mouse is there.
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
@@ -39,7 +39,7 @@ wait_record ' 2\. a4 +[a-hNBRQKO][^ ]* ' 60 "the computer's second answer"
 wait_still
 
 escape_and_exit
-check_pgn abandoned
+check_pgn
 grep -Eq '^1\. e4 [^ ]+ 2\. a4 [^ ]+' "$E2E_WORK/extracted.pgn" || fail "pgn-extract read other moves: $(cat "$E2E_WORK/extracted.pgn")"
 grep -q '^\[Event "Game 1 of this session"\]$' "$E2E_WORK/GamesPlayed.PGN" || fail "no Event tag"
 grep -q '^\[Date "' "$E2E_WORK/GamesPlayed.PGN" || fail "no Date tag"

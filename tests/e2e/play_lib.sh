@@ -114,18 +114,12 @@ escape_and_exit() {
   [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape; stderr: $(cat "$E2E_WORK/stderr.txt")"
 }
 
-# check_pgn [abandoned]: pgn-extract reads the record without a complaint. A game left by
-# Escape stops after its last move with no result, as the record format has it, and
-# pgn-extract drops a game without one; such a record is checked with the unfinished-game
-# marker "*" added at its end, so everything the game wrote is still read.
+# check_pgn: pgn-extract reads the record without a complaint; a game left unfinished ends
+# with the marker "*", so every game is read.
 check_pgn() {
   local console log extract source=GamesPlayed.PGN
   # Debian installs it with the games.
   extract="$(PATH="$PATH:/usr/games" command -v pgn-extract)" || fail "pgn-extract is not installed"
-  if [ "${1:-}" = abandoned ]; then
-    source=closed.pgn
-    { cat "$E2E_WORK/GamesPlayed.PGN"; echo '*'; } >"$E2E_WORK/$source"
-  fi
   console="$(cd "$E2E_WORK" && "$extract" -s -llog.txt -oextracted.pgn "$source" 2>&1 | tr -d '\r' \
     | sed -E 's/Games: [0-9]+//g')" || fail "pgn-extract failed: $console"
   log="$(cat "$E2E_WORK/log.txt" 2>/dev/null)"

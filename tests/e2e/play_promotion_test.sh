@@ -28,5 +28,5 @@ click_at $(point chooser 2) "the knight in the chooser"
 wait_record ' 5\. b8=N ' 10 "the promotion to a knight"
 
 escape_and_exit
-check_pgn abandoned
+check_pgn
 echo "promotion: ok"
