@@ -91,11 +91,16 @@ set(CPACK_PACKAGE_VERSION ${ORVANE_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Orvane developers")
 set(CPACK_PACKAGE_CONTACT "The Orvane developers <${ORVANE_MAINTAINER_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chess on a three-dimensional board")
+# Lines of at most 80 characters, as Debian's control files want them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Orvane is a chess game with a three-dimensional board. One or two people play at one "
-    "machine; each side is a human using the mouse or the computer at one of five levels. "
-    "It has six boards and six piece sets, a classic and a modern view in three dimensions "
-    "and a flat view, two clocks, sound effects, and it writes every game down in PGN.")
+    "Orvane is a chess game with a three-dimensional board. One or two people\n"
+    "play at one machine; each side is a human using the mouse or the computer\n"
+    "at one of five levels.\n"
+    "\n"
+    "It has six boards and six piece sets, a classic and a modern view in three\n"
+    "dimensions and a flat view, two 30-minute clocks, the captured pieces and\n"
+    "the last moves on screen, and sound effects. Every game is written down in\n"
+    "PGN. Each player's settings and games are kept in a folder of their own.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

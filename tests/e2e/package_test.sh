@@ -10,6 +10,7 @@
 #  - a second start goes straight to the game;
 #  - orvane-config opens the dialog alone, and Escape there keeps the settings;
 #  - a folder that cannot be made gives a clear message and code 1.
+# ORVANE_PACKAGE_SHOT=FILE.png keeps a picture of the screen with the opening card up.
 BUILD="$(cd "$1" && pwd)"
 source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw" LIBGL_ALWAYS_SOFTWARE=1
@@ -127,7 +128,9 @@ wait_opening_card "$game"
 escape_game "$game"
 [ "$(od -An -c "$FOLDER/GamesPlayed.PGN" | tr -d ' \n')" = '\n\n\n' ] ||
     fail "GamesPlayed.PGN holds $(od -c "$FOLDER/GamesPlayed.PGN")"
-[ ! -s "$E2E_WORK/stderr.txt" ] || fail "unexpected messages: $(cat "$E2E_WORK/stderr.txt")"
+# SDL's disk audio driver announces itself; anything else is a complaint.
+messages="$(grep -v -e 'SDL disk i/o audio driver' -e '^CRITICAL:  Writing to file' "$E2E_WORK/stderr.txt" || true)"
+[ -z "$messages" ] || fail "unexpected messages: $messages"
 
 # The second start finds ZKT.cfg: the game's window opens with no dialog in between.
 launch orvane
