@@ -40,8 +40,9 @@ case "${XDG_DATA_HOME:-}" in
 esac
 folder="$data_home/orvane"
 mkdir -p -- "$folder" 2>/dev/null || fail "cannot make the folder \"$folder\" for the settings and the record of games"
-[ -d "$folder" ] && [ -w "$folder" ] && [ -x "$folder" ] ||
+if ! [ -d "$folder" ] || ! [ -w "$folder" ] || ! [ -x "$folder" ]; then
     fail "the folder \"$folder\" is not a folder this user can write to"
+fi
 
 # The pack is linked, not copied, so an upgraded package takes effect at once. A pack the
 # player put there as a file of its own is left alone.
