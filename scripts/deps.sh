@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xfonts-base xdotool x11-utils imagemagick
   stockfish pgn-extract sox python3
+  librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,0 +1,55 @@
+#!/bin/sh
+# Starts the installed game, or its settings dialog when called as orvane-config, in the
+# player's own folder: the game reads "Orvane.ZKT" and "ZKT.cfg" and appends to
+# "GamesPlayed.PGN" in its working folder, and the installed folders are not the player's to
+# write. The installed files are found relative to this script, so an unpacked package runs
+# from wherever it lies.
+set -eu
+
+name="$(basename -- "$0")"
+case "$name" in
+    orvane-config) program=config ;;
+    *) name=orvane program=orvane ;;
+esac
+
+fail() {
+    printf '%s: %s\n' "$name" "$1" >&2
+    exit 1
+}
+
+if [ "$#" -gt 0 ]; then
+    printf 'usage: %s\n(it takes no options; see %s(6))\n' "$name" "$name" >&2
+    exit 2
+fi
+
+# <prefix>/games/orvane -> <prefix>; the layout below is the one cmake/Install.cmake installs.
+self="$(readlink -f -- "$0")" || fail "cannot find where this script lies"
+prefix="$(dirname -- "$(dirname -- "$self")")"
+private="$prefix/lib/games/orvane"
+pack="$prefix/share/games/orvane/Orvane.ZKT"
+[ -x "$private/$program" ] || fail "the installation is incomplete: $private/$program is missing"
+[ -f "$pack" ] || fail "the installation is incomplete: $pack is missing"
+
+# An unset, empty or relative XDG_DATA_HOME means the default, as the XDG base directories say.
+case "${XDG_DATA_HOME:-}" in
+    /*) data_home="$XDG_DATA_HOME" ;;
+    *)
+        [ -n "${HOME:-}" ] || fail "neither HOME nor XDG_DATA_HOME is set, so there is no folder for the settings and games"
+        data_home="$HOME/.local/share"
+        ;;
+esac
+folder="$data_home/orvane"
+mkdir -p -- "$folder" 2>/dev/null || fail "cannot make the folder \"$folder\" for the settings and the record of games"
+if ! [ -d "$folder" ] || ! [ -w "$folder" ] || ! [ -x "$folder" ]; then
+    fail "the folder \"$folder\" is not a folder this user can write to"
+fi
+
+# The pack is linked, not copied, so an upgraded package takes effect at once. A pack the
+# player put there as a file of its own is left alone.
+link="$folder/Orvane.ZKT"
+if [ -L "$link" ] || [ ! -e "$link" ]; then
+    ln -sfn -- "$pack" "$link" 2>/dev/null || fail "cannot link the asset pack into \"$folder\""
+fi
+
+cd -- "$folder" || fail "cannot change into \"$folder\""
+exec "$private/$program"
