@@ -120,7 +120,9 @@ TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
         // bound leaves room for a loaded machine or a sanitizer build and still catches a stop
         // that waits for the search to run out (the level-5 search runs for fullLength).
         EXPECT_LT(took, 500.0) << "level " << level;
-        if (level == 4) EXPECT_LT(took, fullLength / 2) << "a full search took " << fullLength << " ms";
+        if (level == 4) {
+            EXPECT_LT(took, fullLength / 2) << "a full search took " << fullLength << " ms";
+        }
         EXPECT_FALSE(searchThreadActive());
         EXPECT_EQ(threadCount(), threadsBetweenSearches) << "level " << level;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
