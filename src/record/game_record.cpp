@@ -1,33 +1,96 @@
 #include "record/game_record.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "records/game_state.h"
 #include "platform/calendar_time.h"
 #include "records/app_state.h"
 
-void writeGameHeader() {
-    std::FILE* file = appState.recordFile;
-    if (!file) return;
-    // Written through at once, like every move (see writeRecordLine).
-    const std::string date = currentCalendarTime();
-    std::fprintf(file, "\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
-    std::fprintf(file, "[Date \"%s\"]\n", date.c_str());
-    for (int side = 1; side <= 2; ++side) {
-        std::fputs(side == 1 ? "[White \"" : "[Black \"", file);
-        if (gameState.playerType[side] == 1)
-            std::fputs("Human\"]\n", file);
-        else
-            std::fprintf(file, "Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
-    }
-    std::fflush(file);
+namespace {
+void reportRecordFailure(const char* reason) {
+    if (appState.recordFailed) return;
+    appState.recordFailed = 1;
+    std::fprintf(stderr, "\"%s\" cannot be written (%s): games are not being recorded.\n", recordFileName, reason);
 }
 
-void writeRecordLine() {
+// Writes the text whole or not at all. It goes straight to the descriptor, so no part of it
+// waits in a stream buffer to be written later, and every piece reaches the file at once: a
+// game is not lost when the program is ended from outside or crashes.
+void writeRecordText(const std::string& text) {
+    std::FILE* file = appState.recordFile;
+    if (!file || appState.recordFailed) return;
+    const int fd = fileno(file);
+    struct stat status;
+    if (fd < 0 || fstat(fd, &status) != 0) {
+        reportRecordFailure(std::strerror(errno));
+        return;
+    }
+    if (status.st_nlink == 0) {
+        reportRecordFailure("it was deleted");
+        return;
+    }
+    const off_t before = status.st_size;
+    size_t done = 0;
+    while (done < text.size()) {
+        // At the end whatever the stream's position (a file opened for appending ignores it).
+        const ssize_t put = pwrite(fd, text.data() + done, text.size() - done, before + static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            const int error = put < 0 ? errno : ENOSPC;
+            // Cut back to the last whole piece, so the file never holds half a move.
+            if (done > 0 && ftruncate(fd, before) != 0)
+                std::fprintf(stderr, "\"%s\" could not be cut back after a failed write.\n", recordFileName);
+            reportRecordFailure(std::strerror(error));
+            return;
+        }
+        done += static_cast<size_t>(put);
+    }
+}
+
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatted(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char buffer[256];
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return length < 0 ? std::string() : std::string(buffer, std::min<size_t>(static_cast<size_t>(length), sizeof buffer - 1));
+}
+}  // namespace
+
+void openRecordFile() {
+    appState.recordFailed = 0;
+    appState.recordFile = std::fopen(recordFileName, "ae");
+    if (!appState.recordFile) reportRecordFailure(std::strerror(errno));
+}
+
+void writeGameHeader() {
     if (!appState.recordFile) return;
-    std::fprintf(appState.recordFile, "%s%-8s", gameState.movePrefix, gameState.moveText);
-    // Every move reaches the file at once, so a game is not lost when the program is ended
-    // from outside or crashes.
-    std::fflush(appState.recordFile);
+    std::string header = formatted("\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
+    header += "[Date \"" + currentCalendarTime() + "\"]\n";
+    for (int side = 1; side <= 2; ++side) {
+        header += side == 1 ? "[White \"" : "[Black \"";
+        if (gameState.playerType[side] == 1)
+            header += "Human\"]\n";
+        else
+            header += formatted("Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
+    }
+    writeRecordText(header);
+}
+
+void writeRecordLine() { writeRecordText(formatted("%s%-8s", gameState.movePrefix, gameState.moveText)); }
+
+void closeRecordFile() {
+    if (!appState.recordFile) return;
+    writeRecordText("\n\n\n");
+    std::fclose(appState.recordFile);
+    appState.recordFile = nullptr;
 }
