@@ -22,7 +22,7 @@ for ((i = 0; i < ${#moves[@]}; i += 2)); do
   play_move flat "${moves[i]}" "${moves[i + 1]}"
 done
 # The chooser opens when the pawn's glide ends.
-wait_still
+wait_glides_end
 # shellcheck disable=SC2046
 click_at $(point chooser 2) "the knight in the chooser"
 wait_record ' 5\. b8=N ' 10 "the promotion to a knight"
