@@ -15,6 +15,10 @@
 #include "records/app_state.h"
 
 namespace {
+// The file had a name when it was opened: one that has none now was deleted during the game,
+// and what is written to it is lost.
+bool recordFileNamed = false;
+
 void reportRecordFailure(const char* reason) {
     if (appState.recordFailed) return;
     appState.recordFailed = 1;
@@ -33,7 +37,7 @@ void writeRecordText(const std::string& text) {
         reportRecordFailure(std::strerror(errno));
         return;
     }
-    if (status.st_nlink == 0) {
+    if (recordFileNamed && status.st_nlink == 0) {
         reportRecordFailure("it was deleted");
         return;
     }
@@ -69,7 +73,12 @@ std::string formatted(const char* format, ...) {
 void openRecordFile() {
     appState.recordFailed = 0;
     appState.recordFile = std::fopen(recordFileName, "ae");
-    if (!appState.recordFile) reportRecordFailure(std::strerror(errno));
+    if (!appState.recordFile) {
+        reportRecordFailure(std::strerror(errno));
+        return;
+    }
+    struct stat status;
+    recordFileNamed = fstat(fileno(appState.recordFile), &status) == 0 && status.st_nlink > 0;
 }
 
 void writeGameHeader() {
@@ -93,4 +102,5 @@ void closeRecordFile() {
     writeRecordText("\n\n\n");
     std::fclose(appState.recordFile);
     appState.recordFile = nullptr;
+    recordFileNamed = false;
 }

@@ -49,18 +49,37 @@ protected:
         EXPECT_EQ(chdir(previous), 0);
         std::system(("rm -rf '" + folder + "'").c_str());
     }
+    // The record, its date (the time of writing, same length every time) blanked.
     static std::string recordText() {
         std::ifstream in(recordFileName, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::string text(std::istreambuf_iterator<char>(in), {});
+        const size_t date = text.find("[Date \"");
+        if (date != std::string::npos)
+            for (size_t i = date + 7; i < text.size() && text[i] != '"'; ++i) text[i] = '-';
+        return text;
     }
-    // Header and moves as the game writes them, then the end of the run; stderr of it all.
+    // Header and moves as the game writes them, then the end of the run; stderr of it all,
+    // taken through a pipe, which no file size limit cuts short.
     static std::string playGame() {
-        testing::internal::CaptureStderr();
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return "no pipe";
+        std::fflush(stderr);
+        const int savedStderr = dup(2);
+        dup2(pipeEnds[1], 2);
+        close(pipeEnds[1]);
+        gameState.gameNumber = 0;
         newGame();
         writeGameHeader();
         for (const auto& move : moves) play(move[0], move[1]);
         closeRecordFile();
-        return testing::internal::GetCapturedStderr();
+        std::fflush(stderr);
+        dup2(savedStderr, 2);
+        close(savedStderr);
+        std::string said;
+        char buffer[512];
+        for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(got));
+        close(pipeEnds[0]);
+        return said;
     }
     std::string folder;
     char previous[4096] = {};
@@ -74,6 +93,8 @@ TEST_F(RecordFile, AWriteThatFailsPartWayIsCutBackToTheLastWholeMove) {
     openRecordFile();
     ASSERT_NE(appState.recordFile, nullptr);
     std::vector<size_t> ends;
+    gameState.gameNumber = 0;
+    newGame();
     writeGameHeader();
     ends.push_back(recordText().size());
     for (const auto& move : moves) {
@@ -147,7 +168,9 @@ TEST_F(RecordFile, AnUnwritableRecordIsReportedOnce) {
         EXPECT_EQ(appState.recordFailed, 1);
         EXPECT_EQ(appState.recordFile, nullptr);  // closed at the end of the run all the same
         struct stat status;
-        if (stat(recordFileName, &status) == 0 && S_ISREG(status.st_mode)) EXPECT_EQ(status.st_size, 0) << c.what;
+        if (stat(recordFileName, &status) == 0 && S_ISREG(status.st_mode)) {
+            EXPECT_EQ(status.st_size, 0);
+        }
         // The moves were played all the same.
         EXPECT_EQ(std::string(gameState.moveListBlack[3]), "dxc6");
     }
