@@ -68,7 +68,7 @@ void drawStatusLabels() {
     if (labels.side1) printText(506, 20, 1, 1, labels.side1, 0, 0.575f, 0.55f);
     if (labels.side2) printText(573, 20, 1, 1, labels.side2, 0, 0.575f, 0.55f);
     // Between the menu titles and the labels, smaller than either.
-    if (const char* note = recordNote()) printText(262, 18, 1, 1, note, 2, 0.4f, 0.4f);
+    if (const char* note = recordNote()) printText(266, 20, 1, 1, note, 0, 0.5f, 0.55f);
 }
 
 void printGameItems() {

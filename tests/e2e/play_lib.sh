@@ -63,9 +63,8 @@ frame_after() {
 # pointer, so the move changes the picture, and that frame's pick has seen the new position.
 move_to() {
   local sent
-  [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$1 y:$2" ] && return 0
   sent="$("$X_INPUT" move "$WIN" "$1" "$2")" || fail "could not move the pointer"
-  frame_after "$sent" 30 || fail "no frame showed the pointer at $1,$2"
+  frame_after "$sent" 30 || fail "no frame showed the pointer at $1,$2 (sent at $sent; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' '))"
 }
 
 # click_at X Y [WHAT]: a left click there; when WHAT is given, waits for a frame begun after

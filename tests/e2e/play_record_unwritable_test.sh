@@ -15,6 +15,7 @@ cleanup_mounts() {
   e2e_cleanup
 }
 trap cleanup_mounts EXIT
+start_xvfb 1280x1024
 can_mount() {
   [ "$(id -u)" = 0 ] || return 1
   mkdir -p "$E2E_WORK/probe" && mount -t tmpfs -o size=4k tmpfs "$E2E_WORK/probe" 2>/dev/null || return 1
@@ -105,14 +106,15 @@ escape_and_exit
 [ "$(grep -c "$message" "$E2E_WORK/stderr.txt")" = 1 ] || fail "not one message: $(cat "$E2E_WORK/stderr.txt")"
 grep -q "$message (No space left on device)" "$E2E_WORK/stderr.txt" || fail "the reason is not a full disk: $(cat "$E2E_WORK/stderr.txt")"
 python3 - "$E2E_WORK/full/GamesPlayed.PGN" <<'PY' || fail "the record does not end with a whole move"
-import re, sys
+import sys
 text = open(sys.argv[1]).read()
 game = text[text.index("\n\n[Event"):]
 moves = game[game.index('[Black "Human"]\n') + len('[Black "Human"]\n'):]
-# Whole moves only: White's "\n  N. " and Black's " ", each move padded to 8 characters.
-pieces = re.findall(r"\n +\d+\. [^ \n]+ *| [^ \n]+ *", moves)
+# The record lines of the moves played, each padded to 8; the file must hold a whole number
+# of them, and not all (the disk filled).
+lines = ["\n  1. e4      ", " e5      ", "\n  2. Nf3     ", " Nc6     ", "\n  3. Bb5     ", " a6      "]
+whole = ["".join(lines[:n]) for n in range(len(lines))]
 print("moves kept:", repr(moves))
-sys.exit(0 if "".join(pieces) == moves and all(len(p.lstrip("\n").split(". ")[-1].lstrip(" ")) >= 8 for p in pieces)
-         and moves.startswith("\n  1. e4      ") else 1)
+sys.exit(0 if moves in whole else 1)
 PY
 echo "record on a full disk: ok"

@@ -2,7 +2,8 @@
  * when it was sent: prints the steady clock (CLOCK_MONOTONIC, nanoseconds, the clock of the
  * game's frame log) read just before the input went out, so a test can wait for a frame the
  * game began after it.
- *   x_input move WINDOW X Y   moves the pointer to X, Y in the window
+ *   x_input move WINDOW X Y   moves the pointer to X, Y in the window; prints 0 when it is
+ *                             there already
  *   x_input click BUTTON      presses and releases the button
  *   x_input now               prints the clock only */
 #include <X11/Xlib.h>
@@ -49,6 +50,17 @@ int main(int argc, char** argv) {
                                    &rootY, &child)) {
             fprintf(stderr, "x_input: no window %s\n", argv[2]);
             return 1;
+        }
+        Window root, under;
+        int atRootX, atRootY, atX, atY;
+        unsigned int buttons;
+        if (XQueryPointer(display, DefaultRootWindow(display), &root, &under, &atRootX, &atRootY, &atX, &atY,
+                          &buttons) &&
+            atRootX == rootX && atRootY == rootY) {
+            /* Already there: no motion is sent, and every frame has seen this position. */
+            XCloseDisplay(display);
+            printf("0\n");
+            return 0;
         }
         sent = monotonicNs();
         XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
