@@ -47,34 +47,36 @@ wait_picture_not() {
   return 1
 }
 
-# frame_after NS SECONDS: until the game has shown a frame that began after NS (the steady
-# clock); such a frame ran its ticks, and so the input sent before NS, and its pick.
-frame_after() {
+# frame_log_has AWK_CONDITION SECONDS: until a frame in the tail of the game's frame log
+# ($1 START, $2 END, $3 FADE, $4 $5 the pointer as drawn, $6 left clicks acted on) meets it.
+frame_log_has() {
   local deadline=$((SECONDS + $2))
   while [ "$SECONDS" -le "$deadline" ]; do
-    tail -n 4 "$FRAME_LOG" 2>/dev/null | awk -v t="$1" '$1 > t {found = 1} END {exit !found}' && return 0
+    tail -n 8 "$FRAME_LOG" 2>/dev/null | awk "NF == 6 && ($1) {found = 1} END {exit !found}" && return 0
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
     sleep 0.05
   done
   return 1
 }
 
-# move_to X Y: moves the pointer and waits for a frame begun after it: the game draws its own
-# pointer, so the move changes the picture, and that frame's pick has seen the new position.
+# move_to X Y: moves the pointer and waits until a frame has drawn it there; that frame's
+# pick ran there too, so a click now acts on what is under the pointer.
 move_to() {
   local sent
   sent="$("$X_INPUT" move "$WIN" "$1" "$2")" || fail "could not move the pointer"
-  frame_after "$sent" 30 || fail "no frame showed the pointer at $1,$2 (sent at $sent; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' '))"
+  frame_log_has "\$4 == $1 && \$5 == $2 && \$2 > $sent" 30 \
+    || fail "no frame showed the pointer at $1,$2; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
 }
 
-# click_at X Y [WHAT]: a left click there; when WHAT is given, waits for a frame begun after
-# the click that changed the picture, so the click was handled before the pointer moves on.
+# click_at X Y [WHAT]: a left click there; when WHAT is given, waits until a frame shows the
+# click acted on, so it was handled before the pointer moves on.
 click_at() {
-  local sent
+  local clicks
   move_to "$1" "$2"
-  sent="$("$X_INPUT" click 1)" || fail "could not click"
+  clicks="$(tail -n 1 "$FRAME_LOG" | awk '{print $6}')"
+  "$X_INPUT" click 1 >/dev/null || fail "could not click"
   if [ -n "${3:-}" ]; then
-    frame_after "$sent" 30 || fail "nothing changed after clicking $3"
+    frame_log_has "\$6 > $clicks" 30 || fail "nothing changed after clicking $3"
   fi
 }
 
