@@ -36,7 +36,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk
 # whatever of it is left when the script ends is killed outright.
 kill_left() {
   local pid
-  for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; done
+  for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true; done
   e2e_cleanup
 }
 trap kill_left EXIT

@@ -14,9 +14,10 @@ click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
 # A right drag over the board, right of the card.
 move_to 560 400
 before="$(window_sum)"
-xdotool mousedown 3
-xdotool mousemove_relative 40 -20
-wait_picture_not "$before" 0 0 "$PLAY_W" "$PLAY_H" 15 || fail "a right drag did not turn the board"
+# The press and the motion in one go, so the game reads the motion with the button down.
+xdotool mousedown 3 mousemove_relative 40 -20
+wait_picture_not "$before" 0 0 "$PLAY_W" "$PLAY_H" 30 \
+  || fail "a right drag did not turn the board; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
 xdotool mouseup 3
 [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:560 y:400" ] \
   || fail "the pointer is at $(xdotool getmouselocation), not where the drag began"

@@ -27,6 +27,18 @@ start_play() {
     || fail "the opening card never appeared"
 }
 
+# start_two_humans_flat: start_play without sound, then the opening card goes, side 2 becomes
+# human (computer level 3 -> 4 -> 5 -> human) and the view flat; the setup card stays up.
+start_two_humans_flat() {
+  start_play 0
+  click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
+  for _ in 1 2 3; do
+    # shellcheck disable=SC2046
+    click_at $(point side2) "side 2's player button"
+  done
+  menu_command 1 2 '"2D View"'
+}
+
 # point ARGS...: window position from screen_point.py.
 point() { python3 "$HERE/screen_point.py" "$PLAY_W" "$PLAY_H" "$@"; }
 

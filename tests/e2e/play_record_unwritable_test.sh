@@ -11,7 +11,7 @@ source "$(dirname "$0")/play_lib.sh"
 MOUNTS=()
 cleanup_mounts() {
   local m
-  for m in "${MOUNTS[@]:-}"; do [ -n "$m" ] && umount "$m" 2>/dev/null; done
+  for m in "${MOUNTS[@]:-}"; do [ -n "$m" ] && umount "$m" 2>/dev/null || true; done
   e2e_cleanup
 }
 trap cleanup_mounts EXIT
@@ -30,18 +30,6 @@ small_disk() {
 NOTE="262 4 220 18"   # the note's place in the title bar, between the menus and the labels
 message='"GamesPlayed.PGN" cannot be written'
 
-# Two humans: the opening card goes, side 2 becomes human (level 3 -> 4 -> 5 -> human), and
-# the game starts in the flat view.
-start_two_humans() {
-  start_play 0
-  click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
-  for _ in 1 2 3; do
-    # shellcheck disable=SC2046
-    click_at $(point side2) "side 2's player button"
-  done
-  menu_command 1 2 '"2D View"'
-}
-
 # 1. Not writable from the start.
 if can_mount; then
   small_disk readonly 16
@@ -57,7 +45,7 @@ else
   mkdir "$E2E_WORK/GamesPlayed.PGN"
   reason="Is a directory"
 fi
-start_two_humans
+start_two_humans_flat
 # The note is there from the start; compared with the same place in the next game, while its
 # record is still writable.
 unwritable_note="$(region_sum $NOTE)"
@@ -89,7 +77,7 @@ earlier = 4096 - 101 - 2 * 23 - 10
 open(sys.argv[1], "w").write(("x" * 79 + "\n") * (earlier // 80) + "y" * (earlier % 80))
 PY
 ln -s full/GamesPlayed.PGN "$E2E_WORK/GamesPlayed.PGN"
-start_two_humans
+start_two_humans_flat
 [ "$(region_sum $NOTE)" != "$unwritable_note" ] || fail "the note shows while the record is still written"
 writable_note="$(region_sum $NOTE)"
 # shellcheck disable=SC2046
