@@ -37,7 +37,7 @@ def read_run(folder):
             name, n0, n1, ticks, t0, t1, threads = words[1], int(words[2]), int(words[3]), int(words[4]), \
                 float(words[5]), float(words[6]), int(words[7])
             chosen = frames[n0:n1]
-            costs = [(end - start) / 1e6 for start, end, _ in chosen]
+            costs = [(end - start) / 1e6 for start, end, *_ in chosen]
             span = (chosen[-1][1] - chosen[0][0]) / 1e9 if chosen else 0
             run["windows"][name] = {
                 "median": statistics.median(costs) if costs else float("nan"),
@@ -47,7 +47,7 @@ def read_run(folder):
                 "threads_after": threads,
             }
     run["first_frame"] = (frames[0][1] - exec_ns) / 1e9
-    faded = next(end for _, end, fade in frames if fade == 0)
+    faded = next(end for _, end, fade, *_ in frames if fade == 0)
     run["faded_in"] = (faded - exec_ns) / 1e9
     return run
 

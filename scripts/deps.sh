@@ -9,7 +9,7 @@ PACKAGES=(
   libgtk-3-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xfonts-base xdotool x11-utils imagemagick
+  xvfb xauth xfonts-base xdotool x11-utils libxtst-dev imagemagick
   stockfish pgn-extract sox python3
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )

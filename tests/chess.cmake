@@ -6,6 +6,9 @@ orvane_add_test(NAME chess_rules_test LABELS unit
 orvane_add_test(NAME record_test LABELS unit
   SOURCES unit/record_notation_test.cpp unit/takeback_test.cpp
   LIBS ${chess_test_libs})
+orvane_add_test(NAME record_file_test LABELS unit
+  SOURCES unit/record_file_test.cpp
+  LIBS ${chess_test_libs})
 orvane_add_test(NAME view_layout_test LABELS unit
   SOURCES unit/view_layout_test.cpp
   LIBS orvane_view_layout orvane_interaction)

@@ -3,7 +3,8 @@
 #include "platform/read_ahead.h"
 
 namespace {
-ReadAhead<PreparedBitmap> bitmaps;
+// Never destroyed, for the same reason as the models' read-ahead: no exit may join a worker.
+ReadAhead<PreparedBitmap>& bitmaps = *new ReadAhead<PreparedBitmap>();
 }  // namespace
 
 void startBitmapPrefetch(std::vector<std::string> names, std::FILE* packFile, const PackEntry* directory,

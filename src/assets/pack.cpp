@@ -117,6 +117,15 @@ bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& ent
             return false;
         }
     }
+    // The entries lie back to back before the directory, so their sizes account for every byte
+    // there. Fewer means a pack cut short or a changed size: a cut that happens to end on zero
+    // bytes would otherwise read as a smaller, valid pack.
+    if (dataTotal != directoryStart) {
+        std::fprintf(stderr, "The pack's entries hold %llu bytes, but %llu bytes lie before its directory.\n",
+                     static_cast<unsigned long long>(dataTotal), static_cast<unsigned long long>(directoryStart));
+        dropDirectory(directory, entryCount);
+        return false;
+    }
     entryCount = static_cast<uint32_t>(count);
     std::lock_guard<std::mutex> lock(packIndexMutex);
     buildPackIndex(directory, entryCount);

@@ -22,8 +22,8 @@ uint32_t packEntrySize(const PackEntry& entry);
 // Reads the directory from the end of the pack into directory, resizing the previous array
 // (or a null one), and indexes it for the lookups. A trailer or directory that does not fit
 // the file, more than maxPackEntries records (reported on stderr), a name without its NUL,
-// or entry sizes that run into the directory are refused: the result is false, the
-// directory is freed and the count is 0.
+// or entry sizes that do not add up exactly to the bytes before the directory (reported on
+// stderr) are refused: the result is false, the directory is freed and the count is 0.
 bool readPackDirectory(PackEntry*& directory, std::FILE* packFile, uint32_t& entryCount);
 
 // Index of the first entry with this name (A-Z compared without case), the file positioned

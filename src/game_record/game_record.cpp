@@ -1,44 +1,116 @@
 #include "game_record/game_record.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "records/game_state.h"
 #include "platform/calendar_time.h"
 #include "records/app_state.h"
 
-void writeGameHeader() {
+namespace {
+// The file had a name when it was opened: one that has none now was deleted during the game,
+// and what is written to it is lost.
+bool recordFileNamed = false;
+
+void reportRecordFailure(const char* reason) {
+    if (appState.recordFailed) return;
+    appState.recordFailed = 1;
+    std::fprintf(stderr, "\"%s\" cannot be written (%s): games are not being recorded.\n", recordFileName, reason);
+}
+
+// Writes the text whole or not at all. It goes straight to the descriptor, so no part of it
+// waits in a stream buffer to be written later, and every piece reaches the file at once: a
+// game is not lost when the program is ended from outside or crashes.
+void writeRecordText(const std::string& text) {
     std::FILE* file = appState.recordFile;
-    if (!file) return;
-    // Written through at once, like every move (see writeRecordLine).
-    const std::string date = currentCalendarTime();
-    std::fprintf(file, "\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
-    std::fprintf(file, "[Date \"%s\"]\n", date.c_str());
-    for (int side = 1; side <= 2; ++side) {
-        std::fputs(side == sideWhite ? "[White \"" : "[Black \"", file);
-        if (gameState.playerType[side] == playerHuman)
-            std::fputs("Human\"]\n", file);
-        else
-            std::fprintf(file, "Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
+    if (!file || appState.recordFailed) return;
+    const int fd = fileno(file);
+    struct stat status;
+    if (fd < 0 || fstat(fd, &status) != 0) {
+        reportRecordFailure(std::strerror(errno));
+        return;
     }
-    std::fflush(file);
+    if (recordFileNamed && status.st_nlink == 0) {
+        reportRecordFailure("it was deleted");
+        return;
+    }
+    const off_t before = status.st_size;
+    size_t done = 0;
+    while (done < text.size()) {
+        // At the end whatever the stream's position (a file opened for appending ignores it).
+        const ssize_t put = pwrite(fd, text.data() + done, text.size() - done, before + static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            const int error = put < 0 ? errno : ENOSPC;
+            // Cut back to the last whole piece, so the file never holds half a move.
+            if (done > 0 && ftruncate(fd, before) != 0)
+                std::fprintf(stderr, "\"%s\" could not be cut back after a failed write.\n", recordFileName);
+            reportRecordFailure(std::strerror(error));
+            return;
+        }
+        done += static_cast<size_t>(put);
+    }
+}
+
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatted(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char buffer[256];
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    return length < 0 ? std::string() : std::string(buffer, std::min<size_t>(static_cast<size_t>(length), sizeof buffer - 1));
+}
+}  // namespace
+
+void openRecordFile() {
+    appState.recordFailed = 0;
+    appState.recordFile = std::fopen(recordFileName, "ae");
+    if (!appState.recordFile) {
+        reportRecordFailure(std::strerror(errno));
+        return;
+    }
+    struct stat status;
+    recordFileNamed = fstat(fileno(appState.recordFile), &status) == 0 && status.st_nlink > 0;
+}
+
+void writeGameHeader() {
+    if (!appState.recordFile) return;
+    std::string header = formatted("\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
+    header += "[Date \"" + currentCalendarTime() + "\"]\n";
+    for (int side = 1; side <= 2; ++side) {
+        header += side == sideWhite ? "[White \"" : "[Black \"";
+        if (gameState.playerType[side] == playerHuman)
+            header += "Human\"]\n";
+        else
+            header += formatted("Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
+    }
+    writeRecordText(header);
     appState.recordGameOpen = 1;
 }
 
 void writeUnfinishedMarker() {
-    std::FILE* file = appState.recordFile;
     const bool open = appState.recordGameOpen != 0;
     appState.recordGameOpen = 0;
     // A game that ended has its result in its last move's line already.
-    if (!file || !open || gameState.gameOver != 0) return;
-    std::fputs(" *\n\n\n", file);
-    std::fflush(file);
+    if (!open || gameState.gameOver != 0) return;
+    writeRecordText(" *\n\n\n");
 }
 
-void writeRecordLine() {
+void writeRecordLine() { writeRecordText(formatted("%s%-8s", gameState.movePrefix, gameState.moveText)); }
+
+void closeRecordFile() {
     if (!appState.recordFile) return;
-    std::fprintf(appState.recordFile, "%s%-8s", gameState.movePrefix, gameState.moveText);
-    // Every move reaches the file at once, so a game is not lost when the program is ended
-    // from outside or crashes.
-    std::fflush(appState.recordFile);
+    writeUnfinishedMarker();
+    writeRecordText("\n\n\n");
+    std::fclose(appState.recordFile);
+    appState.recordFile = nullptr;
+    recordFileNamed = false;
 }

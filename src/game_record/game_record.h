@@ -1,7 +1,13 @@
 #pragma once
 
 // The PGN record file (appState.recordFile); every write is skipped when it is not open.
+// When the file cannot be opened or a write fails (read-only, a directory, a full disk, the
+// file deleted), the reason goes once to stderr, appState.recordFailed is set, and nothing
+// more is written for the rest of the run; a write that failed part-way is cut back, so the
+// file ends with the last whole header or move.
 
+// Opens "GamesPlayed.PGN" in the working folder for appending (close-on-exec).
+void openRecordFile();
 // The four tag lines of a new game (Event, Date, White, Black), after two empty lines.
 void writeGameHeader();
 // The record line of the move that just stood: movePrefix, then moveText padded to 8.
@@ -9,3 +15,6 @@ void writeRecordLine();
 // Ends the record's game with PGN's unfinished marker "*" when it is left before its end (a
 // new game, or the program closing), so every reader finds where each game stops.
 void writeUnfinishedMarker();
+// The unfinished marker of a game left open, the three line feeds every run ends with, then
+// closes the file.
+void closeRecordFile();

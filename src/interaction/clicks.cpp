@@ -56,4 +56,5 @@ void handleLeftClick() {
         updateMenusAfterClick();
     }
     inputState.leftClicked = 0;
+    ++inputState.leftClicksHandled;
 }

@@ -183,10 +183,13 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
                     uint64_t* chargeLater = nullptr);
 
 // "Couldn't load the model %s" in a box captioned "Error", then a quit message: start-up
-// carries on and the main loop ends at its next message check.
+// carries on and the main loop ends at its next message check. Only the first failure of the
+// run shows the box; later ones write the same line on stderr.
 void reportModelLoadFailure(const char* name);
 // How the failure box is shown; tests replace it to see the box without a display.
 extern void (*modelFailureBox)(const char* text, const char* caption);
+// Failures reported so far in this run; tests set it back to 0 to see the box again.
+extern int modelFailuresReported;
 
 // Resources compiled into the program, found by numeric id (low 16 bits) and type.
 struct EmbeddedResource {

@@ -12,7 +12,9 @@ struct ParsedModel {
     uint64_t charge = 0;
 };
 
-ReadAhead<ParsedModel> models;
+// Made once and never destroyed: a destructor would stop and join the worker at exit, also in
+// a forked child (a message box's) where that thread does not exist and the join never ends.
+ReadAhead<ParsedModel>& models = *new ReadAhead<ParsedModel>();
 
 ParsedModel parseAhead(const char* file, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
     ParsedModel parsed;

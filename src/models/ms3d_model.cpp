@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 
 void (*modelFailureBox)(const char* text, const char* caption) = showErrorBox;
+int modelFailuresReported = 0;
 
 namespace {
 void reportOversizedModel(const char* name) {
@@ -18,7 +19,12 @@ void reportOversizedModel(const char* name) {
 void reportModelLoadFailure(const char* name) {
     char text[200];
     std::snprintf(text, sizeof text, "Couldn't load the model %s", name ? name : "");
-    modelFailureBox(text, "Error");
+    // The first failure already ends the program; a damaged pack may fail every model after
+    // it, and a box for each would keep the user clicking until the last one.
+    if (modelFailuresReported++ == 0)
+        modelFailureBox(text, "Error");
+    else
+        std::fprintf(stderr, "Error: %s\n", text);
     postQuitMessage();
 }
 

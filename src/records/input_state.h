@@ -17,6 +17,7 @@ struct InputState {
     uint8_t middleClicked = 0;
     uint8_t wheelMoved = 0;     // cleared by its reader
     int16_t wheelDelta = 0;     // sum of wheel amounts since the reader cleared it (wraps at 16 bits)
+    uint32_t leftClicksHandled = 0;  // left clicks the tick has acted on, for the frame log
 };
 
 extern InputState inputState;

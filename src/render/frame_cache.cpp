@@ -168,6 +168,7 @@ OverlayInputs currentOverlayInputs() {
     const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
     in.statusLabels[0] = labels.side1;
     in.statusLabels[1] = labels.side2;
+    in.recordNote = recordNote();
     for (int side = 1; side <= 2; ++side) {
         formatClockText(in.clockTexts[side - 1], v.clockMs[side]);
         std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);

@@ -45,6 +45,7 @@ struct OverlayInputs {
     int16_t shadowsOn = 0, reflectionsOn = 0, boardIndex = 0;
     int16_t clockOn = 0, capturesOn = 0, movesOn = 0;
     const char* statusLabels[2] = {};  // string literals: equal pointers, equal texts
+    const char* recordNote = nullptr;  // a string literal too
     char clockTexts[2][16] = {};
     char capturedBy[2][16] = {};
     char moveListWhite[6][75] = {};

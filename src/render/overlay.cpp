@@ -67,6 +67,8 @@ void drawStatusLabels() {
     const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
     if (labels.side1) printText(506, 20, 1, 1, labels.side1, 0, 0.575f, 0.55f);
     if (labels.side2) printText(573, 20, 1, 1, labels.side2, 0, 0.575f, 0.55f);
+    // Between the menu titles and the labels, smaller than either.
+    if (const char* note = recordNote()) printText(266, 20, 1, 1, note, 0, 0.5f, 0.55f);
 }
 
 void printGameItems() {

@@ -1,5 +1,6 @@
 #include "render/status_labels.h"
 
+#include "records/app_state.h"
 #include "records/game_state.h"
 
 StatusLabels statusLabelsAt(int64_t calendarSeconds) {
@@ -13,3 +14,5 @@ StatusLabels statusLabelsAt(int64_t calendarSeconds) {
     default: return {nullptr, nullptr};
     }
 }
+
+const char* recordNote() { return appState.recordFailed ? "Games are not being recorded" : nullptr; }

@@ -9,3 +9,6 @@ struct StatusLabels {
     const char* side2;
 };
 StatusLabels statusLabelsAt(int64_t calendarSeconds);
+
+// The note in the title bar while the game record cannot be written; null when it can.
+const char* recordNote();

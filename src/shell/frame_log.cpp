@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "records/app_state.h"
+#include "records/input_state.h"
+#include "records/view_state.h"
+
 namespace {
 std::FILE* frameLog = nullptr;
 }
@@ -29,8 +33,10 @@ uint64_t frameLogClock() {
 
 void logFrame(uint64_t startNs, float fadeAlpha) {
     if (!frameLog) return;
-    std::fprintf(frameLog, "%llu %llu %.3f\n", static_cast<unsigned long long>(startNs),
-                 static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha));
+    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u\n", static_cast<unsigned long long>(startNs),
+                 static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
+                 static_cast<int>(viewState.mouseX), appState.screenHeight - static_cast<int>(viewState.mouseY),
+                 inputState.leftClicksHandled);
 }
 
 bool framePacingWanted() {

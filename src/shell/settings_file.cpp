@@ -28,16 +28,35 @@ int decodeDisplaySettings(const uint8_t* bytes, int length, DisplaySettings& set
     return fields;
 }
 
-int readDisplaySettings(const char* path, DisplaySettings& settings) {
-    // Non-blocking, so that a named pipe cannot hold the program at start-up; anything but a
-    // regular file (a directory, a pipe, a device) counts as no file at all.
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+namespace {
+// Opens the settings file without blocking (a named pipe with nobody at the other end would
+// otherwise hold the program for ever) and keeps it only when it is a regular file; anything
+// else (a directory, a pipe, a device) is refused with a message. -1 when refused or not opened.
+int openRegularSettingsFile(const char* path, int flags) {
+    int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A pipe that nobody reads cannot be opened for writing at all.
+        if (errno == ENXIO || errno == EISDIR)
+            std::fprintf(stderr, "\"%s\" is not a regular file; the display settings are not written.\n", path);
+        return -1;
+    }
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::fprintf(stderr, "\"%s\" is not a regular file; the display settings are not %s.\n", path,
+                     (flags & O_ACCMODE) == O_RDONLY ? "read" : "written");
         close(fd);
         return -1;
     }
+    // Reads and writes then wait for the disk as usual.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+}  // namespace
+
+int readDisplaySettings(const char* path, DisplaySettings& settings) {
+    // Anything but a regular file counts as no file at all.
+    int fd = openRegularSettingsFile(path, O_RDONLY);
+    if (fd < 0) return -1;
     uint8_t bytes[settingsFileSize];
     size_t length = 0;
     while (length < sizeof bytes) {
@@ -65,10 +84,18 @@ void encodeDisplaySettings(const DisplaySettings& settings, uint8_t bytes[settin
 bool writeDisplaySettings(const char* path, const DisplaySettings& settings) {
     uint8_t bytes[settingsFileSize];
     encodeDisplaySettings(settings, bytes);
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    return std::fclose(file) == 0 && written;
+    // Created or truncated, but truncated only once it is known to be a regular file.
+    int fd = openRegularSettingsFile(path, O_WRONLY | O_CREAT);
+    if (fd < 0) return false;
+    bool written = ftruncate(fd, 0) == 0;
+    size_t done = 0;
+    while (written && done < sizeof bytes) {
+        ssize_t put = write(fd, bytes + done, sizeof bytes - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) written = false;
+        else done += static_cast<size_t>(put);
+    }
+    return close(fd) == 0 && written;
 }
 
 void mapDisplaySettings(const DisplaySettings& settings, int fieldsRead, DisplayValues& values) {

@@ -41,7 +41,8 @@ constexpr int settingsFieldCount = 5;
 // Reads the fields in file order into settings. Fields that the file is too short to hold
 // keep the values settings had. Returns how many fields were read (0 to 5), or -1 when the
 // file cannot be opened or read or is not a regular file (a directory, a pipe): the same
-// answer as a missing file.
+// answer as a missing file. Neither function blocks on a pipe; both refuse anything but a
+// regular file with a message on stderr.
 int readDisplaySettings(const char* path, DisplaySettings& settings);
 // Decodes the same fields from bytes already in memory.
 int decodeDisplaySettings(const uint8_t* bytes, int length, DisplaySettings& settings);

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+#include "assets/asset_names.h"
+#include "assets/pack.h"
 #include "assets/sound.h"
 #include "chess/new_game.h"
 #include "game_record/game_record.h"
@@ -38,14 +40,23 @@ void clearBuffersTwice() {
 // Opens the pack and reads its directory; a missing or damaged pack ends the program here,
 // before any window exists.
 bool openPack() {
-    appState.packFile = std::fopen(packFileName, "rb");
+    // Close-on-exec: the settings tool started from here must not inherit the pack.
+    appState.packFile = std::fopen(packFileName, "rbe");
     if (!appState.packFile) {
         showMessageBox("The asset pack \"Orvane.ZKT\" could not be opened. It must lie in the folder the game "
                        "is started from.",
                        shutdownCaption);
         return false;
     }
-    if (!readPackDirectory(appState.packDirectory, appState.packFile, appState.packEntryCount)) {
+    bool readable = readPackDirectory(appState.packDirectory, appState.packFile, appState.packEntryCount);
+    // A pack without the opening card would start to a black window that never changes.
+    uint64_t offset = 0;
+    if (readable &&
+        locatePackEntry(aboutModelFile, appState.packDirectory, appState.packEntryCount, offset) == packEntryNotFound) {
+        std::fprintf(stderr, "The pack holds no \"%s\", the opening card.\n", aboutModelFile);
+        readable = false;
+    }
+    if (!readable) {
         showMessageBox("The asset pack \"Orvane.ZKT\" is damaged and cannot be read.", shutdownCaption);
         std::fclose(appState.packFile);
         appState.packFile = nullptr;
@@ -133,7 +144,7 @@ int runGame() {
 
     // 10. The game record.
     appState.timerPeriodMs = 4;
-    appState.recordFile = std::fopen(recordFileName, "a");
+    openRecordFile();
 
     // 11. The periodic tick.
     startTicks(gameTicks, static_cast<uint32_t>(appState.timerPeriodMs), schedulerClockMs());
@@ -149,12 +160,7 @@ int runGame() {
     stopTicks(gameTicks);
     appState.timerId = 0;
     destroyWindow();
-    if (appState.recordFile) {
-        writeUnfinishedMarker();
-        std::fputs("\n\n\n", appState.recordFile);
-        std::fclose(appState.recordFile);
-        appState.recordFile = nullptr;
-    }
+    closeRecordFile();
     std::fclose(appState.packFile);
     appState.packFile = nullptr;
     return 0;

@@ -8,8 +8,8 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-disk}" LIBGL_ALWAYS_SOFTWARE="${LIBGL
 
 dir="$(new_case game)"
 cp "$GAME_BIN" "$CONFIG_BIN" "$dir/"
-# An empty pack is its entry count alone (zktpack refuses to create one).
-printf '\0\0\0\0' >"$dir/Orvane.ZKT" || fail "could not write an empty pack"
+# The game's own pack: one without the opening card stops the game before it reads "ZKT.cfg".
+cp "$BUILD/tools/assetgen/Orvane.ZKT" "$dir/" || fail "no asset pack in $BUILD"
 
 (cd "$dir" && exec ./orvane) &
 GAME_PID=$!

@@ -56,15 +56,10 @@ wait_exit() {
   wait "$1" 2>/dev/null || EXIT_CODE=$?
 }
 
-# A working folder holding the game and a pack with the given files (none: an empty pack).
+# A working folder holding the game and its asset pack.
 prepare_game_folder() {
   cp "$BUILD/src/shell/orvane" "$E2E_WORK/"
-  if [ -f "$BUILD/tools/assetgen/Orvane.ZKT" ]; then
-    cp "$BUILD/tools/assetgen/Orvane.ZKT" "$E2E_WORK/"
-  else
-    # An empty pack is its entry count alone (zktpack refuses to create one).
-    printf '\0\0\0\0' >"$E2E_WORK/Orvane.ZKT"
-  fi
+  cp "$BUILD/tools/assetgen/Orvane.ZKT" "$E2E_WORK/" || fail "no asset pack in $BUILD"
 }
 
 # Writes a 14-byte settings file: sound fullscreen resolution depth refresh.

@@ -14,10 +14,10 @@ click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
 # A right drag over the board, right of the card.
 move_to 560 400
 before="$(window_sum)"
-xdotool mousedown 3
-xdotool mousemove_relative 40 -20
-wait_picture_not "$before" 0 0 "$PLAY_W" "$PLAY_H" 15 || fail "a right drag did not turn the board"
-wait_still
+# The press and the motion in one go, so the game reads the motion with the button down.
+xdotool mousedown 3 mousemove_relative 40 -20
+wait_picture_not "$before" 0 0 "$PLAY_W" "$PLAY_H" 30 \
+  || fail "a right drag did not turn the board; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
 xdotool mouseup 3
 [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:560 y:400" ] \
   || fail "the pointer is at $(xdotool getmouselocation), not where the drag began"
@@ -25,7 +25,7 @@ xdotool mouseup 3
 before="$(window_sum)"
 xdotool click 4
 wait_picture_not "$before" 0 0 "$PLAY_W" "$PLAY_H" 15 || fail "a wheel notch did not move the camera"
-wait_still
+wait_glides_end
 
 # "Change Board": the picture changes with the menu still open, so "2D View" is clicked next
 # without opening the menu again.
@@ -40,11 +40,10 @@ wait_picture_not "$before" 0 240 "$PLAY_W" 240 15 || fail '"Change Board" did no
 click_at $(point item 1 2) '"2D View"'
 
 # "Clock Off": the clock window at the top right goes.
-wait_still
+wait_glides_end
 clock="$(region_sum 480 24 150 30)"
 menu_command 2 0 '"Clock Off"'
-wait_still
-[ "$(region_sum 480 24 150 30)" != "$clock" ] || fail '"Clock Off" left the clock window'
+wait_picture_not "$clock" 480 24 150 30 15 || fail '"Clock Off" left the clock window'
 
 # Side 1: human -> computer level 1; side 2: level 3 -> 4 -> 5 -> human -> level 1.
 # shellcheck disable=SC2046

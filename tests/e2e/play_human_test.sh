@@ -27,7 +27,7 @@ wait_record ' 1\. e4 ' 10 "1.e4"
 xdotool mousemove --window "$WIN" 0 $((PLAY_H / 2))
 wait_record ' 1\. e4 +[a-hNBRQKO][^ ]* ' 60 "the computer's first answer"
 # Once its glide has ended the earlier sounds are over; what follows is measured.
-wait_still
+wait_glides_end
 audio_from="$(stat -c %s "$E2E_WORK/audio.raw")"
 
 menu_command 1 2 '"2D View"'
@@ -36,7 +36,7 @@ wait_record ' 2\. a4 ' 10 "2.a4"
 xdotool mousemove --window "$WIN" 0 $((PLAY_H / 2))
 wait_record ' 2\. a4 +[a-hNBRQKO][^ ]* ' 60 "the computer's second answer"
 # Its glide ends and its sound plays after the record shows the move.
-wait_still
+wait_glides_end
 
 escape_and_exit
 check_pgn

@@ -1,16 +1,23 @@
 # shellcheck shell=bash
 # Helpers for the end-to-end scripts that play the game with real X pointer and key events.
 # Source after lib.sh. The game runs windowed at 640 x 480 (the smallest size, the quickest
-# to draw under a software renderer); every wait is on a picture, a file or the process.
+# to draw under a software renderer); every wait is on the game's frame log, a region of the
+# picture, a file or the process, never on the whole window holding still: the clocks tick
+# and a busy machine draws slowly.
 PLAY_W=640
 PLAY_H=480
 HERE="$(dirname "${BASH_SOURCE[0]}")"
+X_INPUT="$BUILD/tests/support/x_input"
+[ -x "$X_INPUT" ] || fail "missing $X_INPUT"
+# One line per frame the game shows: "START END FADE", the steady clock in nanoseconds.
+FRAME_LOG="$E2E_WORK/frames.log"
 
 # start_play SOUND: a fresh game folder and the game running in a window; sets WIN.
 start_play() {
   prepare_game_folder
   write_settings "$E2E_WORK/ZKT.cfg" "$1" 0 0 1 7   # windowed 640x480, 32 bits, driver refresh
   export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw"
+  export ORVANE_FRAME_LOG="$FRAME_LOG"
   start_game
   WIN="$(game_window "at start")"
   # The opening card is drawn once the assets are loaded and the fade has begun.
@@ -18,6 +25,18 @@ start_play() {
   black="$(convert -size 80x80 xc:black -depth 8 rgb:- | md5sum | cut -c1-32)"
   wait_picture_not "$black" "$((PLAY_W / 2 - 40))" "$((PLAY_H / 2 - 40))" 80 80 30 \
     || fail "the opening card never appeared"
+}
+
+# start_two_humans_flat: start_play without sound, then the opening card goes, side 2 becomes
+# human (computer level 3 -> 4 -> 5 -> human) and the view flat; the setup card stays up.
+start_two_humans_flat() {
+  start_play 0
+  click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
+  for _ in 1 2 3; do
+    # shellcheck disable=SC2046
+    click_at $(point side2) "side 2's player button"
+  done
+  menu_command 1 2 '"2D View"'
 }
 
 # point ARGS...: window position from screen_point.py.
@@ -40,42 +59,55 @@ wait_picture_not() {
   return 1
 }
 
-# move_to X Y: moves the pointer and waits until a frame has drawn the game's pointer there,
-# so the hover and pick of that frame have seen the new position.
-move_to() {
-  local x="$1" y="$2" bx by before
-  [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$x y:$y" ] && return 0
-  bx=$((x > 12 ? x - 12 : 0)) by=$((y > 12 ? y - 12 : 0))
-  before="$(region_sum "$bx" "$by" 32 32)"
-  xdotool mousemove --window "$WIN" "$x" "$y"
-  # The frame that draws the pointer runs its pick at the same position before it is shown;
-  # the hover it finds (a highlighted button, menu item or pointer) shows one frame later.
-  wait_picture_not "$before" "$bx" "$by" 32 32 15 || fail "no frame showed the pointer at $x,$y"
-  wait_still
-}
-
-# wait_still: until two captures a frame or more apart show the same picture.
-wait_still() {
-  local deadline=$((SECONDS + 15)) a b
-  a="$(window_sum)"
+# frame_log_has AWK_CONDITION SECONDS: until a frame in the tail of the game's frame log
+# ($1 START, $2 END, $3 FADE, $4 $5 the pointer as drawn, $6 left clicks acted on) meets it.
+frame_log_has() {
+  local deadline=$((SECONDS + $2))
   while [ "$SECONDS" -le "$deadline" ]; do
-    sleep 0.4
-    b="$(window_sum)"
-    [ "$a" = "$b" ] && return 0
-    a="$b"
+    tail -n 8 "$FRAME_LOG" 2>/dev/null | awk "NF == 6 && ($1) {found = 1} END {exit !found}" && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
+    sleep 0.05
   done
-  fail "the picture did not settle"
+  return 1
 }
 
-# click_at X Y [WHAT]: a left click there; waits for the picture to change when WHAT is given.
+# move_to X Y: moves the pointer and waits until a frame has drawn it there; that frame's
+# pick ran there too, so a click now acts on what is under the pointer.
+move_to() {
+  local sent
+  sent="$("$X_INPUT" move "$WIN" "$1" "$2")" || fail "could not move the pointer"
+  frame_log_has "\$4 == $1 && \$5 == $2 && \$2 > $sent" 30 \
+    || fail "no frame showed the pointer at $1,$2; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
+}
+
+# click_at X Y [WHAT]: a left click there; when WHAT is given, waits until a frame shows the
+# click acted on, so it was handled before the pointer moves on.
 click_at() {
-  local before
+  local clicks
   move_to "$1" "$2"
-  before="$(window_sum)"
-  xdotool click 1
+  clicks="$(tail -n 1 "$FRAME_LOG" | awk '{print $6}')"
+  "$X_INPUT" click 1 >/dev/null || fail "could not click"
   if [ -n "${3:-}" ]; then
-    wait_picture_not "$before" 0 0 "$PLAY_W" "$PLAY_H" 15 || fail "nothing changed after clicking $3"
+    frame_log_has "\$6 > $clicks" 30 || fail "nothing changed after clicking $3"
   fi
+}
+
+# wait_glides_end: until the game rested from drawing: a glide, a turn or a fade has ended. A
+# glide draws frame after frame with no more than the pacing between them, so the first pause
+# of a quarter second between frames begun after the call, or two seconds with no frame at
+# all, is its end; the clocks' frames, one a second, come after such pauses.
+wait_glides_end() {
+  local from deadline=$((SECONDS + 60))
+  from="$("$X_INPUT" now)"
+  while [ "$SECONDS" -le "$deadline" ]; do
+    tail -n 400 "$FRAME_LOG" 2>/dev/null | awk -v from="$from" -v now="$("$X_INPUT" now)" '
+      $1 > from && seen && $1 - lastEnd > 250000000 {rested = 1}
+      {if ($1 > from) seen = 1; lastEnd = $2}
+      END {exit !(rested || now - lastEnd > 2000000000)}' && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
+    sleep 0.1
+  done
+  fail "the game kept drawing for a minute: a glide or turn did not end"
 }
 
 # menu_command MENU ITEM WHAT: opens the menu by its title and clicks the item.

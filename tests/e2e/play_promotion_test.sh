@@ -5,14 +5,7 @@ BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
 start_xvfb 1280x1024
-start_play 0
-click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
-# Side 2: computer level 3 -> 4 -> 5 -> human.
-for _ in 1 2 3; do
-  # shellcheck disable=SC2046
-  click_at $(point side2) "side 2's player button"
-done
-menu_command 1 2 '"2D View"'
+start_two_humans_flat
 # shellcheck disable=SC2046
 click_at $(point start) "the start button"
 wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
@@ -22,7 +15,7 @@ for ((i = 0; i < ${#moves[@]}; i += 2)); do
   play_move flat "${moves[i]}" "${moves[i + 1]}"
 done
 # The chooser opens when the pawn's glide ends.
-wait_still
+wait_glides_end
 # shellcheck disable=SC2046
 click_at $(point chooser 2) "the knight in the chooser"
 wait_record ' 5\. b8=N ' 10 "the promotion to a knight"

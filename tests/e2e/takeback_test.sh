@@ -11,10 +11,10 @@ start_xvfb 1280x1024
 start_play 1
 
 # The record, flattened to one line, ends with REGEX (extended) within 30 s.
-# Then the picture settles: a glide is over, the board takes clicks and keys again.
+# Then the glide is over: the board takes clicks and keys again.
 wait_record_ends() {
   wait_record "$1 *\$" 30 "$2"
-  wait_still
+  wait_glides_end
 }
 
 click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
@@ -25,13 +25,15 @@ done
 # shellcheck disable=SC2046
 click_at $(point start) "the start button"
 wait_record '\[Black "Computer Level 1"\]' 10 "the game header"
+# The flat view puts every square where the clicks aim.
+menu_command 1 2 '"2D View"'
 
 answer='[a-hNBRQKO][^ ]*'
-play_move modern e2 e4
+play_move flat e2 e4
 wait_record_ends " 1\. e4 +$answer" "the answer to 1.e4"
-play_move modern d2 d4
+play_move flat d2 d4
 wait_record_ends " 2\. d4 +$answer" "the answer to 2.d4"
-play_move modern g1 f3
+play_move flat g1 f3
 wait_record_ends " 3\. Nf3 +$answer" "the answer to 3.Nf3"
 
 xdotool key BackSpace
@@ -41,7 +43,7 @@ wait_record_ends " 1\. e4 +$answer" "the second takeback (2.d4 and its answer go
 first_answer="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eo " 1\. e4 +$answer" | awk '{print $3}' \
   | sed 's/[+]/\\+/g')"
 
-play_move modern b1 c3
+play_move flat b1 c3
 wait_record_ends " 1\. e4 +$first_answer +2\. Nc3 +$answer" "the answer to 2.Nc3"
 
 # A new game between two humans: level 1 -> 2 -> 3 -> 4 -> 5 -> human.
@@ -55,17 +57,17 @@ done
 click_at $(point start) "the start button"
 wait_record 'Game 2 of this session.*\[Black "Human"\]' 10 "the second game's header"
 
-play_move modern f2 f3
+play_move flat f2 f3
 wait_record_ends ' 1\. f3' "1.f3"
-play_move modern e7 e5
+play_move flat e7 e5
 wait_record_ends ' 1\. f3 +e5' "1...e5"
-play_move modern g2 g4
+play_move flat g2 g4
 wait_record_ends ' 2\. g4' "2.g4"
-play_move modern d8 h4
+play_move flat d8 h4
 wait_record_ends ' 2\. g4 +Qh4# 0-1' "the mate"
 xdotool key BackSpace
 wait_record_ends ' 2\. g4' "the mate taken back"
-play_move modern b8 c6
+play_move flat b8 c6
 wait_record_ends ' 2\. g4 +Nc6' "Black's other move after the takeback"
 xdotool key BackSpace
 wait_record_ends ' 2\. g4' "a takeback between humans"

@@ -50,6 +50,7 @@ protected:
         ASSERT_TRUE(gl.ok()) << "no OpenGL context (is DISPLAY set?)";
         savedBox = modelFailureBox;
         modelFailureBox = recordBox;
+        modelFailuresReported = 0;
         savedLimit = assetMemoryLimit;
         Ms3dImage orphan;
         orphan.addRectGroup(0, 0, 1, 1, -1);
@@ -83,6 +84,7 @@ protected:
         std::vector<Loaded> result;
         for (const std::string& name : files) {
             boxes.clear();
+            modelFailuresReported = 0;
             testing::internal::CaptureStderr();
             const uint64_t before = assetMemoryHeld.load();
             std::unique_ptr<Ms3dModel> model(takePrefetchedModel(name.c_str()));

@@ -214,6 +214,7 @@ bool loadOneSound(const std::string& packPath, bool expectSample) {
 // name, entry found) or, when it must load, loaded without one.
 bool loadOneModel(const std::string& packPath, const char* name, bool expectFailure) {
     boxes.clear();
+    modelFailuresReported = 0;
     OpenPack pack(packPath);
     if (!pack.file) return false;
     Ms3dModel model;
@@ -264,6 +265,7 @@ protected:
         initAudio();
         savedBox = modelFailureBox;
         modelFailureBox = recordBox;
+        modelFailuresReported = 0;
     }
     void TearDown() override {
         modelFailureBox = savedBox;

@@ -22,6 +22,7 @@ class Ms3dLoad : public ::testing::Test {
 protected:
     void SetUp() override {
         boxes.clear();
+        modelFailuresReported = 0;
         saved_ = modelFailureBox;
         modelFailureBox = recordBox;
     }
@@ -173,6 +174,7 @@ TEST_F(Ms3dLoad, RefusedImagesReportTheSourceAndTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.clear();
+        modelFailuresReported = 0;
         Ms3dImage img = sampleImage();
         c.spoil(img);
         std::vector<uint8_t> data = img.bytes();
@@ -265,6 +267,18 @@ TEST_F(Ms3dLoad, FailureTextIsCutToTwoHundredBytes) {
     EXPECT_EQ(boxes[0].text.rfind("Couldn't load the model nnn", 0), 0u);
 }
 
+// A damaged pack fails model after model: the first shows the box, the rest only stderr, and
+// each still ends the program.
+TEST_F(Ms3dLoad, OnlyTheFirstFailureOfARunShowsTheBox) {
+    reportModelLoadFailure("First.ms3d");
+    reportModelLoadFailure("Second.ms3d");
+    reportModelLoadFailure("Third.ms3d");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Couldn't load the model First.ms3d");
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(modelFailuresReported, 3);
+}
+
 TEST_F(Ms3dLoad, PackLoadIsSilentForMissingNamesAndReportsBadModels) {
     std::string error;
     std::vector<uint8_t> pack;
@@ -309,6 +323,7 @@ TEST_F(Ms3dLoad, FileLoadReportsAnUnopenableFile) {
     std::fputs("MS3D000000\x02", f);
     std::fclose(f);
     boxes.clear();
+    modelFailuresReported = 0;
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(model.loadFromFile(path));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "MS3D file is truncated.\n");
@@ -318,6 +333,7 @@ TEST_F(Ms3dLoad, FileLoadReportsAnUnopenableFile) {
 
     // A directory opens but cannot be read: false, and no box.
     boxes.clear();
+    modelFailuresReported = 0;
     EXPECT_FALSE(model.loadFromFile("/tmp"));
     EXPECT_TRUE(boxes.empty());
 }

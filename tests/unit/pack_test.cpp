@@ -146,9 +146,29 @@ TEST(Pack, RefusesDamagedTrailersAndDirectories) {
         b.erase(b.begin(), b.begin() + 3);
         damages.push_back({"truncated at the front", b});
     }
+    {
+        auto b = good;
+        putLittleEndian32(b, directoryStart + 260, 3);
+        damages.push_back({"a size one smaller: the sizes fall short of the data", b});
+    }
+    {
+        auto b = good;
+        b.insert(b.begin() + directoryStart, 0);
+        damages.push_back({"a byte between the data and the directory", b});
+    }
+    damages.push_back({"100 zero bytes (an empty directory after 96 bytes)", std::vector<uint8_t>(100, 0)});
+    // A pack cut anywhere whose last four bytes happen to be zero reads as N = 0.
+    {
+        std::vector<uint8_t> b = makePack({entry("A.bmp", std::string(64, '\0')), entry("B.wav", "bb")});
+        for (size_t cut : {size_t{8}, size_t{33}, size_t{64}}) {
+            damages.push_back({"cut short on zero bytes", std::vector<uint8_t>(b.begin(), b.begin() + static_cast<long>(cut))});
+        }
+    }
     for (Damage& d : damages) {
         PackFixture pack(d.bytes);
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(pack.open()) << d.what;
+        ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(pack.count, 0u) << d.what;
         EXPECT_EQ(pack.directory, nullptr) << d.what;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,8 +125,53 @@ TEST(SettingsFile, AnythingButARegularFileReadsAsMissing) {
     for (const auto& c : cases) {
         DisplaySettings settings;
         settings.resolutionIndex = 4;
+        testing::internal::CaptureStderr();
         EXPECT_EQ(readDisplaySettings((dir / c.name).c_str(), settings), c.fields) << c.name;
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(settings.resolutionIndex, 4u) << c.name;
+        // A file that is there but is no regular file is named, so the user learns why.
+        const bool refused = std::string(c.name) == "folder" || std::string(c.name) == "pipe";
+        EXPECT_EQ(said.find("is not a regular file") != std::string::npos, refused) << c.name << ": " << said;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// Writing goes only to a regular file, never blocks on a pipe (with or without a reader at the
+// other end) and never writes into one; a folder is refused too. A hang ends the test by alarm.
+TEST(SettingsFile, WritesOnlyARegularFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orvane_settings_writes." + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::FILE* old = std::fopen((dir / "old").c_str(), "wb");
+    ASSERT_NE(old, nullptr);
+    std::fputs("twenty bytes of text", old);
+    std::fclose(old);
+
+    alarm(20);
+    DisplaySettings settings;
+    settings.refreshIndex = 6;
+    const struct {
+        const char* name;
+        bool written;
+    } cases[] = {{"new", true}, {"old", true}, {"folder", false}, {"pipe", false}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(writeDisplaySettings((dir / c.name).c_str(), settings), c.written) << c.name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("is not a regular file") != std::string::npos, !c.written) << c.name << ": " << said;
+        if (c.written) EXPECT_EQ(std::filesystem::file_size(dir / c.name), uint64_t{settingsFileSize}) << c.name;
+    }
+    // With a reader at the other end the pipe opens, and is refused all the same.
+    const int reader = open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(writeDisplaySettings((dir / "pipe").c_str(), settings));
+    testing::internal::GetCapturedStderr();
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0) << "bytes were written into the pipe";
+    close(reader);
+    alarm(0);
     std::filesystem::remove_all(dir);
 }
