@@ -161,7 +161,9 @@ TEST(SettingsFile, WritesOnlyARegularFile) {
         EXPECT_EQ(writeDisplaySettings((dir / c.name).c_str(), settings), c.written) << c.name;
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(said.find("is not a regular file") != std::string::npos, !c.written) << c.name << ": " << said;
-        if (c.written) EXPECT_EQ(std::filesystem::file_size(dir / c.name), uint64_t{settingsFileSize}) << c.name;
+        if (c.written) {
+            EXPECT_EQ(std::filesystem::file_size(dir / c.name), uint64_t{settingsFileSize}) << c.name;
+        }
     }
     // With a reader at the other end the pipe opens, and is refused all the same.
     const int reader = open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
