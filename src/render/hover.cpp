@@ -4,6 +4,7 @@
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
+#include "render/menu_table.h"
 #include "render/pick.h"
 
 namespace {
@@ -15,7 +16,7 @@ void hoverMenus() {
     v.menuHoverItem = -1;
     for (int menu = 0; menu < menuCount; ++menu) {
         if (!v.menuOpen[menu]) continue;
-        for (int item = 0; item < menuItemCounts[menu]; ++item) {
+        for (int item = 0; item < menus[menu].count; ++item) {
             if (mouseIn(menuItemBox(menu, item))) {
                 v.pointerOverActive = 1;
                 v.menuHoverItem = static_cast<int16_t>(item);
