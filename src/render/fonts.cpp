@@ -68,9 +68,10 @@ void loadFontSheet(const uint8_t* bytes, size_t size, int32_t fontIndex) {
     fontTexture[fontIndex] = texture;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Small text (the move list) shrinks the sheet by up to half and more: without the smaller
-    // levels, thin strokes such as hyphens fall between the sampled texels and vanish.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Small text on small screens shrinks the sheet by half and more: without the smaller
+    // levels, thin strokes such as hyphens fall between the sampled texels and vanish. The
+    // nearest level keeps text shrunk by less than 1.41 exactly as the full sheet draws it.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     // Rows are padded to 4 bytes, the default unpack alignment; make sure of it.
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);

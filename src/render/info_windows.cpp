@@ -58,20 +58,21 @@ void printClocks() {
 }
 
 // The moves window's first line sits under whichever windows are above it. The glyphs are
-// drawn at 0.7 bar units per sheet pixel: their ink (16 sheet rows) fits the 14.4-unit line
-// pitch, and at 1024 x 768 a capital is 8 pixels tall, which reads clearly.
+// drawn at 0.72 bar units per sheet pixel: their ink (16 sheet rows) fits the 14.4-unit line
+// pitch, a capital is 8 pixels tall at 1024 x 768, and the sheet shrinks by less than the
+// factor at which the smaller mipmap level would be taken there.
 void printMoveList() {
     const ViewState& v = viewState;
-    constexpr float size = 0.7f, pitch = 14.4f;
-    constexpr float moveListDrop = -3.5f;  // keeps the taller ink centred where the lines were
+    constexpr float size = 0.72f, pitch = 14.4f;
+    constexpr float moveListDrop = -3.8f;  // keeps the taller ink centred where the lines were
     float top = -92.8f;
     if (v.clockOn == 1 && v.capturesOn == 1) top -= 97.6f;
     else if (v.capturesOn == 1) top -= 56;
     else if (v.clockOn != 1) top += 41.6f;
     for (int line = 0; line < 6; ++line) {
         const float y = top - pitch * static_cast<float>(line) + moveListDrop;
-        printBarText(787.2f, y, gameState.moveListWhite[line], 0, size, size, true);
-        printBarText(902.4f, y, gameState.moveListBlack[line], 0, size, size, true);
+        printBarText(787.2f, y, gameState.moveListWhite[line], 0, size, size, true, true);
+        printBarText(902.4f, y, gameState.moveListBlack[line], 0, size, size, true, true);
     }
 }
 

@@ -147,13 +147,15 @@ void enterBarSpace() {
     glScalef(v.uiScale, v.uiScale, 0);
 }
 
-void printBarText(float x, float y, const char* text, int32_t colourFont, float sizeX, float sizeY, bool shadow) {
+void printBarText(float x, float y, const char* text, int32_t colourFont, float sizeX, float sizeY, bool shadow,
+                  bool wholePixels) {
     const ViewState& v = viewState;
-    const float s = v.uiScale;
-    // The corner on a whole pixel, so every glyph is sampled alike wherever the text stands.
-    const TextPlace at{static_cast<double>(appState.screenWidth), static_cast<double>(appState.screenHeight),
-                       std::round(v.menuBarLeft + x * s), std::round(v.menuBarTop + y * s), sizeX * s, sizeY * s};
-    const double offset = shadow ? std::max(1.0, std::round(1.6 * s)) : 0;
+    const double s = v.uiScale;
+    double px = v.menuBarLeft + x * s, py = v.menuBarTop + y * s, offset = shadow ? 1.6 * s : 0;
+    // Small text on whole pixels: every glyph is then sampled alike wherever the line stands.
+    if (wholePixels) px = std::round(px), py = std::round(py), offset = shadow ? std::max(1.0, std::round(offset)) : 0;
+    const TextPlace at{static_cast<double>(appState.screenWidth), static_cast<double>(appState.screenHeight), px, py,
+                       static_cast<float>(sizeX * s), static_cast<float>(sizeY * s)};
     printTextAt(at, offset, -offset, text, colourFont);
 }
 

@@ -10,8 +10,10 @@
 // scaled so the 1024-unit design width spans the screen; y down the screen is negative.
 void enterBarSpace();
 // Text in bar space: (x, y) the lower-left corner of the first glyph in bar units, size bar
-// units per glyph-quad unit (32 per glyph quad), an optional shadow down and to the right.
-void printBarText(float x, float y, const char* text, int32_t colourFont, float sizeX, float sizeY, bool shadow);
+// units per glyph-quad unit (32 per glyph quad), an optional shadow 1.6 units down and to the
+// right; wholePixels puts the corner and the shadow offset on whole screen pixels.
+void printBarText(float x, float y, const char* text, int32_t colourFont, float sizeX, float sizeY, bool shadow,
+                  bool wholePixels = false);
 // The side labels in their wells of the bar, and their glyph size (bar units per glyph unit).
 constexpr float statusLabelX[2] = {809.6f, 916.8f};
 constexpr float statusTextSize[2] = {0.92f, 0.88f};
