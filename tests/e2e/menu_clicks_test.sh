@@ -76,6 +76,11 @@ run_at() {
   click_item 1 4 '"3D Modern"' board
   click_item 1 5 '"Change Board"' board
   click_item 1 6 '"Change Pieces"' board open
+  # The menu stays open; a click on the bar away from the titles closes it (a click on another
+  # title would close the menu that sliding onto the title opened).
+  # shellcheck disable=SC2046
+  move_to $(python3 -c "print(int(600 * $SCALE), int(16 * $SCALE))")
+  xdotool click 1
   click_item 2 0 '"Clock On"' windows
   click_item 2 1 '"Captures On"' windows
   click_item 2 2 '"Moves On"' windows

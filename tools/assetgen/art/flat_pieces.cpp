@@ -27,6 +27,10 @@ PieceDrawing drawPiece(int kind, int w, int h, float x0, float y0, float x1, flo
     Coverage big(w * 2, h * 2);
     drawSymbolInBox(big, Face::Sans, symbols[kind], x0 * 2, y0 * 2, x1 * 2, y1 * 2);
     const Coverage filled = filledHoles(big);
+    // The face's outlined bishop has a solid mitre, which reads as a dark piece's head on a
+    // light piece: keep only its rim, as thick as the symbol's strokes (the cross inside
+    // becomes an outline too). The strokes themselves are thinner than twice that and stay.
+    if (kind == 3) big = outline(big, (y1 - y0) * 0.05f);
     return {downsampled(big), downsampled(filled)};
 }
 
