@@ -54,6 +54,14 @@ void hoverSetupCard() {
     }
 }
 
+}  // namespace
+
+void updatePanelHover() {
+    hoverMenus();
+    if (viewState.setupShown == 1) hoverSetupCard();
+}
+
+namespace {
 // Over a piece of the side to move, or over a square the selected piece may go to.
 void hoverBoard() {
     ViewState& v = viewState;
@@ -70,10 +78,9 @@ void updateHover() {
     // Squares are picked only for a human on the move and while nothing glides.
     const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman;
     v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
-    hoverMenus();
-    if (v.setupShown == 1) {
-        hoverSetupCard();
-    } else if (v.promotionShown == 1) {
+    updatePanelHover();
+    if (v.setupShown == 1) return;
+    if (v.promotionShown == 1) {
         if (v.pickedSquare >= 1 && v.pickedSquare <= 4) v.pointerOverActive = 1;
     } else {
         hoverBoard();
