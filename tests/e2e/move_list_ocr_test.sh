@@ -25,32 +25,74 @@ menu_command 1 2 '"2D View"'
 click_at $(point start) "the start button"
 wait_record '\[White "Human"\] \[Black "Human"\]' 20 "the game header"
 
-# 1.e4 f5 2.exf5 g6 3.fxg6 Nf6 4.gxh7 Rg8 5.hxg8=Q Nxg8 6.Nf3 d6 7.Bb5+ c6 8.O-O
-moves=(e2 e4 f7 f5 e4 f5 g7 g6 f5 g6 g8 f6 g6 h7 h8 g8 h7 g8)
-for ((i = 0; i < ${#moves[@]}; i += 2)); do
-  play_move flat "${moves[i]}" "${moves[i + 1]}"
-done
-wait_still
-# shellcheck disable=SC2046
-click_at $(point chooser 4) "the queen in the chooser"
-wait_record ' 5\. hxg8=Q' 10 "the promotion"
-moves=(f6 g8 g1 f3 d7 d6 f1 b5 c7 c6 e1 g1)
-for ((i = 0; i < ${#moves[@]}; i += 2)); do
-  play_move flat "${moves[i]}" "${moves[i + 1]}"
-done
-wait_record ' 8\. O-O' 10 "the castling"
-wait_still
+# Once the game runs, its clock and (after a check) its side labels change every second, so
+# the moves wait on the board alone: the board's part of the window has stopped changing
+# (no glide, the hover of the pointer's position shown) before each click.
+BOARD="0 40 760 728"
+region_still() {
+  local deadline=$((SECONDS + 20)) a b
+  # shellcheck disable=SC2086
+  a="$(region_sum $1 $2 $3 $4)"
+  while [ "$SECONDS" -le "$deadline" ]; do
+    sleep 0.3
+    # shellcheck disable=SC2086
+    b="$(region_sum $1 $2 $3 $4)"
+    [ "$a" = "$b" ] && return 0
+    a="$b"
+  done
+  fail "the region $* did not settle"
+}
+# board_click X Y: the pointer there and drawn there (so that frame's pick has seen it), the
+# board settled with it, a click.
+board_click() {
+  local bx=$(($1 - 12)) by=$(($2 - 12)) before
+  before="$(region_sum "$bx" "$by" 32 32)"
+  xdotool mousemove --window "$WIN" "$1" "$2"
+  wait_picture_not "$before" "$bx" "$by" 32 32 15 || fail "no frame showed the pointer at $1,$2"
+  # shellcheck disable=SC2086
+  region_still $BOARD
+  xdotool click 1
+}
+# play MOVES...: each pair of squares clicked in the flat view.
+play() {
+  while [ $# -ge 2 ]; do
+    # shellcheck disable=SC2046
+    board_click $(point flat "$1")
+    # shellcheck disable=SC2046
+    board_click $(point flat "$2")
+    shift 2
+  done
+}
 
-# The moves window's two fields, under the clock and the captures window (layout units are
-# pixels at this size), enlarged four times with a white border for the reader.
-import -window "$WIN" -crop 234x92+781+175 +repage -colorspace Gray -resize 400% \
-  -bordercolor white -border 40 "$E2E_WORK/moves.png"
-tesseract "$E2E_WORK/moves.png" "$E2E_WORK/moves" --psm 6 >/dev/null 2>&1 || fail "tesseract failed"
-read_text="$(tr -s ' \n' ' ' <"$E2E_WORK/moves.txt" | sed 's/^ //; s/ $//')"
+# 1.e4 f5 2.exf5 g6 3.fxg6 Nf6 4.gxh7 Rg8 5.hxg8=Q Nxg8 6.Nf3 d6 7.Bb5+ c6 8.O-O
+play e2 e4 f7 f5 e4 f5 g7 g6 f5 g6 g8 f6 g6 h7 h8 g8 h7 g8
+# The chooser opens when the pawn's glide ends.
+# shellcheck disable=SC2046
+board_click $(point chooser 4)
+wait_record ' 5\. hxg8=Q' 10 "the promotion"
+play f6 g8 g1 f3 d7 d6 f1 b5 c7 c6 e1 g1
+wait_record ' 8\. O-O' 10 "the castling"
+region_still 781 175 234 92
+
+# Each side's field of the moves window (under the clock and the captures window; layout
+# units are pixels at this size), enlarged four times, the soft shadows left out by a
+# threshold and a white margin added for the reader; then each line read as "N. white black".
+for side in white:784 black:902; do
+  import -window "$WIN" -crop "110x88+${side#*:}+177" +repage -colorspace Gray -resize 400% -threshold 60% \
+    -bordercolor white -border 40 "$E2E_WORK/${side%:*}.png"
+  tesseract "$E2E_WORK/${side%:*}.png" "$E2E_WORK/${side%:*}" --psm 6 >"$E2E_WORK/ocr.log" 2>&1 \
+    || fail "tesseract failed: $(cat "$E2E_WORK/ocr.log")"
+done
+read_text="$(python3 - "$E2E_WORK/white.txt" "$E2E_WORK/black.txt" <<'PY'
+import sys
+white, black = ([l.strip() for l in open(p) if l.strip()] for p in sys.argv[1:3])
+print(" ".join(" ".join([w] + black[i:i + 1]) for i, w in enumerate(white)))
+PY
+)"
 # The record's last six moves, as "N. white black".
-expected="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eo '[0-9]+\. [^ ]+( [^ 0-9][^ ]*)?' | tail -n 6 \
+expected="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | tr -s ' ' | grep -Eo '[0-9]+\. [^ ]+( [^ 0-9][^ ]*)?' | tail -n 6 \
   | tr '\n' ' ' | sed 's/ $//')"
 [ -n "$expected" ] || fail "no moves in the record: $(cat "$E2E_WORK/GamesPlayed.PGN")"
-[ "$read_text" = "$expected" ] || fail "the move list reads \"$read_text\", the record has \"$expected\" (crop: $E2E_WORK/moves.png)"
+[ "$read_text" = "$expected" ] || fail "the move list reads \"$read_text\", the record has \"$expected\""
 escape_and_exit
 echo "move list OCR: ok ($read_text)"
