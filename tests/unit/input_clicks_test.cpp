@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sound.h"
 #include "interaction/input_steps.h"
 #include "render/menu_table.h"
 #include "render/pick.h"
@@ -275,6 +276,26 @@ TEST_F(Clicks, PromotionChooserTakesOnlyItsFourChoices) {
     EXPECT_EQ(viewState.promotionShown, 0);
     EXPECT_EQ(gameState.board[sq("a8")], 'n');
     EXPECT_EQ(gameState.sideToMove, 2);
+}
+
+// The chooser finishes the move after its glide has ended: a promotion that gives check sounds
+// the check at that click, not at some later glide's end.
+TEST_F(Clicks, PromotionGivingCheckSoundsWhenChosen) {
+    setUpGame(positionFromFen("k7/7P/8/8/8/8/8/K7"), 1);
+    gameState.playerType[2] = 1;
+    viewState.setupShown = 0;
+    play("h7", "h8");
+    viewState.liveScene.pieceMoving = 0;
+    viewState.promotionPending = 0;
+    viewState.promotionShown = 1;
+    resetSoundTable();
+    viewState.pickedSquare = 4;  // the queen, checking along the last row
+    click();
+    EXPECT_EQ(viewState.checkSoundPending, 0);
+    const auto played = playedSamples();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_GE(played[0].id, soundCheck);
+    EXPECT_LE(played[0].id, soundCheck + 2);
 }
 
 namespace {
