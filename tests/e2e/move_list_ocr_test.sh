@@ -77,10 +77,13 @@ region_still 781 175 234 92
 # Each side's field of the moves window (under the clock and the captures window; layout
 # units are pixels at this size), enlarged four times, the soft shadows left out by a
 # threshold and a white margin added for the reader; then each line read as "N. white black".
+import -window "$WIN" "$E2E_WORK/window.png"
 for side in white:784 black:902; do
-  import -window "$WIN" -crop "110x88+${side#*:}+177" +repage -colorspace Gray -resize 400% -threshold 60% \
+  convert "$E2E_WORK/window.png" -crop "110x88+${side#*:}+177" +repage -colorspace Gray -resize 400% -threshold 60% \
     -bordercolor white -border 40 "$E2E_WORK/${side%:*}.png"
-  tesseract "$E2E_WORK/${side%:*}.png" "$E2E_WORK/${side%:*}" --psm 6 >"$E2E_WORK/ocr.log" 2>&1 \
+  # The reader is held to the move list's alphabet (move numbers and algebraic notation).
+  tesseract "$E2E_WORK/${side%:*}.png" "$E2E_WORK/${side%:*}" --psm 6 \
+    -c tessedit_char_whitelist='0123456789abcdefghKQRBNOx+#=-. ' >"$E2E_WORK/ocr.log" 2>&1 \
     || fail "tesseract failed: $(cat "$E2E_WORK/ocr.log")"
 done
 read_text="$(python3 - "$E2E_WORK/white.txt" "$E2E_WORK/black.txt" <<'PY'
@@ -93,6 +96,10 @@ PY
 expected="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | tr -s ' ' | grep -Eo '[0-9]+\. [^ ]+( [^ 0-9][^ ]*)?' | tail -n 6 \
   | tr '\n' ' ' | sed 's/ $//')"
 [ -n "$expected" ] || fail "no moves in the record: $(cat "$E2E_WORK/GamesPlayed.PGN")"
-[ "$read_text" = "$expected" ] || fail "the move list reads \"$read_text\", the record has \"$expected\""
+# Compared without spaces, which the reader places by the gaps it sees; and castling's letter
+# O, which differs from the digit 0 only in width, taken as either.
+same() { echo "$1" | tr -d ' ' | sed -E 's/(^|\.)0-0(-0)?/\1O-O\2/g; s/-0/-O/g'; }
+[ "$(same "$read_text")" = "$(same "$expected")" ] \
+  || fail "the move list reads \"$read_text\", the record has \"$expected\""
 escape_and_exit
 echo "move list OCR: ok ($read_text)"
