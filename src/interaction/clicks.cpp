@@ -2,7 +2,9 @@
 #include "interaction/promotion_choice.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
+#include "render/frame.h"
 #include "render/hit_boxes.h"
+#include "render/menu_table.h"
 
 namespace {
 int openMenu() {
@@ -40,7 +42,10 @@ bool dispatchClick() {
         return false;
     }
     if (v.promotionShown) {
-        if (v.pickedSquare >= 1 && v.pickedSquare <= 4) choosePromotion(v.pickedSquare);
+        if (v.pickedSquare >= 1 && v.pickedSquare <= 4) {
+            choosePromotion(v.pickedSquare);
+            playPendingSounds();
+        }
         return false;
     }
     clickBoard();

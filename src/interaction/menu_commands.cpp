@@ -1,56 +1,35 @@
 #include "interaction/input_steps.h"
 #include "interaction/view_presets.h"
 #include "records/view_state.h"
+#include "render/menu_table.h"
 
 namespace {
 void toggle(int16_t& flag) { flag = flag ? 0 : 1; }
 
-void toggleShadows() { toggle(viewState.shadowsOn); }
-void toggleReflections() { toggle(viewState.reflectionsOn); }
-void nextBoard() { viewState.boardIndex = static_cast<int16_t>((viewState.boardIndex + 1) % 6); }
-void nextPieceSet() { viewState.pieceSetIndex = static_cast<int16_t>((viewState.pieceSetIndex + 1) % 6); }
-void toggleClock() { toggle(viewState.clockOn); }
-void toggleCaptures() { toggle(viewState.capturesOn); }
-void toggleMoves() { toggle(viewState.movesOn); }
+void next(int16_t& index) { index = static_cast<int16_t>((index + 1) % 6); }
 
-struct MenuItem {
-    void (*command)();
-    bool staysOpen;  // the graphics toggles stay open so their effect can be compared at once
-};
-
-constexpr MenuItem gameMenu[] = {
-    {requestNewGame, false},
-    {requestExit, false},
-};
-constexpr MenuItem graphicsMenu[] = {
-    {toggleShadows, true},
-    {toggleReflections, true},
-    {presetFlatView, false},
-    {presetClassicView, false},
-    {presetModernView, false},
-    {nextBoard, true},
-    {nextPieceSet, true},
-};
-constexpr MenuItem windowsMenu[] = {
-    {toggleClock, false},
-    {toggleCaptures, false},
-    {toggleMoves, false},
-};
-
-struct Menu {
-    const MenuItem* items;
-    int count;
-};
-constexpr Menu menus[] = {
-    {gameMenu, 2},
-    {graphicsMenu, 7},
-    {windowsMenu, 3},
-};
+void run(MenuCommand command) {
+    ViewState& v = viewState;
+    switch (command) {
+    case MenuCommand::newGame: requestNewGame(); break;
+    case MenuCommand::exitGame: requestExit(); break;
+    case MenuCommand::toggleShadows: toggle(v.shadowsOn); break;
+    case MenuCommand::toggleReflections: toggle(v.reflectionsOn); break;
+    case MenuCommand::flatView: presetFlatView(); break;
+    case MenuCommand::classicView: presetClassicView(); break;
+    case MenuCommand::modernView: presetModernView(); break;
+    case MenuCommand::nextBoard: next(v.boardIndex); break;
+    case MenuCommand::nextPieceSet: next(v.pieceSetIndex); break;
+    case MenuCommand::toggleClock: toggle(v.clockOn); break;
+    case MenuCommand::toggleCaptures: toggle(v.capturesOn); break;
+    case MenuCommand::toggleMoves: toggle(v.movesOn); break;
+    }
+}
 }  // namespace
 
 bool runMenuCommand(int menu, int item) {
-    if (menu < 0 || menu >= 3 || item < 0 || item >= menus[menu].count) return false;
-    const MenuItem& entry = menus[menu].items[item];
-    entry.command();
-    return entry.staysOpen;
+    if (menu < 0 || menu >= menuCount || item < 0 || item >= menus[menu].count) return false;
+    const MenuItemRow& row = menus[menu].rows[item];
+    run(row.command);
+    return row.staysOpen;
 }

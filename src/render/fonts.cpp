@@ -1,6 +1,7 @@
 #include "render/fonts.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <cstdio>
 #include <vector>
@@ -67,12 +68,15 @@ void loadFontSheet(const uint8_t* bytes, size_t size, int32_t fontIndex) {
     fontTexture[fontIndex] = texture;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Small text on small screens shrinks the sheet by half and more: without the smaller
+    // levels, thin strokes such as hyphens fall between the sampled texels and vanish. The
+    // nearest level keeps text shrunk by less than 1.41 exactly as the full sheet draws it.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     // Rows are padded to 4 bytes, the default unpack alignment; make sure of it.
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, layout.width, layout.height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, layout.width, layout.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 

@@ -41,22 +41,7 @@ void finishGlideIfArrived() {
         startSearch();
     }
 
-    if (v.checkSoundPending) {
-        v.checkSoundPending = 0;
-        playCentred(soundCheck + randomChoice(3));
-    }
-    if (v.blackWinsSoundPending) {
-        v.blackWinsSoundPending = 0;
-        playCentred(soundBlackWins);
-    }
-    if (v.whiteWinsSoundPending) {
-        v.whiteWinsSoundPending = 0;
-        playCentred(soundWhiteWins);
-    }
-    if (v.drawSoundPending) {
-        v.drawSoundPending = 0;
-        playCentred(soundDrawGame);
-    }
+    playPendingSounds();
 }
 
 // The board twice through blending, without writing depth: first it darkens what lies
@@ -177,6 +162,26 @@ void drawScene() {
     if (v.promotionShown == 1) drawPromotionChooser(RenderPass::Normal);
 }
 }  // namespace
+
+void playPendingSounds() {
+    ViewState& v = viewState;
+    if (v.checkSoundPending) {
+        v.checkSoundPending = 0;
+        playCentred(soundCheck + randomChoice(3));
+    }
+    if (v.blackWinsSoundPending) {
+        v.blackWinsSoundPending = 0;
+        playCentred(soundBlackWins);
+    }
+    if (v.whiteWinsSoundPending) {
+        v.whiteWinsSoundPending = 0;
+        playCentred(soundWhiteWins);
+    }
+    if (v.drawSoundPending) {
+        v.drawSoundPending = 0;
+        playCentred(soundDrawGame);
+    }
+}
 
 int32_t drawFrame() {
     if (appState.ready != 1) return 1;

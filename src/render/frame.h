@@ -6,6 +6,10 @@
 // draws nothing before start-up has set ready.
 int32_t drawFrame();
 
+// The check and end-of-game sounds the last move left pending, played now. A glide's end
+// plays them; a promotion, finished in the chooser after its glide, plays them at once.
+void playPendingSounds();
+
 // Multiplies the modelview matrix by the camera of frameScene and places lights 0 and 1.
 void applyCamera();
 

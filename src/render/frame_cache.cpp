@@ -182,7 +182,6 @@ OverlayInputs currentOverlayInputs() {
     in.uiScale = v.uiScale;
     in.menuBarLeft = v.menuBarLeft;
     in.menuBarTop = v.menuBarTop;
-    in.designWidth = v.designWidth;
     in.setupPanelX = v.setupPanelX;
     in.setupPanelY = v.setupPanelY;
     in.setupShadowX = v.setupShadowX;

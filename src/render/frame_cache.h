@@ -54,7 +54,7 @@ struct OverlayInputs {
     int16_t computerLevel[2] = {};
     int16_t sideButtonHover[2] = {};
     int16_t startButtonHover = 0;
-    float uiScale = 0, menuBarLeft = 0, menuBarTop = 0, designWidth = 0;
+    float uiScale = 0, menuBarLeft = 0, menuBarTop = 0;
     float setupPanelX = 0, setupPanelY = 0, setupShadowX = 0, setupShadowY = 0;
     float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;
     int32_t screenWidth = 0, screenHeight = 0;

@@ -1,38 +1,47 @@
 #include "render/hit_boxes.h"
 
 #include "records/view_state.h"
+#include "render/menu_table.h"
 
-HitBox menuTitleBox(int menu) {
-    const ViewState& v = viewState;
-    const float w = v.menuTitleWidth;
-    const float h = v.menuItemHeight;
-    return {v.menuBarLeft + static_cast<float>(menu) * w, v.menuBarLeft + static_cast<float>(menu + 1) * w,
-            v.menuBarTop - h, v.menuBarTop};
+LayoutRect menuTitleRect(int menu) {
+    const float left = static_cast<float>(menu) * menuTitlePitch;
+    return {left, 0, left + menuTitlePitch, -menuBarHeight};
 }
 
-// Items hang below their title and are twice as wide, item 0 directly under the title row.
-HitBox menuItemBox(int menu, int item) {
-    const ViewState& v = viewState;
-    const float w = v.menuTitleWidth;
-    const float h = v.menuItemHeight;
-    return {v.menuBarLeft + static_cast<float>(menu) * w, v.menuBarLeft + static_cast<float>(menu + 2) * w,
-            v.menuBarTop - static_cast<float>(item + 2) * h, v.menuBarTop - static_cast<float>(item + 1) * h};
+LayoutRect menuItemRect(int menu, int item) {
+    const float left = static_cast<float>(menu) * menuTitlePitch;
+    const float top = -menuBarHeight - static_cast<float>(item) * menuItemPitch;
+    const bool last = menu >= 0 && menu < menuCount && item == menus[menu].count - 1;
+    return {left, top, left + menuItemWidth, top - (last ? menuItemBodyHeight : menuItemPitch)};
 }
+
+HitBox barToScreen(const LayoutRect& r) {
+    const ViewState& v = viewState;
+    const float s = v.uiScale;
+    return {v.menuBarLeft + r.left * s, v.menuBarLeft + r.right * s, v.menuBarTop + r.bottom * s,
+            v.menuBarTop + r.top * s};
+}
+
+HitBox cardToScreen(const LayoutRect& r) {
+    const ViewState& v = viewState;
+    const float s = v.uiScale;
+    return {v.setupPanelX + r.left * s, v.setupPanelX + r.right * s, v.setupPanelY + r.bottom * s,
+            v.setupPanelY + r.top * s};
+}
+
+HitBox menuTitleBox(int menu) { return barToScreen(menuTitleRect(menu)); }
+
+HitBox menuItemBox(int menu, int item) { return barToScreen(menuItemRect(menu, item)); }
 
 HitBox sideButtonBox(int side) {
-    const ViewState& v = viewState;
-    const float s = v.uiScale;
-    const float offset = side == sideBlack ? 140.5f * s : 0.0f;
-    return {v.setupPanelX + offset + 40 * s, v.setupPanelX + offset + 118 * s, v.setupPanelY - 118 * s - 31 * s,
-            v.setupPanelY - 40 * s - 31 * s};
+    const float right = side == 2 ? side2ButtonRight : 0;
+    const LayoutRect& b = playerButtonRect;
+    return cardToScreen({b.left + right, b.top - playerButtonDown, b.right + right, b.bottom - playerButtonDown});
 }
 
-// Its size is in screen pixels; only its position follows the card's scale.
 HitBox startButtonBox() {
-    const ViewState& v = viewState;
-    const float s = v.uiScale;
-    return {v.setupPanelX + 65.5f * s, v.setupPanelX + 65.5f * s + 165, v.setupPanelY - 242 * s - 20.5f,
-            v.setupPanelY - 242 * s};
+    const LayoutRect& b = startButtonRect;
+    return cardToScreen({b.left + startButtonX, b.top + startButtonY, b.right + startButtonX, b.bottom + startButtonY});
 }
 
 bool contains(const HitBox& box, float x, float y) {

@@ -4,6 +4,7 @@
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
+#include "render/menu_table.h"
 #include "render/pick.h"
 
 namespace {
@@ -15,7 +16,7 @@ void hoverMenus() {
     v.menuHoverItem = -1;
     for (int menu = 0; menu < menuCount; ++menu) {
         if (!v.menuOpen[menu]) continue;
-        for (int item = 0; item < menuItemCounts[menu]; ++item) {
+        for (int item = 0; item < menus[menu].count; ++item) {
             if (mouseIn(menuItemBox(menu, item))) {
                 v.pointerOverActive = 1;
                 v.menuHoverItem = static_cast<int16_t>(item);
@@ -53,6 +54,14 @@ void hoverSetupCard() {
     }
 }
 
+}  // namespace
+
+void updatePanelHover() {
+    hoverMenus();
+    if (viewState.setupShown == 1) hoverSetupCard();
+}
+
+namespace {
 // Over a piece of the side to move, or over a square the selected piece may go to.
 void hoverBoard() {
     ViewState& v = viewState;
@@ -69,10 +78,9 @@ void updateHover() {
     // Squares are picked only for a human on the move and while nothing glides.
     const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman;
     v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
-    hoverMenus();
-    if (v.setupShown == 1) {
-        hoverSetupCard();
-    } else if (v.promotionShown == 1) {
+    updatePanelHover();
+    if (v.setupShown == 1) return;
+    if (v.promotionShown == 1) {
         if (v.pickedSquare >= 1 && v.pickedSquare <= 4) v.pointerOverActive = 1;
     } else {
         hoverBoard();

@@ -7,7 +7,6 @@
 #include "render/model_slots.h"
 #include "render/overlay.h"
 #include "render/overlay_parts.h"
-#include "render/text.h"
 
 namespace {
 
@@ -32,16 +31,17 @@ int capturedIcon(char letter) {
     return index <= 5 ? index : index - 1;
 }
 
-// Side 1's list holds the black pieces it took (left block), side 2's the white ones (right).
+// Side 1's list holds the black pieces it took (left block), side 2's the white ones (right);
+// each block stands centred in its side's field of the window, rows included.
 void drawCapturedPieces() {
-    const float blockX[3] = {0, 16, 159};
+    const float blockX[3] = {0, 16, 173};
     for (int side = 1; side <= 2; ++side) {
         for (int entry = 0; entry < 15; ++entry) {
             const int icon = capturedIcon(gameState.capturedBy[side][entry]);
             if (icon < 0) continue;
             const int row = entry / 5, column = entry % 5;
             glPushMatrix();
-            glTranslatef(26.0f * static_cast<float>(column) + blockX[side], -47.0f - 41.0f * static_cast<float>(row), 0);
+            glTranslatef(26.0f * static_cast<float>(column) + blockX[side], -53.0f - 41.0f * static_cast<float>(row), 0);
             if (viewState.clockOn == 1) glTranslatef(0, -55, 0);
             drawSlot(capturedPieceModels[icon]);
             glPopMatrix();
@@ -52,22 +52,27 @@ void drawCapturedPieces() {
 void printClocks() {
     char text[clockTextSize];
     formatClockText(text, viewState.clockMs[1]);
-    printText(482, 47, 1, 1, text, 0, 0.8f, 0.8f);
+    printBarText(771.2f, -75.2f, text, 0, 1.28f, 1.28f, true);
     formatClockText(text, viewState.clockMs[2]);
-    printText(549, 47, 1, 1, text, 0, 0.8f, 0.8f);
+    printBarText(878.4f, -75.2f, text, 0, 1.28f, 1.28f, true);
 }
 
-// The moves window's first line sits under whichever windows are above it.
+// The moves window's first line sits under whichever windows are above it. The glyphs are
+// drawn at 0.72 bar units per sheet pixel: their ink (16 sheet rows) fits the 14.4-unit line
+// pitch, a capital is 8 pixels tall at 1024 x 768, and the sheet shrinks by less than the
+// factor at which the smaller mipmap level would be taken there.
 void printMoveList() {
     const ViewState& v = viewState;
-    int32_t top = 58;
-    if (v.clockOn == 1 && v.capturesOn == 1) top += 61;
-    else if (v.capturesOn == 1) top += 35;
-    else if (v.clockOn != 1) top -= 26;
+    constexpr float size = 0.72f, pitch = 14.4f;
+    constexpr float moveListDrop = -3.8f;  // keeps the taller ink centred where the lines were
+    float top = -92.8f;
+    if (v.clockOn == 1 && v.capturesOn == 1) top -= 97.6f;
+    else if (v.capturesOn == 1) top -= 56;
+    else if (v.clockOn != 1) top += 41.6f;
     for (int line = 0; line < 6; ++line) {
-        const int32_t y = top + 9 * line;
-        printText(492, y, 1, 1, gameState.moveListWhite[line], 0, 0.35f, 0.3f);
-        printText(564, y, 1, 1, gameState.moveListBlack[line], 0, 0.35f, 0.3f);
+        const float y = top - pitch * static_cast<float>(line) + moveListDrop;
+        printBarText(787.2f, y, gameState.moveListWhite[line], 0, size, size, true, true);
+        printBarText(902.4f, y, gameState.moveListBlack[line], 0, size, size, true, true);
     }
 }
 
@@ -76,17 +81,16 @@ void printMoveList() {
 void drawInfoWindows() {
     const ViewState& v = viewState;
     if (v.clockOn != 1 && v.capturesOn != 1 && v.movesOn != 1) return;
+    // The stack's top, 7 units above its models' own top, meets the bar's bottom edge.
     glPushMatrix();
+    enterBarSpace();
     glTranslatef(0, 3, 0);
 
     glPushMatrix();
-    enterBarSpace();
     glTranslatef(5, -1, 0);
     drawWindowStack(clockShadowModels);
     glPopMatrix();
 
-    glPushMatrix();
-    enterBarSpace();
     glPushMatrix();
     glTranslatef(0, 4, 0);
     drawWindowStack(clockPanelModels);
@@ -97,6 +101,5 @@ void drawInfoWindows() {
     if (v.capturesOn == 1) drawCapturedPieces();
     if (v.clockOn == 1) printClocks();
     if (v.movesOn == 1) printMoveList();
-    glPopMatrix();
     glPopMatrix();
 }

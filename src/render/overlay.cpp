@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 
@@ -10,6 +12,8 @@
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame.h"
+#include "render/hit_boxes.h"
+#include "render/menu_table.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
 #include "render/status_labels.h"
@@ -17,31 +21,24 @@
 
 namespace {
 
-constexpr int menuCount = 3;
-constexpr int menuItemCounts[menuCount] = {2, 7, 3};
-constexpr float menuTitlePitch = 128;   // bar units between titles
-constexpr float menuPanelTop = -32;     // first item panel, under the title bar
-constexpr float menuItemPitch = 26;     // bar units between item panels
-
-constexpr float menuTextScale = 0.575f;
+constexpr float menuTextSize = 0.92f;   // bar units per glyph-quad unit
+constexpr float menuTextInset = 3.2f;   // from the left of the title button or item panel
+constexpr float itemTextDrop = 30.4f;   // an item's text corner below the top of its panel
+constexpr float titleTextDrop = 32;     // a title's text corner at the bottom of the bar
 constexpr int thinkingFrameCount = 9;
 constexpr int32_t nodesPerThinkingFrame = 1800;
 // Pointer model variants: plain, highlighted, then the thinking frames.
 constexpr int pointerPlain = 0, pointerHighlighted = 1, pointerFirstThinking = 2;
-
-void printMenuText(int32_t x, int32_t y, const char* text, int32_t colourFont = 0) {
-    printText(x, y, 0, 0, text, colourFont, menuTextScale, menuTextScale);
-}
 
 void drawOpenMenu() {
     const ViewState& v = viewState;
     for (int m = 0; m < menuCount; ++m) {
         if (v.menuOpen[m] != 1) continue;
         glPushMatrix();
-        glTranslatef(menuTitlePitch * static_cast<float>(m), menuPanelTop, 0);
+        glTranslatef(menuTitlePitch * static_cast<float>(m), -menuBarHeight, 0);
         glPushMatrix();
         drawSlot(menuModels[0]);
-        for (int item = 1; item < menuItemCounts[m]; ++item) {
+        for (int item = 1; item < menus[m].count; ++item) {
             glTranslatef(0, -menuItemPitch, 0);
             drawSlot(menuModels[1]);
         }
@@ -65,47 +62,38 @@ void drawTitleBar() {
 
 void drawStatusLabels() {
     const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
-    if (labels.side1) printText(506, 20, 1, 1, labels.side1, 0, 0.575f, 0.55f);
-    if (labels.side2) printText(573, 20, 1, 1, labels.side2, 0, 0.575f, 0.55f);
+    const char* const texts[2] = {labels.side1, labels.side2};
+    for (int side = 0; side < 2; ++side)
+        if (texts[side]) printBarText(statusLabelX[side], -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
     // Between the menu titles and the labels, smaller than either.
-    if (const char* note = recordNote()) printText(266, 20, 1, 1, note, 0, 0.5f, 0.55f);
+    if (const char* note = recordNote()) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
 }
 
-void printGameItems() {
-    printMenuText(2, 39, "New Game");
-    printMenuText(2, 56, "Exit");
-}
-
-void printGraphicsItems() {
+void printMenuItems(int m) {
     const ViewState& v = viewState;
-    printMenuText(82, 39, v.shadowsOn == 1 ? "Shadows On" : "Shadows Off");
     // Greyed on a board that cannot reflect.
     const bool reflective = v.boardIndex >= 0 && v.boardIndex < boardVariantCount && boardReflective[v.boardIndex];
-    printMenuText(82, 56, v.reflectionsOn == 1 ? "Reflections On" : "Reflections Off", reflective ? 0 : 2);
-    printMenuText(82, 73, "2D View");
-    printMenuText(82, 89, "3D Classic");
-    printMenuText(82, 105, "3D Modern");
-    printMenuText(82, 121, "Change Board");
-    printMenuText(82, 137, "Change Pieces");
+    for (int item = 0; item < menus[m].count; ++item) {
+        const MenuItemRow& row = menus[m].rows[item];
+        const LayoutRect panel = menuItemRect(m, item);
+        printBarText(panel.left + menuTextInset, panel.top - itemTextDrop, menuItemLabel(row),
+                     row.needsReflectiveBoard && !reflective ? 2 : 0, menuTextSize, menuTextSize, false);
+    }
 }
 
-void printWindowsItems() {
-    const ViewState& v = viewState;
-    printMenuText(162, 39, v.clockOn == 1 ? "Clock On" : "Clock Off");
-    printMenuText(162, 56, v.capturesOn == 1 ? "Captures On" : "Captures Off");
-    printMenuText(162, 73, v.movesOn == 1 ? "Moves On" : "Moves Off");
-}
-
+// Titles stand centred in their buttons; the items are printed with their open menu.
 void drawMenuTitles() {
     const ViewState& v = viewState;
-    static const char* const titles[menuCount] = {"Game", "Graphics", "Windows"};
-    static const int32_t titleTextX[menuCount] = {16, 86, 165};
-    static void (*const printItems[menuCount])() = {printGameItems, printGraphicsItems, printWindowsItems};
     for (int m = 0; m < menuCount; ++m) {
-        if (m > 0) glTranslatef(menuTitlePitch, 0, 0);
+        glPushMatrix();
+        glTranslatef(menuTitlePitch * static_cast<float>(m), 0, 0);
         drawSlot(titleButtonModels[v.titleHover[m] == 1 ? 1 : 0]);
-        printMenuText(titleTextX[m], 20, titles[m]);
-        if (v.menuOpen[m] == 1) printItems[m]();
+        glPopMatrix();
+        const LayoutRect button = menuTitleRect(m);
+        const float width = static_cast<float>(textWidth(menus[m].title, menuTextSize));
+        printBarText((button.left + button.right - width) / 2, -titleTextDrop, menus[m].title, 0, menuTextSize,
+                     menuTextSize, false);
+        if (v.menuOpen[m] == 1) printMenuItems(m);
     }
 }
 
@@ -157,9 +145,20 @@ int pointerVariant() {
 
 void enterBarSpace() {
     const ViewState& v = viewState;
-    const float b = static_cast<float>(appState.screenWidth) / v.designWidth;
     glTranslatef(v.menuBarLeft, v.menuBarTop, 0);
-    glScalef(b, b, 0);
+    glScalef(v.uiScale, v.uiScale, 0);
+}
+
+void printBarText(float x, float y, const char* text, int32_t colourFont, float sizeX, float sizeY, bool shadow,
+                  bool wholePixels) {
+    const ViewState& v = viewState;
+    const double s = v.uiScale;
+    double px = v.menuBarLeft + x * s, py = v.menuBarTop + y * s, offset = shadow ? 1.6 * s : 0;
+    // Small text on whole pixels: every glyph is then sampled alike wherever the line stands.
+    if (wholePixels) px = std::round(px), py = std::round(py), offset = shadow ? std::max(1.0, std::round(offset)) : 0;
+    const TextPlace at{static_cast<double>(appState.screenWidth), static_cast<double>(appState.screenHeight), px, py,
+                       static_cast<float>(sizeX * s), static_cast<float>(sizeY * s)};
+    printTextAt(at, offset, -offset, text, colourFont);
 }
 
 namespace {

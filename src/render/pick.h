@@ -18,3 +18,6 @@ void drawForPick(Ms3dModel* model, bool pick);
 // The frame's hover and pick update: pickedSquare, the menu and card hover flags, the menu
 // switch while a menu is open, and pointerOverActive.
 void updateHover();
+// The part of it that needs no picking: the menu titles and items, and the card's buttons
+// while the card is up.
+void updatePanelHover();

@@ -2,6 +2,7 @@
 
 #include "records/game_state.h"
 #include "records/view_state.h"
+#include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
 
@@ -41,15 +42,13 @@ void drawSetupCard() {
     const float k = v.setupPanelSize / v.setupModelSize;
     const float s = v.uiScale;
     const float x = v.setupPanelX, y = v.setupPanelY;
-    const float side2X = x + 140.5f * s;
-    const float buttonY = y - 31 * s, descriptionY = buttonY - 87 * s;
+    const float side2X = x + side2ButtonRight * s;
+    const float buttonY = y - playerButtonDown * s, descriptionY = buttonY - playerDescriptionDown * s;
 
     drawCardModel(gameSelectShadowModel, v.setupShadowX, v.setupShadowY, v.setupShadowSize / v.setupModelSize);
     drawCardModel(gameSelectModel, x, y, k);
-    // The start button's click box keeps its 1024-wide size on larger screens, so its picture
-    // does too: it never shows more than can be clicked.
-    const float startScale = k < 1 ? k : 1;
-    drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + 65.5f * s, y - 242 * s, startScale);
+    // Scaled like the rest of the card, as its click box is (startButtonBox).
+    drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + startButtonX * s, y + startButtonY * s, k);
     drawPlayerButton(1, x, buttonY, k);
     drawCardModel(playerDescriptionModels[playerPictureIndex(1)], x, descriptionY, k);
     drawPlayerButton(2, side2X, buttonY, k);

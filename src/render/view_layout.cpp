@@ -1,6 +1,8 @@
 // The view record's start values and the window-size layout (panels, menus, cards).
 #include "render/view_layout.h"
 
+#include <algorithm>
+
 void initViewState(int32_t screenWidth, int32_t screenHeight) {
     ViewState& v = viewState;
     const float w = static_cast<float>(screenWidth);
@@ -27,18 +29,18 @@ void initViewState(int32_t screenWidth, int32_t screenHeight) {
     v.quitAfterFade = 0;
     v.tickCount = 0;
 
-    v.uiScale = w * 0.0009765625f;
+    // One scale for the whole overlay, so it keeps its proportions on any screen: the
+    // 1024 x 768 design fits the screen, the menu bar at the top-left corner and the card
+    // in the middle.
+    const float s = std::min(w / 1024.0f, h / 768.0f);
+    v.uiScale = s;
     v.menuBarLeft = 0;
     v.menuBarTop = h;
-    v.menuTitleWidth = w * 0.125f;
-    v.menuItemHeight = h * 0.036458332f;
-    v.designWidth = 1024;
-    v.setupPanelX = w * 0.353515625f;
-    v.setupPanelY = h * 0.6953125f;
-    v.setupShadowX = w * 0.36328125f;
-    v.setupShadowY = h * 0.68229169f;
-    v.setupPanelSize = w * 0.29296875f;
-    v.setupShadowSize = w * 0.29296875f;
+    v.setupPanelX = w / 2 - 150 * s;
+    v.setupPanelY = h / 2 + 150 * s;
+    v.setupShadowX = w / 2 - 140 * s;
+    v.setupShadowY = h / 2 + 140 * s;
+    v.setupPanelSize = 300 * s;
+    v.setupShadowSize = 300 * s;
     v.setupModelSize = 300;
-
 }

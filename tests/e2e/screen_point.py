@@ -7,7 +7,8 @@ layout of a screen that size.
   screen_point.py W H VIEW SQUARE     VIEW: modern, classic or flat; SQUARE: e2, ...
   screen_point.py W H chooser CHOICE  CHOICE: 1 rook, 2 knight, 3 bishop, 4 queen
   screen_point.py W H title MENU      MENU: 0 Game, 1 Graphics, 2 Windows
-  screen_point.py W H item MENU ITEM
+  screen_point.py W H item MENU ITEM    (the item's box centre)
+  screen_point.py W H label MENU ITEM   (on the item's printed text)
   screen_point.py W H side1|side2|start
 """
 import math
@@ -60,26 +61,32 @@ def window_point(width, height, modelview, point):
 
 
 def layout_point(width, height, what, args):
-    """Centre of a hit box; y counted from the bottom as the game does, returned from the top."""
-    title_w, item_h = width * 0.125, height * 0.036458332
-    card_x, card_y, s = width * 0.353515625, height * 0.6953125, width / 1024
+    """Centre of a hit box; y counted from the bottom as the game does, returned from the top.
+
+    The overlay is laid out on a 1024 x 768 design screen scaled by one factor: the menu bar
+    at the top-left corner (titles 128 x 32, items 250 wide, 26 apart under the 32-unit bar),
+    the 300-unit card in the middle. "label" is a point on an item's printed text, near its
+    start, where a person would click it."""
+    s = min(width / 1024, height / 768)
+    card_x, card_y = width / 2 - 150 * s, height / 2 + 150 * s
     if what == "title":
         m = int(args[0])
-        x, y = (m + 0.5) * title_w, height - item_h / 2
-    elif what == "item":
+        x, y = (m + 0.5) * 128 * s, height - 16 * s
+    elif what in ("item", "label"):
         m, j = int(args[0]), int(args[1])
-        x, y = (m + 1) * title_w, height - (j + 1.5) * item_h
+        x = (128 * m + (125 if what == "item" else 24)) * s
+        y = height - (32 + 26 * j + (13 if what == "item" else 15)) * s
     elif what in ("side1", "side2"):
-        offset = 140.5 * s if what == "side2" else 0
-        x, y = card_x + offset + 79 * s, card_y - 110 * s
-    else:  # start: its box keeps 165 x 20.5 pixels at any size; aim where the drawn button is too
-        x, y = card_x + 65.5 * s + 50, card_y - 242 * s - 5
+        offset = 140.5 if what == "side2" else 0
+        x, y = card_x + (offset + 79) * s, card_y - 110 * s
+    else:  # start
+        x, y = card_x + (65.5 + 82.5) * s, card_y - (242 + 10.25) * s
     return round(x), round(height - y)
 
 
 def main():
     width, height, view = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-    if view in ("title", "item", "side1", "side2", "start"):
+    if view in ("title", "item", "label", "side1", "side2", "start"):
         print(*layout_point(width, height, view, sys.argv[4:]))
         return
     what = sys.argv[4]

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "gl/game_assets_test.h"
@@ -16,8 +17,11 @@
 #include "records/game_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
+#include "render/hit_boxes.h"
+#include "render/menu_table.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
+#include "render/overlay_parts.h"
 #include "render/text.h"
 #include "support/gl_context.h"
 
@@ -44,6 +48,14 @@ bool differs(const uint8_t* a, const uint8_t* b, int threshold) {
     for (int c = 0; c < 3; ++c)
         if (std::abs(a[c] - b[c]) > threshold) return true;
     return false;
+}
+
+// Columns [x0, x1] of a picture, whole height.
+Image crop(const Image& image, int x0, int x1) {
+    Image part{x1 - x0 + 1, image.height, {}};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = x0; x <= x1; ++x) part.rgb.insert(part.rgb.end(), image.at(x, y), image.at(x, y) + 3);
+    return part;
 }
 
 // Where two pictures differ.
@@ -115,7 +127,7 @@ std::vector<Ms3dModel**> slotsOf(Ms3dModel** first, int count) {
     return slots;
 }
 
-class OverlayTest : public GameAssetsTest<1920, 1080> {
+class OverlayTest : public GameAssetsTest<1920, 1200> {
 protected:
     void SetUp() override {
         GameAssetsTest::SetUp();
@@ -317,8 +329,8 @@ TEST_F(OverlayTest, CapturedIconsLandInTheirColumnsAndRows) {
         ASSERT_FALSE(icon.empty()) << c.letter;
         const int row = c.entry / 5, column = c.entry % 5;
         // Bar units are pixels at 1024 wide; the windows are drawn 3 pixels up, icons at 0.75.
-        const double anchorX = 779 + 0.75 * (26 * column + (c.side == 1 ? 16 : 159));
-        const double anchorY = 768 + 3 + 0.75 * (-47 - 41 * row - (c.clock ? 55 : 0));
+        const double anchorX = 779 + 0.75 * (26 * column + (c.side == 1 ? 16 : 173));
+        const double anchorY = 768 + 3 + 0.75 * (-53 - 41 * row - (c.clock ? 55 : 0));
         // The icon picture spans (-4, -2) to (28, -34) of its units around the anchor.
         EXPECT_GE(icon.x0, int(anchorX - 0.75 * 4) - 1) << c.side << "/" << c.entry;
         EXPECT_LE(icon.x1, int(anchorX + 0.75 * 28) + 1) << c.side << "/" << c.entry;
@@ -363,8 +375,7 @@ TEST_F(OverlayTest, AfterADrawBothLabelsReadDrawOnEvenSeconds) {
         [] {
             drawOverlayOver(grey);
             glEnable(GL_TEXTURE_2D);
-            printText(506, 20, 1, 1, "Draw", 0, 0.575f, 0.55f);
-            printText(573, 20, 1, 1, "Draw", 0, 0.575f, 0.55f);
+            for (float x : statusLabelX) printBarText(x, -32, "Draw", 0, statusTextSize[0], statusTextSize[1], true);
             return read();
         },
         expected);
@@ -397,13 +408,28 @@ protected:
         useScreen(GetParam().first, GetParam().second);
         viewState.mouseX = -100;  // pointer off screen
     }
-    // Every ink pixel of [x0, x1] x [y0, y1] lies in rows [bottom, top]; some does.
-    static void expectInkInRows(const Image& image, int x0, int x1, int y0, int y1, double bottom, double top,
-                                const char* what) {
-        const PixelBox ink = inkBox(image, grey, x0, y0, x1, y1);
+    // Every ink pixel within a margin of the box (40 pixels unless given; 0 where a neighbour
+    // draws) lies in the box; some does.
+    static void expectInkInBox(const Image& image, const HitBox& box, const std::string& what, int marginX = 40,
+                               int marginY = 40) {
+        const PixelBox ink = inkBox(image, grey, int(box.left) - marginX, int(box.bottom) - marginY,
+                                    int(box.right) + marginX, int(box.top) + marginY);
         ASSERT_FALSE(ink.empty()) << what << " draws nothing";
-        EXPECT_GE(ink.y0, firstRowAbove(bottom)) << what;
-        EXPECT_LE(ink.y1, lastRowBelow(top)) << what;
+        EXPECT_GE(ink.x0, firstRowAbove(box.left)) << what;
+        EXPECT_LE(ink.x1, lastRowBelow(box.right)) << what;
+        EXPECT_GE(ink.y0, firstRowAbove(box.bottom)) << what;
+        EXPECT_LE(ink.y1, lastRowBelow(box.top)) << what;
+    }
+    // The same, and the picture reaches within two pixels of every edge: nothing clickable
+    // is left undrawn.
+    // The two player buttons stand 62.5 card units apart: the search stops short of the other.
+    static void expectPictureFillsBox(const Image& image, const HitBox& box, const std::string& what) {
+        expectInkInBox(image, box, what, 30, 30);
+        const PixelBox ink = inkBox(image, grey, int(box.left), int(box.bottom), int(box.right), int(box.top));
+        EXPECT_LE(ink.x0, firstRowAbove(box.left) + 2) << what;
+        EXPECT_GE(ink.x1, lastRowBelow(box.right) - 2) << what;
+        EXPECT_LE(ink.y0, firstRowAbove(box.bottom) + 2) << what;
+        EXPECT_GE(ink.y1, lastRowBelow(box.top) - 2) << what;
     }
 };
 
@@ -412,41 +438,36 @@ TEST_P(OverlayHitBoxTest, MenuTitlesLieInTheirBoxes) {
     for (int hovered = -1; hovered < 3; ++hovered) {
         for (int t = 0; t < 3; ++t) viewState.titleHover[t] = t == hovered;
         const Image image = draw();
-        const ViewState& v = viewState;
         for (int t = 0; t < 3; ++t) {
-            const int x0 = int(std::ceil(v.menuBarLeft + t * v.menuTitleWidth));
-            const int x1 = int(v.menuBarLeft + (t + 1) * v.menuTitleWidth) - 1;
             const std::string what = "title " + std::to_string(t) + (t == hovered ? " hovered" : "");
-            expectInkInRows(image, x0, x1, 0, image.height - 1, v.menuBarTop - v.menuItemHeight, v.menuBarTop,
-                            what.c_str());
+            // The neighbours' buttons touch this one: only the rows above and below are searched.
+            expectInkInBox(image, menuTitleBox(t), what, 0, 40);
         }
     }
 }
 
+// Each label's ink lies in its item's click box, which is its panel; nothing lies under the
+// last panel.
 TEST_P(OverlayHitBoxTest, MenuItemLabelsLieInTheirBoxes) {
-    const int itemCounts[3] = {2, 7, 3};
     OnlySlots only({});
-    for (int m = 0; m < 3; ++m) {
+    for (int m = 0; m < menuCount; ++m) {
         viewState.menuOpen[0] = viewState.menuOpen[1] = viewState.menuOpen[2] = 0;
         viewState.menuOpen[m] = 1;
         const Image image = draw();
-        const ViewState& v = viewState;
-        const int x0 = int(std::ceil(v.menuBarLeft + m * v.menuTitleWidth));
-        const int x1 = std::min(image.width - 1, int(v.menuBarLeft + (m + 2) * v.menuTitleWidth) - 1);
-        for (int j = 0; j < itemCounts[m]; ++j) {
-            const double top = v.menuBarTop - (j + 1) * v.menuItemHeight;
-            const double bottom = v.menuBarTop - (j + 2) * v.menuItemHeight;
-            // The label's rows: ink inside this box, none across its edges.
+        for (int j = 0; j < menus[m].count; ++j) {
             const std::string what = "menu " + std::to_string(m) + " item " + std::to_string(j);
-            expectInkInRows(image, x0, x1, firstRowAbove(bottom), lastRowBelow(top), bottom, top, what.c_str());
-            for (int edge : {firstRowAbove(bottom) - 1, lastRowBelow(top) + 1}) {
-                if (j == 0 && edge > lastRowBelow(top)) continue;  // the title row above item 0
-                EXPECT_TRUE(inkBox(image, grey, x0, edge, x1, edge).empty()) << what << " crosses row " << edge;
-            }
+            // The items above and below are other labels: their rows are not searched, but
+            // the rows just outside this box must hold none of this label's ink.
+            const HitBox box = menuItemBox(m, j);
+            expectInkInBox(image, box, what, 40, 0);
+            const int left = int(box.left), right = int(box.right);
+            EXPECT_TRUE(inkBox(image, grey, left, lastRowBelow(box.top), right, lastRowBelow(box.top)).empty())
+                << what << " reaches its top edge";
+            EXPECT_TRUE(inkBox(image, grey, left, firstRowAbove(box.bottom), right, firstRowAbove(box.bottom)).empty())
+                << what << " reaches its bottom edge";
         }
-        // Nothing under the last item.
-        const double last = v.menuBarTop - (itemCounts[m] + 1) * v.menuItemHeight;
-        EXPECT_TRUE(inkBox(image, grey, x0, 0, x1, firstRowAbove(last) - 1).empty()) << "menu " << m;
+        const HitBox last = menuItemBox(m, menus[m].count - 1);
+        EXPECT_TRUE(inkBox(image, grey, 0, 0, image.width - 1, firstRowAbove(last.bottom) - 1).empty()) << "menu " << m;
     }
 }
 
@@ -454,8 +475,6 @@ TEST_P(OverlayHitBoxTest, SetupCardButtonsLieInTheirBoxes) {
     std::vector<Ms3dModel**> buttonSlots = slotsOf(playerButtonHighlightModels, 2);
     for (Ms3dModel** slot : slotsOf(playerModels, 6)) buttonSlots.push_back(slot);
     viewState.setupShown = 1;
-    const ViewState& v = viewState;
-    const float s = v.uiScale, x = v.setupPanelX, y = v.setupPanelY;
     {
         OnlySlots only(buttonSlots);
         for (int type = 0; type < 6; ++type) {  // human, then the computer's five levels
@@ -465,34 +484,52 @@ TEST_P(OverlayHitBoxTest, SetupCardButtonsLieInTheirBoxes) {
                 viewState.sideButtonHover[side - 1] = int16_t(type % 2);
             }
             const Image image = draw();
-            for (int side = 1; side <= 2; ++side) {
-                const float left = x + (side == 2 ? 140.5f * s : 0) + 40 * s, right = left + 78 * s;
-                const float top = y - 40 * s - 31 * s, bottom = y - 118 * s - 31 * s;
-                const PixelBox ink = inkBox(image, grey, int(left) - 40, int(bottom) - 40, int(right) + 40, int(top) + 40);
-                ASSERT_FALSE(ink.empty()) << "side " << side << " player " << type;
-                EXPECT_GE(ink.x0, firstRowAbove(left)) << "side " << side << " player " << type;
-                EXPECT_LE(ink.x1, lastRowBelow(right)) << "side " << side << " player " << type;
-                EXPECT_GE(ink.y0, firstRowAbove(bottom)) << "side " << side << " player " << type;
-                EXPECT_LE(ink.y1, lastRowBelow(top)) << "side " << side << " player " << type;
-            }
+            for (int side = 1; side <= 2; ++side)
+                expectPictureFillsBox(image, sideButtonBox(side),
+                                      "side " + std::to_string(side) + " player " + std::to_string(type));
         }
     }
     OnlySlots only(slotsOf(startGameModels, 2));
     for (int16_t hover : {0, 1}) {
         viewState.startButtonHover = hover;
-        const Image image = draw();
-        const float left = x + 65.5f * s, right = left + 165, top = y - 242 * s, bottom = top - 20.5f;
-        const PixelBox ink = inkBox(image, grey, int(left) - 60, int(bottom) - 60, int(right) + 60, int(top) + 60);
-        ASSERT_FALSE(ink.empty()) << "start button";
-        EXPECT_GE(ink.x0, firstRowAbove(left)) << "start button, hover " << hover;
-        EXPECT_LE(ink.x1, lastRowBelow(right)) << "start button, hover " << hover;
-        EXPECT_GE(ink.y0, firstRowAbove(bottom)) << "start button, hover " << hover;
-        EXPECT_LE(ink.y1, lastRowBelow(top)) << "start button, hover " << hover;
+        expectPictureFillsBox(draw(), startButtonBox(), "start button, hover " + std::to_string(hover));
     }
 }
 
+// The text of the information windows stays inside the fields it is printed in, at the most
+// lines, the widest clock and the longest moves.
+TEST_P(OverlayHitBoxTest, WindowTextLiesInItsFields) {
+    OnlySlots only({});
+    viewState.clockOn = viewState.capturesOn = viewState.movesOn = 1;
+    viewState.clockMs[1] = viewState.clockMs[2] = 1800000.0f;
+    const Image empty = draw();
+    for (int line = 0; line < 6; ++line) {
+        std::strcpy(gameState.moveListWhite[line], "99. exd8=Q+");
+        std::strcpy(gameState.moveListBlack[line], "O-O-O+");
+    }
+    const Image filled = draw();
+    // The moves window's two fields in bar units: the stack's top at -32, under the clock
+    // (41.5) and the captures (98.3); the fields 3 to 95 units down the window.
+    const float movesTop = -32 - 41.5f - 98.3f;
+    const HitBox white = barToScreen({781, movesTop - 3, 897, movesTop - 95});
+    const HitBox black = barToScreen({899, movesTop - 3, 1015, movesTop - 95});
+    const PixelBox ink = differenceBox(empty, filled);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.y0, firstRowAbove(white.bottom)) << "the sixth line below the moves window";
+    EXPECT_LE(ink.y1, lastRowBelow(white.top));
+    EXPECT_GE(ink.x0, firstRowAbove(white.left));
+    EXPECT_LE(ink.x1, lastRowBelow(black.right));
+    // No line crosses from one field into the other.
+    EXPECT_TRUE(differenceBox(crop(empty, lastRowBelow(white.right) + 1, firstRowAbove(black.left) - 1),
+                              crop(filled, lastRowBelow(white.right) + 1, firstRowAbove(black.left) - 1))
+                    .empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, OverlayHitBoxTest,
-                         ::testing::Values(std::make_pair(800, 600), std::make_pair(1024, 768),
+                         // The settings dialog's sizes, and a wide screen.
+                         ::testing::Values(std::make_pair(640, 480), std::make_pair(800, 600),
+                                           std::make_pair(1024, 768), std::make_pair(1152, 864),
+                                           std::make_pair(1280, 1024), std::make_pair(1600, 1200),
                                            std::make_pair(1920, 1080)),
                          [](const auto& size) {
                              return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);

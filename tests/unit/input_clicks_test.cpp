@@ -1,6 +1,12 @@
 // The left click on every screen: opening card, menus, setup card, promotion chooser, board.
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "assets/sound.h"
+#include "interaction/input_steps.h"
+#include "render/menu_table.h"
+#include "render/pick.h"
 #include "unit/interaction_fixture.h"
 
 namespace {
@@ -270,4 +276,143 @@ TEST_F(Clicks, PromotionChooserTakesOnlyItsFourChoices) {
     EXPECT_EQ(viewState.promotionShown, 0);
     EXPECT_EQ(gameState.board[sq("a8")], 'n');
     EXPECT_EQ(gameState.sideToMove, 2);
+}
+
+// The chooser finishes the move after its glide has ended: a promotion that gives check sounds
+// the check at that click, not at some later glide's end.
+TEST_F(Clicks, PromotionGivingCheckSoundsWhenChosen) {
+    setUpGame(positionFromFen("k7/7P/8/8/8/8/8/K7"), 1);
+    gameState.playerType[2] = 1;
+    viewState.setupShown = 0;
+    play("h7", "h8");
+    viewState.liveScene.pieceMoving = 0;
+    viewState.promotionPending = 0;
+    viewState.promotionShown = 1;
+    resetSoundTable();
+    viewState.pickedSquare = 4;  // the queen, checking along the last row
+    click();
+    EXPECT_EQ(viewState.checkSoundPending, 0);
+    const auto played = playedSamples();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_GE(played[0].id, soundCheck);
+    EXPECT_LE(played[0].id, soundCheck + 2);
+}
+
+namespace {
+// What a click can change, to tell which command (if any) it ran.
+struct Effect {
+    int16_t shadows, reflections, flat, distance, board, pieces, clock, captures, moves, fading, game, card;
+    int16_t players[2], levels[2];
+    int16_t open[3];
+    bool operator==(const Effect&) const = default;
+};
+Effect effectNow() {
+    const ViewState& v = viewState;
+    return {v.shadowsOn, v.reflectionsOn, v.flatView, v.liveScene.distance, v.boardIndex, v.pieceSetIndex,
+            v.clockOn, v.capturesOn, v.movesOn, v.fadingOut, gameState.gameNumber, v.setupShown,
+            {gameState.playerType[1], gameState.playerType[2]}, {gameState.computerLevel[1], gameState.computerLevel[2]},
+            {v.menuOpen[0], v.menuOpen[1], v.menuOpen[2]}};
+}
+
+// Pixels the pointer can stand on, strictly inside each edge of a box (a pixel on a shared
+// edge belongs to both neighbours) and just outside it.
+struct Probe {
+    const char* where;
+    int x, y;
+};
+std::vector<Probe> probesOf(const HitBox& b) {
+    const int midX = static_cast<int>((b.left + b.right) / 2), midY = static_cast<int>((b.bottom + b.top) / 2);
+    const int left = static_cast<int>(std::ceil(b.left + 0.5f)), right = static_cast<int>(std::floor(b.right - 0.5f));
+    const int bottom = static_cast<int>(std::ceil(b.bottom + 0.5f)), top = static_cast<int>(std::floor(b.top - 0.5f));
+    return {{"centre", midX, midY},           {"left edge", left, midY},         {"right edge", right, midY},
+            {"bottom edge", midX, bottom},    {"top edge", midX, top},           {"left of it", left - 2, midY},
+            {"right of it", right + 2, midY}, {"below it", midX, bottom - 2},    {"above it", midX, top + 2}};
+}
+
+struct Screen {
+    int width, height;
+};
+constexpr Screen settingsScreens[] = {{640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1280, 1024}, {1600, 1200}};
+
+// The game in play at that size, a menu open or the card up, the pointer at (x, y); the
+// frame's hover then the click.
+void startAt(const Screen& s, int openMenu, bool card) {
+    appState.screenWidth = s.width;
+    appState.screenHeight = s.height;
+    initViewState(s.width, s.height);
+    presetModernView();
+    viewState.titleShown = 0;
+    viewState.fadingIn = 0;
+    viewState.fadeAlpha = 0;
+    viewState.setupShown = card ? 1 : 0;
+    if (openMenu >= 0) viewState.menuOpen[openMenu] = 1;
+}
+Effect clickAt(int x, int y) {
+    pointAt(static_cast<float>(x), static_cast<float>(y));
+    updateInput();
+    updatePanelHover();
+    click();
+    return effectNow();
+}
+}  // namespace
+
+// At every size of the settings dialog, a click just inside any edge of a menu item, title,
+// player picture or start button runs that element, and a click just outside runs nothing
+// or the element drawn there: what runs is what a direct call of the same element does.
+TEST_F(Clicks, WhatIsDrawnIsWhatIsClickedAtEverySize) {
+    struct Target {
+        std::string what;
+        int openMenu;  // the menu open before the click, or -1
+        bool card;
+        HitBox box;
+        void (*direct)(int, int);  // runs the element (menu, item) as a click on it must
+        int menu, item;
+    };
+    for (const Screen& s : settingsScreens) {
+        SetUp();
+        startAt(s, -1, false);
+        std::vector<Target> targets;
+        for (int m = 0; m < menuCount; ++m) {
+            targets.push_back({std::string("title ") + menus[m].title, -1, false, menuTitleBox(m),
+                               [](int menu, int) { viewState.menuOpen[menu] = 1; }, m, 0});
+            for (int j = 0; j < menus[m].count; ++j)
+                targets.push_back({std::string("item ") + menus[m].rows[j].label, m, false, menuItemBox(m, j),
+                                   [](int menu, int item) {
+                                       if (!runMenuCommand(menu, item)) viewState.menuOpen[menu] = 0;
+                                   },
+                                   m, j});
+        }
+        for (int side = 1; side <= 2; ++side)
+            targets.push_back({"player " + std::to_string(side), -1, true, sideButtonBox(side),
+                               [](int which, int) { cycleSidePlayer(static_cast<int16_t>(which)); }, side, 0});
+        targets.push_back({"start", -1, true, startButtonBox(), [](int, int) { startPlay(); }, 0, 0});
+
+        for (const Target& t : targets) {
+            for (const Probe& p : probesOf(t.box)) {
+                if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) continue;
+                const std::string what = std::to_string(s.width) + "x" + std::to_string(s.height) + " " + t.what +
+                                         ", " + p.where;
+                SetUp();
+                startAt(s, t.openMenu, t.card);
+                const Effect actual = clickAt(p.x, p.y);
+                // The same start, then the action of the element whose box holds the point
+                // (the target itself inside its edges); on nothing, a click closes any menu.
+                SetUp();
+                startAt(s, t.openMenu, t.card);
+                const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+                const bool inside = p.where[0] == 'c' || std::string(p.where).find("edge") != std::string::npos;
+                EXPECT_EQ(contains(t.box, x, y), inside) << what;
+                const Target* there = nullptr;
+                for (const Target& o : targets)
+                    if (o.openMenu == t.openMenu && o.card == t.card && contains(o.box, x, y)) there = &o;
+                if (there) {
+                    there->direct(there->menu, there->item);
+                } else {
+                    viewState.menuOpen[0] = viewState.menuOpen[1] = viewState.menuOpen[2] = 0;
+                }
+                EXPECT_EQ(actual, effectNow()) << what << " ran something else than "
+                                               << (there ? there->what : std::string("nothing"));
+            }
+        }
+    }
 }

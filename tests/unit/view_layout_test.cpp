@@ -6,11 +6,9 @@
 TEST(ViewState, LayoutAndStartValues) {
     initViewState(1024, 768);
     EXPECT_FLOAT_EQ(viewState.uiScale, 1.0f);
-    EXPECT_FLOAT_EQ(viewState.menuTitleWidth, 128.0f);
     EXPECT_FLOAT_EQ(viewState.setupPanelSize, 300.0f);
     EXPECT_FLOAT_EQ(viewState.setupShadowSize, 300.0f);
     EXPECT_FLOAT_EQ(viewState.menuBarTop, 768.0f);
-    EXPECT_NEAR(viewState.menuItemHeight, 28.0f, 1e-3f);
     EXPECT_FLOAT_EQ(viewState.setupPanelX, 362.0f);
     EXPECT_FLOAT_EQ(viewState.setupPanelY, 534.0f);
     EXPECT_NEAR(viewState.setupShadowX, 372.0f, 1e-3f);
@@ -21,8 +19,13 @@ TEST(ViewState, LayoutAndStartValues) {
     initViewState(1600, 1200);
     presetModernView();  // what start-up does next
     EXPECT_FLOAT_EQ(viewState.uiScale, 1.5625f);
-    EXPECT_FLOAT_EQ(viewState.menuTitleWidth, 200.0f);
-    EXPECT_FLOAT_EQ(viewState.menuItemHeight, 1200 * 0.036458332f);
+    EXPECT_FLOAT_EQ(viewState.setupPanelX, 800 - 150 * 1.5625f);
+
+    // 5:4: the height leaves room over, so the card stands in the middle at the width's scale.
+    initViewState(1280, 1024);
+    presetModernView();
+    EXPECT_FLOAT_EQ(viewState.uiScale, 1.25f);
+    EXPECT_FLOAT_EQ(viewState.setupPanelY, 512 + 150 * 1.25f);
 
     // The start is the "3D Modern" view.
     EXPECT_EQ(viewState.flatView, 0);

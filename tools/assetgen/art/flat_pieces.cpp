@@ -27,6 +27,11 @@ PieceDrawing drawPiece(int kind, int w, int h, float x0, float y0, float x1, flo
     Coverage big(w * 2, h * 2);
     drawSymbolInBox(big, Face::Sans, symbols[kind], x0 * 2, y0 * 2, x1 * 2, y1 * 2);
     const Coverage filled = filledHoles(big);
+    // The face's outlined bishop and rook have solid parts (the mitre, the merlons), which
+    // read as a dark piece's head on a light piece, with slivers of the fill between merlon
+    // and body: keep only their rim, as thick as the symbol's strokes (the bishop's cross
+    // becomes an outline too). The strokes themselves are thinner than twice that and stay.
+    if (kind == 1 || kind == 3) big = outline(big, (y1 - y0) * 0.05f);
     return {downsampled(big), downsampled(filled)};
 }
 

@@ -35,6 +35,20 @@ void clearBorder(Coverage& cell) {
     }
 }
 
+// The game spaces glyphs by their rightmost inked column, however faint. A thin diagonal
+// whose tip just touches one more column (the leg of a 'k', 2 % ink) then spaces the next
+// letter as if the glyph were a pixel wider than it looks, which shows as a gap before a word
+// space: columns under 3 % ink, invisible on screen, go.
+void trimFaintRightColumns(Coverage& cell) {
+    for (int x = fontCellSize - 1; x > 0; --x) {
+        float strongest = 0;
+        for (int y = 0; y < fontCellSize; ++y) strongest = std::max(strongest, cell.at(x, y));
+        if (strongest == 0) continue;
+        if (strongest >= 0.03f) return;
+        for (int y = 0; y < fontCellSize; ++y) cell.at(x, y) = 0;
+    }
+}
+
 Coverage drawGlyph(int code, float pen, float baseline) {
     Coverage cell(fontCellSize, fontCellSize);
     drawText(cell, Face::Sans, glyphPixelSize, pen, baseline, std::string(1, char(code)));
@@ -64,6 +78,7 @@ Coverage glyphCell(int code) {
         if (!inkOnBorder(cell)) break;
     }
     clearBorder(cell);
+    trimFaintRightColumns(cell);
     const auto [first, last] = inkRows(cell);
     if (first < fontInkTopRow || last > fontInkBottomRow) {
         throw std::runtime_error(std::string("character ") + char(code) + " does not fit the font cell's ink rows");

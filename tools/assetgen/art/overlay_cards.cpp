@@ -139,7 +139,8 @@ void addDescriptions(std::vector<PackSource>& entries) {
     const Text texts[6] = {
         {"Human", "Moves with", "the mouse"},
         {"Computer 1", "Plays any", "legal move"},
-        {"Computer 2", "Looks one", "half-move ahead"},
+        // Levels 2 and 3 search to the same depth (the search's depth rule), so they say so.
+        {"Computer 2", "Looks two", "half-moves ahead"},
         {"Computer 3", "Looks two", "half-moves ahead"},
         {"Computer 4", "Looks four", "half-moves ahead"},
         {"Computer 5", "Looks six", "half-moves ahead"},

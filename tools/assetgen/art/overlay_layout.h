@@ -3,9 +3,9 @@
 #include "kit/overlay_quads.h"
 
 // Where the overlay models lie in their own units. The game places them by translations
-// alone (bar space: 1024 units across the screen, y down is negative; card space: 300 units
-// per card, scaled with the screen width), so these rectangles decide what the player sees
-// under the fixed text positions and hit boxes. x0 < x1, y0 > y1 (top above bottom).
+// alone (bar space: the 1024 x 768 design screen, y down is negative; card space: 300 units
+// per card; both scaled by one factor), and its click boxes are the same rectangles
+// (src/render/hit_boxes.h), so these must agree with them. x0 < x1, y0 > y1 (top above bottom).
 
 // The black texture used by every picture that only darkens the frame.
 constexpr const char* overlayBlackTexture = "OverlayBlack.bmp";
@@ -14,9 +14,7 @@ constexpr const char* overlayBlackTexture = "OverlayBlack.bmp";
 constexpr OverlayRect titleBarRect{0, 0, 1024, -32};
 constexpr OverlayRect titleBarShadowRect{0, 0, 1024, -64};       // drawn 5 units lower
 constexpr OverlayRect titleButtonRect{0, 0, 128, -32};           // title m drawn 128·m to the right
-// A title's hit box is menuItemHeight tall: 0.0365 of the screen height, which is only 21 bar
-// units on a 16:9 screen (28 at 4:3). The button stays above that, with half a unit to spare
-// for linear filtering.
+// A title's click box is its whole 128 x 32 cell of the bar; the button's body lies inside it.
 constexpr OverlayRect titleButtonBody{3, -1.5f, 125, -20};
 constexpr OverlayRect menuItemRect{0, 0, 256, -32};              // item panels 26 units apart
 constexpr OverlayRect menuItemBody{0, 0, 250, -28};   // the next item covers the last 2

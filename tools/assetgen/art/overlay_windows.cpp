@@ -67,10 +67,11 @@ struct FieldedWindow {
 const FieldedWindow fieldedWindows[] = {
     // Clock: the two times are printed at bar x 771 and 878, 0.8 text scale.
     {"ClockTime", clockWindowHeight, 5, 38, {{767, 872}, {875, 1016}}},
-    // Captures: five columns of icons per side, 19.5 units apart, three rows.
-    {"ClockCaptures", capturesWindowHeight, 3, 95, {{785, 894}, {892.5f, 1016}}},
-    // Moves: six lines per side at 0.35 × 0.3 text scale, white's from bar x 787, black's from 902.
-    {"ClockMoves", movesWindowHeight, 3, 95, {{781, 897}, {898, 1016}}},
+    // Captures: five columns of icons per side, 19.5 units apart, three rows, each side's
+    // block centred in its field. Its fields line up with the moves window's below.
+    {"ClockCaptures", capturesWindowHeight, 3, 95, {{781, 897}, {899, 1015}}},
+    // Moves: six lines per side, white's from bar x 787, black's from 902; two equal fields.
+    {"ClockMoves", movesWindowHeight, 3, 95, {{781, 897}, {899, 1015}}},
 };
 
 }  // namespace
