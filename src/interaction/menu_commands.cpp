@@ -12,6 +12,7 @@ void run(MenuCommand command) {
     ViewState& v = viewState;
     switch (command) {
     case MenuCommand::newGame: requestNewGame(); break;
+    case MenuCommand::takeBack: requestTakeBack(); break;
     case MenuCommand::exitGame: requestExit(); break;
     case MenuCommand::toggleShadows: toggle(v.shadowsOn); break;
     case MenuCommand::toggleReflections: toggle(v.reflectionsOn); break;

@@ -5,6 +5,7 @@
 namespace {
 constexpr MenuItemRow gameRows[] = {
     {"New Game", nullptr, nullptr, MenuCommand::newGame, false, false},
+    {"Take Back", nullptr, nullptr, MenuCommand::takeBack, false, false},
     {"Exit", nullptr, nullptr, MenuCommand::exitGame, false, false},
 };
 constexpr MenuItemRow graphicsRows[] = {

@@ -8,6 +8,7 @@
 // rows, so an item is added by adding its row (and its command's case in runMenuCommand).
 enum class MenuCommand : int16_t {
     newGame,
+    takeBack,
     exitGame,
     toggleShadows,
     toggleReflections,

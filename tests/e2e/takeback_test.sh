@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Taking moves back with Backspace, by real X events. Against the computer (level 1): three
+# Taking moves back with "Take Back" and Backspace, by real X events. Against the computer (level 1): three
 # moves each answered, two takebacks leave the first move and its answer, a different second
 # move is answered. Then, between two humans, a mate is taken back and the game goes on. The
 # record holds exactly the moves that stand, each abandoned game ends with "*", and
@@ -36,7 +36,7 @@ wait_record_ends " 2\. d4 +$answer" "the answer to 2.d4"
 play_move flat g1 f3
 wait_record_ends " 3\. Nf3 +$answer" "the answer to 3.Nf3"
 
-xdotool key BackSpace
+menu_command 0 1 '"Take Back"'
 wait_record_ends " 2\. d4 +$answer" "the first takeback (3.Nf3 and its answer gone)"
 xdotool key BackSpace
 wait_record_ends " 1\. e4 +$answer" "the second takeback (2.d4 and its answer gone)"

@@ -116,7 +116,17 @@ TEST_F(Clicks, MenuCommands) {
          },
          [] { return gameState.gameNumber == 2 && viewState.setupShown == 1 && gameState.board[sq("e2")] == 'p'; },
          false},
-        {"Exit", gameMenu, 1, [] {}, [] { return viewState.fadingOut == 1; }, false},
+        {"Take Back between humans", gameMenu, 1,
+         [] {
+             viewState.setupShown = 0;
+             gameState.playerType[2] = playerHuman;
+             play("e2", "e4");
+             viewState.liveScene.pieceMoving = 0;
+         },
+         [] { return gameState.board[sq("e2")] == 'p' && gameState.sideToMove == sideWhite; }, false},
+        {"Take Back before the first move does nothing", gameMenu, 1, [] { viewState.setupShown = 0; },
+         [] { return gameState.sideToMove == sideWhite && viewState.fadingOut == 0; }, false},
+        {"Exit", gameMenu, 2, [] {}, [] { return viewState.fadingOut == 1; }, false},
     };
     for (const Case& c : cases) {
         SetUp();
