@@ -12,8 +12,9 @@
 // reference make of the search (applySearchMove in chess/make_move.h), quirks included:
 // markers are never placed or cleared, castling below the root is allowed by the rights
 // alone, and the castling rook move shifts whatever stands on the rook's square. It is kept
-// apart from the rules core (chess/move_rules.h) for speed only; the differential tests
-// (player_differential*) hold it, through the search's results, to that reference.
+// apart from the rules core (chess/move_rules.h) for speed only: the differential tests
+// (player_differential*) hold it, through the search's results, to that reference, and the
+// core's test holds the root moves it finds legal to the moves the core lets stand.
 
 constexpr int maxSearchMoves = 512;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "chess/move_rules.h"
 #include "chess/movegen.h"
 #include "platform/random.h"
+#include "player/search.h"
 #include "unit/chess_test_support.h"
 
 namespace {
@@ -231,4 +233,45 @@ TEST(MoveRulesTest, CastlingFlagsReadTheRightsGiven) {
     flags = castlingFlags(sideWhite, sq("e1"), board, rights, scratch);
     EXPECT_EQ(flags.kingside, 0);
     EXPECT_EQ(flags.queenside, 0);
+}
+
+// The search's fast board and the core agree on which moves are legal: along random games
+// played by the core, the search's root lists exactly the targets the core lets stand.
+TEST(MoveRulesTest, SearchRootMovesAreTheMovesTheCoreLetsStand) {
+    std::mt19937 pick(22);
+    for (int game = 0; game < 4; ++game) {
+        RulesState state;
+        state.board = initialPosition();
+        for (int side = 1; side <= 2; ++side)
+            state.rights.canCastle[side] = state.rights.kingside[side] = state.rights.queenside[side] = 1;
+        for (int ply = 0; ply < 80 && state.gameOver == 0; ++ply) {
+            SCOPED_TRACE("game " + std::to_string(game) + " ply " + std::to_string(ply));
+            std::vector<RootMove> standing;
+            for (int from = 0; from < 64; ++from) {
+                if (sideOfLetter(state.board[from]) != state.sideToMove) continue;
+                TargetMap scratch;
+                const CastlingFlags flags = castlingFlags(state.sideToMove, from, state.board, state.rights, scratch);
+                TargetMap targets{};
+                generateTargets(state.sideToMove, from, state.board, targets, flags.kingside, flags.queenside);
+                for (int to = 0; to < 64; ++to)
+                    if (targets[to] == 1 &&
+                        playRulesMove(state, from, to, PromotionChoice::Queen).outcome != MoveOutcome::Rejected)
+                        standing.push_back({static_cast<int16_t>(from), static_cast<int16_t>(to), 0});
+            }
+            SearchSetup setup;
+            setup.board = state.board;
+            setup.side = state.sideToMove;
+            setup.rights = state.rights;
+            setup.level = 0;
+            const RootResult root = searchRoot(setup, nullptr, nullptr);
+            ASSERT_EQ(root.legalMoves.size(), standing.size());
+            for (size_t i = 0; i < standing.size(); ++i) {
+                EXPECT_EQ(root.legalMoves[i].from, standing[i].from);
+                EXPECT_EQ(root.legalMoves[i].to, standing[i].to);
+            }
+            if (standing.empty()) break;
+            const RootMove m = standing[pick() % standing.size()];
+            state = playRulesMove(state, m.from, m.to, PromotionChoice::Queen).after;
+        }
+    }
 }
