@@ -1,7 +1,7 @@
 # Rules, view record, presets and the game record.
 set(chess_test_libs orvane_promotion_choice orvane_game_record orvane_view_layout)
 orvane_add_test(NAME chess_rules_test LABELS unit
-  SOURCES unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp
+  SOURCES unit/chess_movegen_test.cpp unit/chess_make_move_test.cpp unit/chess_move_rules_test.cpp
   LIBS ${chess_test_libs})
 orvane_add_test(NAME record_test LABELS unit
   SOURCES unit/record_notation_test.cpp unit/takeback_test.cpp

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "chess/move_rules.h"
 #include "chess/position.h"
+
+struct GameState;
 
 // What applySearchMove changed: slot 0 origin, 1 en passant victim or castling rook origin,
 // 2 destination, 3 castling rook destination; -1 / 255 for untouched slots.
@@ -10,26 +13,12 @@ struct MoveUndo {
     uint8_t letters[4];
 };
 
-enum MoveKind : int16_t {
-    moveIllegal = 0,
-    moveOrdinary = 1,
-    moveEnPassant = 2,
-    moveCastling = 3,
-    movePromotion = 4,
-    moveKingLostCastling = 5,
-    moveRookLeftKingside = 6,
-    moveRookLeftQueenside = 7,
-    moveWhiteKingsideRookTaken = 8,
-    moveWhiteQueensideRookTaken = 9,
-    moveBlackKingsideRookTaken = 10,
-    moveBlackQueensideRookTaken = 11,
-};
+// The game's side of the rules (move_rules.h): each reads the game record, calls the rules and
+// writes what they return to the game and view records and the sounds, all in one place.
 
-enum class MoveOutcome : int16_t {
-    Rejected,           // out of range, or it left the mover's own king attacked: taken back
-    AwaitingPromotion,  // a human's pawn reached the last row: completePromotion finishes it
-    Finished,           // the move stands and the turn has passed
-};
+// What the rules read of game, and game's fields set to state.
+RulesState rulesStateOf(const GameState& game);
+void storeRulesState(const RulesState& state, GameState& game);
 
 // Plays selectedSquare -> pickedSquare for sideToMove as a move of the game. A finished move
 // still has to be written to the game record and move list (playMove in game_record/ does both).
@@ -41,8 +30,10 @@ bool completePromotion(int16_t option);
 // Judges check, mate and draws for sideToMove (already the side to move next).
 void checkGameEnd(const Position& position);
 
-// The search's make: applies from -> to to position in place (also when illegal) and fills
-// undo. Rights are White's canCastle, kingside, queenside, then Black's.
+// The reference make and unmake of the search, kept literal and simple: the search's own fast
+// board (player/search_board.h) is checked against them by the differential tests. Applies
+// from -> to to position in place (also when illegal) and fills undo. Rights are White's
+// canCastle, kingside, queenside, then Black's.
 MoveKind applySearchMove(int16_t side, Position& position, int from, int to, MoveUndo& undo, int16_t whiteCanCastle,
                          int16_t whiteKingside, int16_t whiteQueenside, int16_t blackCanCastle,
                          int16_t blackKingside, int16_t blackQueenside);

@@ -176,23 +176,28 @@ bool isKingAttacked(int16_t side, const Position& position) {
     return false;
 }
 
-CastlingFlags castlingFlags(int16_t side, int square, const Position& position, TargetMap& scratch) {
+CastlingFlags castlingFlags(int16_t side, int square, const Position& position, const CastleRights& rights,
+                            TargetMap& scratch) {
     CastlingFlags flags;
     const char king = side == sideWhite ? 'k' : 'K';
-    if (position[square] != king || gameState.canCastle[side] != 1) return flags;
+    if (position[square] != king || rights.canCastle[side] != 1) return flags;
     buildAttackMap(otherSide(side), position, scratch);
-    if (gameState.castleKingside[side] == 1 && square + 2 <= 63 && position[square + 1] == ' ' &&
+    if (rights.kingside[side] == 1 && square + 2 <= 63 && position[square + 1] == ' ' &&
         position[square + 2] == ' ' && scratch[square] == 0 && scratch[square + 1] == 0 && scratch[square + 2] == 0)
         flags.kingside = 1;
-    if (gameState.castleQueenside[side] == 1 && square - 3 >= 0 && position[square - 1] == ' ' &&
+    if (rights.queenside[side] == 1 && square - 3 >= 0 && position[square - 1] == ' ' &&
         position[square - 2] == ' ' && position[square - 3] == ' ' && scratch[square] == 0 &&
         scratch[square - 1] == 0 && scratch[square - 2] == 0)
         flags.queenside = 1;
     return flags;
 }
 
+CastlingFlags castlingFlags(int16_t side, int square, const Position& position, TargetMap& scratch) {
+    return castlingFlags(side, square, position, castleRightsOf(gameState), scratch);
+}
+
 CastlingFlags castlingFlags(int16_t side, int square, const Position& position) {
-    return castlingFlags(side, square, position, gameState.attackMap);
+    return castlingFlags(side, square, position, castleRightsOf(gameState), gameState.attackMap);
 }
 
 bool hasLegalMove(int16_t side, const Position& position) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "chess/castle_rights.h"
 #include "chess/position.h"
 
 // Marks one square a ray or step reaches: returns 1 when the ray must stop here, else 0.
@@ -20,12 +21,17 @@ void buildAttackMap(int16_t side, const Position& position);
 // move to; false without such a king. Writes no shared state, so any thread may call it.
 bool isKingAttacked(int16_t side, const Position& position);
 
-// The castling flags for the piece on square, judged with the game's castling fields. The
-// three-argument form uses gameState.attackMap as scratch; the search passes its own.
+// The castling flags for the piece on square: the king of side that may still castle, with
+// the squares between empty and untouched by the other side's targets. scratch receives the
+// other side's attack map when it is needed.
 struct CastlingFlags {
     int16_t kingside = 0;
     int16_t queenside = 0;
 };
+CastlingFlags castlingFlags(int16_t side, int square, const Position& position, const CastleRights& rights,
+                            TargetMap& scratch);
+// The same, judged with the rights of the game record; the three-argument form uses
+// gameState.attackMap as scratch.
 CastlingFlags castlingFlags(int16_t side, int square, const Position& position, TargetMap& scratch);
 CastlingFlags castlingFlags(int16_t side, int square, const Position& position);
 

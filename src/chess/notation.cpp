@@ -3,13 +3,12 @@
 #include <cctype>
 #include <cstring>
 
-#include "records/game_state.h"
 #include "chess/movegen.h"
 
-void appendMoveText(const char* text) {
-    const size_t used = std::strlen(gameState.moveText);
-    const size_t room = sizeof gameState.moveText - 1 - used;
-    std::strncat(gameState.moveText, text, room);
+void appendMoveText(MoveText& text, const char* more) {
+    const size_t used = std::strlen(text);
+    const size_t room = sizeof text - 1 - used;
+    std::strncat(text, more, room);
 }
 
 int16_t disambiguationOf(int16_t side, const Position& position, int from, int to) {
@@ -31,7 +30,7 @@ int16_t disambiguationOf(int16_t side, const Position& position, int from, int t
     return 3;
 }
 
-void writeMoveNotation(int16_t side, const Position& position, int from, int to) {
+void writeMoveNotation(int16_t side, const Position& position, int from, int to, MoveText& moveText) {
     const char letter = position[from];
     const bool pawn = letter == 'p' || letter == 'P';
     char text[8];
@@ -49,6 +48,6 @@ void writeMoveNotation(int16_t side, const Position& position, int from, int to)
     text[length++] = fileLetter(to);
     text[length++] = rankDigit(to);
     text[length] = '\0';
-    gameState.moveText[0] = '\0';
-    appendMoveText(text);
+    moveText[0] = '\0';
+    appendMoveText(moveText, text);
 }

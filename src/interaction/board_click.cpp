@@ -14,8 +14,8 @@ void deselect() {
 }
 
 void select(int16_t square) {
-    const GameState& g = gameState;
-    const CastlingFlags flags = castlingFlags(g.sideToMove, square, g.board);
+    GameState& g = gameState;
+    const CastlingFlags flags = castlingFlags(g.sideToMove, square, g.board, castleRightsOf(g), g.attackMap);
     TargetMap targets{};
     generateTargets(g.sideToMove, square, g.board, targets, flags.kingside, flags.queenside);
     std::memcpy(viewState.moveTargets, targets.data(), sizeof viewState.moveTargets);

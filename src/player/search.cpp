@@ -12,104 +12,23 @@
 #include "chess/position.h"
 #include "platform/random.h"
 #include "player/evaluate.h"
+#include "player/search_board.h"
 #include "records/game_state.h"
 
 // The search reproduces a full-width minimax exactly, but prunes with alpha-beta. Only values
 // travel up the tree, so move ordering, the transposition table and iterative deepening change
-// the cost, never the result. The rules of make and take-back below are those of the game's
-// search make (applySearchMove), including its quirks: markers are never placed or cleared,
-// castling below the root is allowed by the rights alone, and the castling rook move shifts
-// whatever stands on the rook's square. make() below is a fast copy of that rule on the
-// search's own board; the differential tests hold it to the literal reference.
+// the cost, never the result. Moves are made and taken back on the search's own fast board
+// (search_board.h).
 
 namespace {
 
 constexpr int white = sideWhite;
 constexpr int black = sideBlack;
 constexpr int maxPly = 16;
-constexpr int maxMoves = 512;
+constexpr int maxMoves = maxSearchMoves;
+using Move = SearchMove;
+using Undo = SearchUndo;
 constexpr int32_t infinity = scoreBound + 1;
-
-struct Tables {
-    uint8_t sideOf[256];
-    uint8_t emptyOrMarker[256];
-    uint8_t code[256];  // 0 space, 1..12 "prnbqkPRNBQK", 13 e, 14 E, 15 anything else
-    int8_t knight[64][9];  // targets, -1 terminated
-    int8_t king[64][9];
-    int8_t ray[64][8][8];  // 0..3 rook directions, 4..7 bishop directions; -1 terminated
-    uint64_t zobrist[64][16];
-    uint64_t blackToMove;
-    uint64_t rightsKey[64];
-};
-
-Tables buildTables() {
-    Tables t{};
-    for (int c = 0; c < 256; ++c) {
-        t.sideOf[c] = 0;
-        t.code[c] = 15;
-    }
-    for (int c = 0; c < 256; ++c) {
-        const int16_t i = pieceLetterIndex(static_cast<char>(c));
-        if (i == noPiece) continue;
-        t.sideOf[c] = i < 6 ? white : black;
-        t.code[c] = static_cast<uint8_t>(i + 1);
-    }
-    t.code[static_cast<unsigned char>(' ')] = 0;
-    t.code[static_cast<unsigned char>('e')] = 13;
-    t.code[static_cast<unsigned char>('E')] = 14;
-    t.emptyOrMarker[static_cast<unsigned char>(' ')] = 1;
-    t.emptyOrMarker[static_cast<unsigned char>('e')] = 1;
-    t.emptyOrMarker[static_cast<unsigned char>('E')] = 1;
-
-    static constexpr int knightSteps[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
-    static constexpr int kingSteps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
-    static constexpr int directions[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    for (int s = 0; s < 64; ++s) {
-        int row = s / 8, file = s % 8;
-        int n = 0, k = 0;
-        for (int i = 0; i < 8; ++i) {
-            int r = row + knightSteps[i][0], f = file + knightSteps[i][1];
-            if (r >= 0 && r < 8 && f >= 0 && f < 8) t.knight[s][n++] = static_cast<int8_t>(r * 8 + f);
-            r = row + kingSteps[i][0];
-            f = file + kingSteps[i][1];
-            if (r >= 0 && r < 8 && f >= 0 && f < 8) t.king[s][k++] = static_cast<int8_t>(r * 8 + f);
-        }
-        t.knight[s][n] = -1;
-        t.king[s][k] = -1;
-        for (int d = 0; d < 8; ++d) {
-            int len = 0;
-            int r = row + directions[d][0], f = file + directions[d][1];
-            while (r >= 0 && r < 8 && f >= 0 && f < 8) {
-                t.ray[s][d][len++] = static_cast<int8_t>(r * 8 + f);
-                r += directions[d][0];
-                f += directions[d][1];
-            }
-            t.ray[s][d][len] = -1;
-        }
-    }
-    // A fixed generator, so keys are the same in every run.
-    uint64_t x = 0x9E3779B97F4A7C15ull;
-    auto next = [&x]() {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    };
-    for (auto& square : t.zobrist)
-        for (auto& key : square) key = next();
-    t.blackToMove = next();
-    for (auto& key : t.rightsKey) key = next();
-    return t;
-}
-
-const Tables& tables() {
-    static const Tables t = buildTables();
-    return t;
-}
-
-inline bool isPawn(char c) { return c == 'p' || c == 'P'; }
-inline bool isRook(char c) { return c == 'r' || c == 'R'; }
-inline bool isKing(char c) { return c == 'k' || c == 'K'; }
 
 int16_t normalized(int v) { return v == 1 ? 1 : 0; }
 
@@ -117,33 +36,6 @@ int rightsIndex(const CastleRights& r) {
     return r.canCastle[1] | r.kingside[1] << 1 | r.queenside[1] << 2 | r.canCastle[2] << 3 | r.kingside[2] << 4 |
            r.queenside[2] << 5;
 }
-
-// The rights for the reply, by the kind of the move just made.
-void adjustRightsByKind(CastleRights& r, int kind, int side) {
-    switch (kind) {
-    case moveCastling: case moveKingLostCastling: r.canCastle[side] = r.kingside[side] = r.queenside[side] = 0; break;
-    case moveRookLeftKingside: r.kingside[side] = 0; break;
-    case moveRookLeftQueenside: r.queenside[side] = 0; break;
-    case moveWhiteKingsideRookTaken: r.kingside[white] = 0; break;
-    case moveWhiteQueensideRookTaken: r.queenside[white] = 0; break;
-    case moveBlackKingsideRookTaken: r.kingside[black] = 0; break;
-    case moveBlackQueensideRookTaken: r.queenside[black] = 0; break;
-    default: break;
-    }
-}
-
-struct Move {
-    uint8_t from;
-    uint8_t to;
-    int32_t order;
-};
-
-struct Undo {
-    int8_t squares[4];
-    char letters[4];
-    uint64_t occ1, occ2, hash;
-    uint64_t sets[12];
-};
 
 enum : uint8_t { boundUpper = 1, boundLower = 2, boundExact = 3 };
 
@@ -156,12 +48,7 @@ struct TtEntry {
     uint8_t to;
 };
 
-struct Engine {
-    const Tables& t = tables();
-    char b[64];
-    uint64_t occ[3] = {};
-    uint64_t sets[12] = {};  // the squares of each letter of "prnbqkPRNBQK"
-    uint64_t hash = 0;
+struct Engine : SearchBoard {
     EvalScratch scratch{};      // the frontier node's own position
     EvalScratch fullScratch{};  // its children evaluated in full
     TtEntry* tt = nullptr;  // null: no table (shallow searches)
@@ -174,236 +61,6 @@ struct Engine {
     uint32_t pendingNodes = 0;
     bool aborted = false;
 
-    void load(const Position& position) {
-        std::memset(occ, 0, sizeof occ);
-        std::memset(sets, 0, sizeof sets);
-        hash = 0;
-        for (int s = 0; s < 64; ++s) {
-            b[s] = ' ';
-            hash ^= t.zobrist[s][0];
-        }
-        for (int s = 0; s < 64; ++s) set(s, position[s]);
-    }
-
-    void set(int s, char c) {
-        const uint64_t bit = 1ull << s;
-        const char old = b[s];
-        const int so = t.sideOf[static_cast<unsigned char>(old)];
-        const int oldCode = t.code[static_cast<unsigned char>(old)];
-        const int newCode = t.code[static_cast<unsigned char>(c)];
-        if (so) {
-            occ[so] &= ~bit;
-            sets[oldCode - 1] &= ~bit;
-        }
-        const int sn = t.sideOf[static_cast<unsigned char>(c)];
-        if (sn) {
-            occ[sn] |= bit;
-            sets[newCode - 1] |= bit;
-        }
-        hash ^= t.zobrist[s][oldCode] ^ t.zobrist[s][newCode];
-        b[s] = c;
-    }
-
-    // The highest-numbered king of the side, or -1.
-    int kingSquare(int side) const {
-        const uint64_t kings = sets[side == white ? 5 : 11];
-        return kings ? 63 - std::countl_zero(kings) : -1;
-    }
-
-    // Whether side's king stands on a square the other side can move to; the same answers as
-    // the attack map: rays pass spaces and markers, pawns attack only diagonally.
-    bool kingAttacked(int side) const {
-        const int k = kingSquare(side);
-        if (k < 0) return false;
-        const bool enemyWhite = side == black;
-        const char rook = enemyWhite ? 'r' : 'R';
-        const char bishop = enemyWhite ? 'b' : 'B';
-        const char queen = enemyWhite ? 'q' : 'Q';
-        const char knight = enemyWhite ? 'n' : 'N';
-        const char enemyKing = enemyWhite ? 'k' : 'K';
-        const char pawn = enemyWhite ? 'p' : 'P';
-        const int file = k % 8;
-        if (enemyWhite) {
-            if (file > 0 && k + 7 <= 63 && b[k + 7] == pawn) return true;
-            if (file < 7 && k + 9 <= 63 && b[k + 9] == pawn) return true;
-        } else {
-            if (file > 0 && k - 9 >= 0 && b[k - 9] == pawn) return true;
-            if (file < 7 && k - 7 >= 0 && b[k - 7] == pawn) return true;
-        }
-        for (const int8_t* p = t.knight[k]; *p >= 0; ++p)
-            if (b[*p] == knight) return true;
-        for (const int8_t* p = t.king[k]; *p >= 0; ++p)
-            if (b[*p] == enemyKing) return true;
-        for (int d = 0; d < 8; ++d) {
-            const char slider = d < 4 ? rook : bishop;
-            for (const int8_t* p = t.ray[k][d]; *p >= 0; ++p) {
-                const char c = b[*p];
-                if (t.emptyOrMarker[static_cast<unsigned char>(c)]) continue;
-                if (c == slider || c == queen) return true;
-                break;
-            }
-        }
-        return false;
-    }
-
-    void record(Undo& u, int slot, int s) {
-        u.squares[slot] = static_cast<int8_t>(s);
-        u.letters[slot] = b[s];
-    }
-
-    // The search make; returns the move kind (moveIllegal when the mover's king is left attacked).
-    int make(int side, int from, int to, const CastleRights& r, Undo& u) {
-        u.occ1 = occ[1];
-        u.occ2 = occ[2];
-        std::memcpy(u.sets, sets, sizeof sets);
-        u.hash = hash;
-        for (int slot = 0; slot < 4; ++slot) u.squares[slot] = -1;
-        const int c = r.canCastle[side], k = r.kingside[side], q = r.queenside[side];
-        int kind = moveOrdinary;
-        const char mover = b[from];
-        if (isPawn(mover) && b[to] == 'E' && to + 8 <= 63) {
-            record(u, 1, to + 8);
-            set(to + 8, ' ');
-            kind = moveEnPassant;
-        } else if (isPawn(mover) && b[to] == 'e' && to - 8 >= 0) {
-            record(u, 1, to - 8);
-            set(to - 8, ' ');
-            kind = moveEnPassant;
-        }
-        if (b[to] == 'r') {
-            if (to % 8 == 7 && r.kingside[white] == 1) kind = moveWhiteKingsideRookTaken;
-            else if (to % 8 == 0 && r.queenside[white] == 1) kind = moveWhiteQueensideRookTaken;
-        } else if (b[to] == 'R') {
-            if (to % 8 == 7 && r.kingside[black] == 1) kind = moveBlackKingsideRookTaken;
-            else if (to % 8 == 0 && r.queenside[black] == 1) kind = moveBlackQueensideRookTaken;
-        }
-        record(u, 0, from);
-        record(u, 2, to);
-        set(to, mover);
-        set(from, ' ');
-        if (c == 1 && isKing(mover)) {
-            if (to % 8 == 6 && k == 1) {
-                record(u, 1, to + 1);
-                record(u, 3, to - 1);
-                set(to - 1, b[to + 1]);
-                set(to + 1, ' ');
-                kind = moveCastling;
-            } else if (to % 8 == 2 && q == 1) {
-                record(u, 1, to - 2);
-                record(u, 3, to + 1);
-                set(to + 1, b[to - 2]);
-                set(to - 2, ' ');
-                kind = moveCastling;
-            } else {
-                kind = moveKingLostCastling;
-            }
-        }
-        if (isRook(mover)) {
-            if (from % 8 == 7 && k == 1) kind = moveRookLeftKingside;
-            else if (from % 8 == 0 && q == 1) kind = moveRookLeftQueenside;
-        }
-        if (mover == 'p' && to <= 7) {
-            set(to, 'q');
-            kind = movePromotion;
-        } else if (mover == 'P' && to >= 56) {
-            set(to, 'Q');
-            kind = movePromotion;
-        }
-        if (kingAttacked(side)) kind = moveIllegal;
-        return kind;
-    }
-
-    void unmake(const Undo& u) {
-        static constexpr int order[4] = {0, 2, 1, 3};
-        for (int slot : order)
-            if (u.squares[slot] >= 0) b[u.squares[slot]] = u.letters[slot];
-        occ[1] = u.occ1;
-        occ[2] = u.occ2;
-        std::memcpy(sets, u.sets, sizeof sets);
-        hash = u.hash;
-    }
-
-    void add(Move* list, int& n, int from, int to) {
-        if (n < maxMoves) list[n++] = Move{static_cast<uint8_t>(from), static_cast<uint8_t>(to), 0};
-    }
-
-    // Every target of every piece of side, as generateTargets marks them.
-    int generate(int side, int kingsideFlag, int queensideFlag, Move* list) {
-        int n = 0;
-        uint64_t pieces = occ[side];
-        while (pieces) {
-            const int q = std::countr_zero(pieces);
-            pieces &= pieces - 1;
-            const char letter = b[q];
-            int firstRay = 0, lastRay = 0;
-            switch (letter) {
-            case 'r': case 'R': firstRay = 0; lastRay = 4; break;
-            case 'b': case 'B': firstRay = 4; lastRay = 8; break;
-            case 'q': case 'Q': firstRay = 0; lastRay = 8; break;
-            case 'n': case 'N':
-                for (const int8_t* p = t.knight[q]; *p >= 0; ++p)
-                    if (t.sideOf[static_cast<unsigned char>(b[*p])] != side) add(list, n, q, *p);
-                continue;
-            case 'k': case 'K':
-                for (const int8_t* p = t.king[q]; *p >= 0; ++p)
-                    if (t.sideOf[static_cast<unsigned char>(b[*p])] != side) add(list, n, q, *p);
-                if (kingsideFlag == 1 && q + 2 <= 63 && t.sideOf[static_cast<unsigned char>(b[q + 2])] != side)
-                    add(list, n, q, q + 2);
-                if (queensideFlag == 1 && q - 2 >= 0 && t.sideOf[static_cast<unsigned char>(b[q - 2])] != side)
-                    add(list, n, q, q - 2);
-                continue;
-            case 'p': {
-                const int row = q / 8, file = q % 8;
-                if (row == 6) {
-                    if (b[q - 8] == ' ') {
-                        add(list, n, q, q - 8);
-                        if (b[q - 16] == ' ') add(list, n, q, q - 16);
-                    }
-                } else if (row >= 1 && row <= 5) {
-                    if (b[q - 8] == ' ') add(list, n, q, q - 8);
-                }
-                if (row != 0) {
-                    if (file > 0 && b[q - 9] != ' ' && t.sideOf[static_cast<unsigned char>(b[q - 9])] != side)
-                        add(list, n, q, q - 9);
-                    if (file < 7 && b[q - 7] != ' ' && t.sideOf[static_cast<unsigned char>(b[q - 7])] != side)
-                        add(list, n, q, q - 7);
-                }
-                continue;
-            }
-            case 'P': {
-                const int row = q / 8, file = q % 8;
-                if (row == 1) {
-                    if (b[q + 8] == ' ') {
-                        add(list, n, q, q + 8);
-                        if (b[q + 16] == ' ') add(list, n, q, q + 16);
-                    }
-                } else if (row >= 2 && row <= 6) {
-                    if (b[q + 8] == ' ') add(list, n, q, q + 8);
-                }
-                if (row != 7) {
-                    if (file > 0 && b[q + 7] != ' ' && t.sideOf[static_cast<unsigned char>(b[q + 7])] != side)
-                        add(list, n, q, q + 7);
-                    if (file < 7 && b[q + 9] != ' ' && t.sideOf[static_cast<unsigned char>(b[q + 9])] != side)
-                        add(list, n, q, q + 9);
-                }
-                continue;
-            }
-            default: continue;
-            }
-            for (int d = firstRay; d < lastRay; ++d) {
-                for (const int8_t* p = t.ray[q][d]; *p >= 0; ++p) {
-                    const char c = b[*p];
-                    if (t.emptyOrMarker[static_cast<unsigned char>(c)]) {
-                        add(list, n, q, *p);
-                        continue;
-                    }
-                    if (t.sideOf[static_cast<unsigned char>(c)] != side) add(list, n, q, *p);
-                    break;
-                }
-            }
-        }
-        return n;
-    }
 
     // The stop flag is looked at every 64 moves, a few microseconds apart; the shared
     // counter is updated every 1024.
@@ -647,34 +304,9 @@ struct RootEntry {
     bool exact = false;
 };
 
-// The root's castling flags: the king of side that may still castle, with the squares between
-// empty and untouched by the other side's targets.
-void rootCastlingFlags(int side, int square, const Position& board, const CastleRights& rights, int16_t& kingside,
-                       int16_t& queenside) {
-    kingside = queenside = 0;
-    const char king = side == white ? 'k' : 'K';
-    if (board[square] != king || rights.canCastle[side] != 1) return;
-    TargetMap map{};
-    buildAttackMap(otherSide(static_cast<int16_t>(side)), board, map);
-    if (rights.kingside[side] == 1 && square + 2 <= 63 && board[square + 1] == ' ' && board[square + 2] == ' ' &&
-        map[square] == 0 && map[square + 1] == 0 && map[square + 2] == 0)
-        kingside = 1;
-    if (rights.queenside[side] == 1 && square - 3 >= 0 && board[square - 1] == ' ' && board[square - 2] == ' ' &&
-        board[square - 3] == ' ' && map[square] == 0 && map[square - 1] == 0 && map[square - 2] == 0)
-        queenside = 1;
-}
-
 }  // namespace
 
-CastleRights rightsFromGame() {
-    CastleRights r;
-    for (int s = white; s <= black; ++s) {
-        r.canCastle[s] = gameState.canCastle[s];
-        r.kingside[s] = gameState.castleKingside[s];
-        r.queenside[s] = gameState.castleQueenside[s];
-    }
-    return r;
-}
+CastleRights rightsFromGame() { return castleRightsOf(gameState); }
 
 RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, std::atomic<int32_t>* nodes) {
     RootResult result;
@@ -701,10 +333,10 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
     std::vector<RootEntry> root;
     for (int q = 0; q < 64; ++q) {
         if (sideOfLetter(setup.board[q]) != side) continue;
-        int16_t kingside, queenside;
-        rootCastlingFlags(side, q, setup.board, rights, kingside, queenside);
+        TargetMap scratch;
+        const CastlingFlags flags = castlingFlags(static_cast<int16_t>(side), q, setup.board, rights, scratch);
         TargetMap map{};
-        generateTargets(static_cast<int16_t>(side), q, setup.board, map, kingside, queenside);
+        generateTargets(static_cast<int16_t>(side), q, setup.board, map, flags.kingside, flags.queenside);
         for (int t = 0; t < 64; ++t) {
             if (map[t] != 1) continue;
             Undo u;

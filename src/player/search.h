@@ -3,18 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "chess/castle_rights.h"
 #include "chess/position.h"
-
-// Castling rights as the search carries them, indexed by side number (entry 0 unused).
-struct CastleRights {
-    int16_t canCastle[3] = {0, 0, 0};
-    int16_t kingside[3] = {0, 0, 0};
-    int16_t queenside[3] = {0, 0, 0};
-
-    // The king has not moved and the rook of that side has not left its corner.
-    int kingsideAllowed(int side) const { return canCastle[side] == 1 && kingside[side] == 1; }
-    int queensideAllowed(int side) const { return canCastle[side] == 1 && queenside[side] == 1; }
-};
 
 // Everything a search reads, copied from the game when it starts.
 struct SearchSetup {
