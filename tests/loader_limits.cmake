@@ -8,7 +8,7 @@ endif()
 # Fuzz targets for the loaders the first fuzz targets did not reach. The font sheets' code is
 # compiled in, since the drawing library is not part of a fuzz build.
 orvane_add_fuzz_target(NAME fuzz_fonts SOURCES fuzz/fuzz_fonts.cpp ${PROJECT_SOURCE_DIR}/src/render/fonts.cpp
-  LIBS orvane_assets)
+  LIBS orvane_assets OpenGL::GLU)
 orvane_add_fuzz_target(NAME fuzz_texture SOURCES fuzz/fuzz_texture.cpp LIBS orvane_assets)
 orvane_add_fuzz_target(NAME fuzz_settings_read SOURCES fuzz/fuzz_settings_read.cpp LIBS orvane_settings)
 orvane_add_fuzz_target(NAME fuzz_config_read SOURCES fuzz/fuzz_config_read.cpp LIBS orvane_config_logic)

@@ -144,7 +144,7 @@ TEST_F(Clicks, MenuCommands) {
 TEST_F(Clicks, ItemsOutsideTheMenuDoNothing) {
     const ViewState before = viewState;
     viewState.menuOpen[gameMenu] = 1;
-    viewState.menuHoverItem = 2;  // "Game" has two items
+    viewState.menuHoverItem = static_cast<int16_t>(menus[gameMenu].count);  // one past "Game"'s last item
     pointAt(500, 300);
     click();
     EXPECT_EQ(viewState.fadingOut, 0);
