@@ -60,7 +60,8 @@ mkdir -p "$HOME"
 
 # launch NAME: runs the launcher of that name from an unrelated folder; sets GAME_PID.
 launch() {
-    (cd / && exec "$ROOT/usr/games/$1" >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt") &
+    rm -f "$E2E_WORK/frames.log"
+    (cd / && ORVANE_FRAME_LOG="$E2E_WORK/frames.log" exec "$ROOT/usr/games/$1" >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt") &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }
@@ -86,6 +87,13 @@ wait_opening_card() {
     black="$(convert -size 80x80 xc:black -depth 8 rgb:- | md5sum)"
     while [ "$(import -window "$1" -crop 80x80+360+260 +repage -depth 8 rgb:- 2>/dev/null | md5sum)" = "$black" ]; do
         [ "$SECONDS" -le "$deadline" ] || fail "the opening card never appeared"
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
+        sleep 0.2
+    done
+    # An Escape during the opening fade-in is dropped when the fade ends, so the keys wait for
+    # the game's frame log to show a frame drawn with the fade over.
+    while ! awk '$3 + 0 == 0 {found = 1} END {exit !found}' "$E2E_WORK/frames.log" 2>/dev/null; do
+        [ "$SECONDS" -le "$deadline" ] || fail "the opening fade-in never ended"
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
         sleep 0.2
     done
