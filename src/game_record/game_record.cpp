@@ -106,6 +106,21 @@ void writeUnfinishedMarker() {
 
 void writeRecordLine() { writeRecordText(formatted("%s%-8s", gameState.movePrefix, gameState.moveText)); }
 
+int64_t recordLength() {
+    std::FILE* file = appState.recordFile;
+    struct stat status;
+    if (!file || fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+    return static_cast<int64_t>(status.st_size);
+}
+
+void cutRecordBack(int64_t length) {
+    std::FILE* file = appState.recordFile;
+    if (!file || length < 0) return;
+    if (ftruncate(fileno(file), static_cast<off_t>(length)) != 0)
+        std::fprintf(stderr, "\"%s\" could not be cut back to the moves that stand: %s\n", recordFileName,
+                     std::strerror(errno));
+}
+
 void closeRecordFile() {
     if (!appState.recordFile) return;
     writeUnfinishedMarker();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // The PGN record file (appState.recordFile); every write is skipped when it is not open.
 // When the file cannot be opened or a write fails (read-only, a directory, a full disk, the
@@ -15,6 +16,10 @@ void writeRecordLine();
 // Ends the record's game with PGN's unfinished marker "*" when it is left before its end (a
 // new game, or the program closing), so every reader finds where each game stops.
 void writeUnfinishedMarker();
+// The record's length now, -1 when it has none (not open, not a regular file); and the record
+// cut back to such a length, the moves written since then taken out (the next write follows).
+int64_t recordLength();
+void cutRecordBack(int64_t length);
 // The unfinished marker of a game left open, the three line feeds every run ends with, then
 // closes the file.
 void closeRecordFile();

@@ -2,33 +2,11 @@
 // file cut back to the length it had before those moves.
 #include "game_record/takeback.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 
-#include "records/app_state.h"
+#include "game_record/game_record.h"
 #include "records/move_history.h"
 #include "records/view_state.h"
-
-namespace {
-int64_t recordFileLength() {
-    std::FILE* file = appState.recordFile;
-    if (!file || std::fflush(file) != 0) return -1;
-    struct stat info {};
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-    return static_cast<int64_t>(info.st_size);
-}
-
-// Lines written after length go; the file is opened for appending, so the next line follows.
-void cutRecordFile(int64_t length) {
-    std::FILE* file = appState.recordFile;
-    if (!file || length < 0 || std::fflush(file) != 0) return;
-    if (ftruncate(fileno(file), static_cast<off_t>(length)) != 0)
-        std::perror("GamesPlayed.PGN: could not take the moves back out of the record");
-}
-}  // namespace
 
 void rememberBeforeMove() {
     const ViewState& v = viewState;
@@ -38,7 +16,7 @@ void rememberBeforeMove() {
     std::memcpy(snapshot.displayBoard, v.displayBoard, sizeof snapshot.displayBoard);
     std::memcpy(snapshot.clockMs, v.clockMs, sizeof snapshot.clockMs);
     snapshot.clockRunning = v.clockRunning;
-    snapshot.recordLength = recordFileLength();
+    snapshot.recordLength = recordLength();
     moveHistory.push_back(snapshot);
 }
 
@@ -85,7 +63,7 @@ bool takeBackMoves(int count) {
     v.liveScene.pieceMoving = 0;
     v.checkSoundPending = v.whiteWinsSoundPending = v.blackWinsSoundPending = v.drawSoundPending = 0;
 
-    cutRecordFile(snapshot.recordLength);
+    cutRecordBack(snapshot.recordLength);
     moveHistory.resize(moveHistory.size() - static_cast<size_t>(count));
     return true;
 }

@@ -7,7 +7,6 @@
 #include "game_record/game_record.h"
 #include "game_record/takeback.h"
 #include "records/game_state.h"
-#include "records/search_hand_over.h"
 #include "records/view_state.h"
 
 void requestNewGame() {
@@ -15,7 +14,6 @@ void requestNewGame() {
     if (viewState.setupShown) return;
     stopSearch();
     writeUnfinishedMarker();
-    clearMoveHistory();
     newGame();
 }
 
@@ -25,9 +23,9 @@ void requestTakeBack() {
     if (v.titleShown || v.setupShown || v.liveScene.pieceMoving || v.promotionPending || v.promotionShown) return;
     const int count = movesToTakeBack();
     if (count == 0) return;
-    // A search of the position being taken back must not hand its move over afterwards.
+    // A search of the position being taken back must not hand its move over afterwards:
+    // stopping it clears what it published.
     stopSearch();
-    searchHandOver.searchDone.store(0, std::memory_order_release);
     takeBackMoves(count);
     playSample(static_cast<int16_t>(soundMovePiece + randomChoice(3)), 0, -1, -1, 0, -1);
 }
