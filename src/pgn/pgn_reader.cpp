@@ -141,8 +141,9 @@ std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) 
         case PgnTokenKind::TagOpen: {
             begin(token);
             std::string_view name, value;
-            if (!readTagPair(s, name, value)) break;
+            const bool read = readTagPair(s, name, value);
             lastEnd = s.pos;
+            if (!read) break;
             std::string* field = name == "Date" ? &current.date : name == "White" ? &current.white
                                  : name == "Black" ? &current.black : nullptr;
             if (field) *field = unescapePgnString(value.substr(0, pgnMaxTokenBytes));
@@ -176,6 +177,7 @@ std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) 
 PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
     PgnGame game;
     game.number = summary.number;
+    game.result = summary.result;  // as written, also when a move before it fails
     std::string fenError;
     readFen(standardStart, game.start, fenError);
     if (summary.offset > text.size() || summary.length > text.size() - summary.offset) {
