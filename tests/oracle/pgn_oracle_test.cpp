@@ -20,8 +20,8 @@
 #include "unit/pgn_test_support.h"
 
 namespace {
-constexpr int gameCount = 16;
-constexpr int plyLimit = 200;
+constexpr int gameCount = 60;
+constexpr int plyLimit = 240;
 constexpr uint32_t seed = 20261217u;
 
 struct EngineGame {
@@ -177,7 +177,9 @@ TEST(PgnOracle, EveryStyleOfPgnExtractReadsToItsLongAlgebraicMoves) {
             EXPECT_EQ(uciLine(game.moves), reference[i]) << style << " game " << i + 1;
             EXPECT_EQ(listed[i].moveCount, static_cast<int>(games[i].moves.size())) << style << " game " << i + 1;
             EXPECT_EQ(game.fromSetUp, !games[i].fen.empty()) << style << " game " << i + 1;
-            if (game.fromSetUp) EXPECT_EQ(firstFields(fenOf(game.start), 3), firstFields(games[i].fen, 3)) << style;
+            if (game.fromSetUp) {
+                EXPECT_EQ(firstFields(fenOf(game.start), 3), firstFields(games[i].fen, 3)) << style;
+            }
         }
     }
     size_t plies = 0;

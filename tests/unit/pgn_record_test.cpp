@@ -59,7 +59,9 @@ protected:
         if (uci.size() == 5) {
             const int16_t option = static_cast<int16_t>(std::string("rnbq").find(uci[4]) + 1);
             ASSERT_EQ(viewState.promotionPending != 0, human) << uci;
-            if (viewState.promotionPending) ASSERT_TRUE(playPromotion(option)) << uci;
+            if (viewState.promotionPending) {
+                ASSERT_TRUE(playPromotion(option)) << uci;
+            }
         }
         games.back().moves.push_back(uci);
     }
