@@ -38,6 +38,7 @@
 namespace {
 using oracle::UciEngine;
 using oracle::findProgram;
+using oracle::readFile;
 using oracle::runCapture;
 constexpr int plyLimit = 400;
 
@@ -155,13 +156,6 @@ bool comparePosition(UciEngine& engine, const std::vector<OurMove>& ours, Oracle
         return false;
     }
     return true;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace

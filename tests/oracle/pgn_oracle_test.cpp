@@ -82,13 +82,6 @@ std::string asPgn(const std::vector<EngineGame>& games) {
     return text;
 }
 
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool isUciMove(const std::string& token) {
     if (token.size() != 4 && token.size() != 5) return false;
     auto square = [&](size_t at) {
@@ -155,7 +148,7 @@ TEST(PgnOracle, EveryStyleOfPgnExtractReadsToItsLongAlgebraicMoves) {
         const std::filesystem::path output = dir / (std::string(style) + ".pgn");
         const std::string log = oracle::runCapture(pgnExtract + " -s -W" + style + " -o " + output.string() + " " +
                                                    input.string() + " 2>&1");
-        const std::string text = readText(output);
+        const std::string text = oracle::readFile(output);
         ASSERT_FALSE(text.empty()) << style << ": " << log;
         if (reference.empty()) {
             reference = uciGames(text);
