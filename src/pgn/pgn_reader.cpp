@@ -63,7 +63,10 @@ std::string gameName(const PgnGame& game) {
     for (const char* tag : {"White", "Black", "Date"}) {
         const std::string& value = game.tag(tag);
         if (value.empty()) continue;
-        tags += (tags.empty() ? "" : ", ") + std::string(tag) + " \"" + value + "\"";
+        std::string shown = value;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // the report stays one line
+        tags += (tags.empty() ? "" : ", ") + std::string(tag) + " \"" + shown + "\"";
     }
     return tags.empty() ? name : name + " (" + tags + ")";
 }
