@@ -95,23 +95,9 @@ const std::string& PgnGame::tag(const char* name) const {
     return none;
 }
 
-std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) {
-    std::vector<PgnSummary> games;
-    error.clear();
-    if (text.size() > pgnMaxFileBytes) {
-        error = "larger than " + std::to_string(pgnMaxFileBytes >> 20) + " MiB";
-        return games;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isPgnBinaryByte(static_cast<unsigned char>(text[i]))) {
-            char where[96];
-            std::snprintf(where, sizeof where, "binary byte 0x%02x at offset %zu: not PGN text",
-                          static_cast<unsigned char>(text[i]), i);
-            error = where;
-            return games;
-        }
-    }
-
+// The games of text, found by their tokens without resolving a move. False once there are
+// more than pgnMaxGames.
+bool splitGames(std::string_view text, std::vector<PgnSummary>& games) {
     PgnScanner s{text};
     PgnSummary current;
     // A game starts at its first tag or move; comments, numbers and stray results before it
@@ -135,6 +121,7 @@ std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) 
         hasContent = true;
     };
     for (;;) {
+        if (games.size() > static_cast<std::size_t>(pgnMaxGames)) return false;
         const PgnToken token = nextPgnToken(s);
         if (token.kind == PgnTokenKind::End) break;
         // A tag after move text starts the next game, even when this one has no result.
@@ -174,6 +161,29 @@ std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) 
         }
     }
     close(lastEnd);
+    return games.size() <= static_cast<std::size_t>(pgnMaxGames);
+}
+
+std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) {
+    error.clear();
+    if (text.size() > pgnMaxFileBytes) {
+        error = "larger than " + std::to_string(pgnMaxFileBytes >> 20) + " MiB";
+        return {};
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isPgnBinaryByte(static_cast<unsigned char>(text[i]))) {
+            char where[96];
+            std::snprintf(where, sizeof where, "binary byte 0x%02x at offset %zu: not PGN text",
+                          static_cast<unsigned char>(text[i]), i);
+            error = where;
+            return {};
+        }
+    }
+    std::vector<PgnSummary> games;
+    if (!splitGames(text, games)) {
+        error = "more than " + std::to_string(pgnMaxGames) + " games";
+        games.clear();
+    }
     return games;
 }
 

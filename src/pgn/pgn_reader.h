@@ -16,6 +16,7 @@ constexpr std::size_t pgnMaxFileBytes = 64u * 1024u * 1024u;
 constexpr std::size_t pgnMaxTokenBytes = 255;     // a tag value, a move, a comment line token
 constexpr int pgnMaxVariationDepth = 64;          // nested "(...)"
 constexpr int pgnMaxPlies = 2000;                 // moves of one game's main line
+constexpr int pgnMaxGames = 500000;               // games of one text (a summary costs ~150 bytes)
 
 struct PgnTag {
     std::string name;
@@ -54,8 +55,9 @@ struct PgnGame {
     const std::string& tag(const char* name) const;  // "" when absent
 };
 
-// The games of text in file order. error is set (and the list ends there) only when the text
-// is refused as a whole: over pgnMaxFileBytes, or NUL and other binary bytes.
+// The games of text in file order. error is set (and the list is empty) only when the text
+// is refused as a whole: over pgnMaxFileBytes, NUL and other binary bytes, or more than
+// pgnMaxGames games.
 std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error);
 
 // Reads the game summary names in text (its offset and length must come from listPgnGames

@@ -121,6 +121,18 @@ TEST(PgnMalformed, TextOverTheSizeLimitIsRefusedWhole) {
     EXPECT_EQ(error, "");
 }
 
+// Games of a few bytes each would cost far more memory listed than the file itself.
+TEST(PgnMalformed, TextOfTooManyGamesIsRefusedWhole) {
+    std::string text;
+    for (int i = 0; i < pgnMaxGames; ++i) text += "e4 *\n";
+    std::string error;
+    EXPECT_EQ(listPgnGames(text, error).size(), static_cast<size_t>(pgnMaxGames));
+    EXPECT_EQ(error, "");
+    text += "[Event \"one too many\"]";
+    EXPECT_TRUE(listPgnGames(text, error).empty());
+    EXPECT_EQ(error, "more than 500000 games");
+}
+
 // A summary that does not belong to the text is refused, not read past the buffer.
 TEST(PgnMalformed, ASummaryOutsideTheTextIsRefused) {
     const std::string text = "1. e4 e5 *";
