@@ -7,6 +7,8 @@
 #include "pgn/pgn_scan.h"
 
 namespace {
+// Real games carry a dozen tags; a bound keeps a hostile game's tag list small.
+constexpr std::size_t maxTags = 512;
 constexpr const char* standardStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // A tag pair after its '[': the name and raw value, and the scanner past the ']'. False, with
@@ -235,6 +237,10 @@ PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
             }
             if (name.size() > pgnMaxTokenBytes || value.size() > pgnMaxTokenBytes) {
                 fail("a tag longer than " + std::to_string(pgnMaxTokenBytes) + " bytes");
+                break;
+            }
+            if (game.tags.size() == maxTags) {
+                fail("more than " + std::to_string(maxTags) + " tags");
                 break;
             }
             game.tags.push_back({std::string(name), unescapePgnString(value)});

@@ -65,6 +65,12 @@ TEST(PgnMalformed, BrokenTagsAndSetUpsAreNamed) {
         {"[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n1. e4 *", "FEN tag: each side needs exactly one king", ""},
         {"[FEN \"4k3/8/8/8/8/8/8/4K3 w - -\"]\n1. Kd2 *", "FEN tag: a FEN has 6 fields, this has 4", ""},
         {"[Round \"never closed]\n1. e4 *", "unterminated string", ""},
+        {[] {
+             std::string many;
+             for (int i = 0; i < 600; ++i) many += "[Note \"" + std::to_string(i) + "\"]\n";
+             return many + "1. e4 *";
+         }(),
+         "more than 512 tags", ""},
     };
     for (const BrokenCase& c : cases) {
         const std::string text = std::string("1. d4 *\n\n") + tags + c.movetext;
