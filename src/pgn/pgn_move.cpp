@@ -9,7 +9,7 @@ namespace {
 constexpr const char* pieceNames[] = {"pawn", "rook", "knight", "bishop", "queen", "king"};
 constexpr int anyPiece = -1;
 
-// Our kinds: 0 pawn, 1 rook, 2 knight, 3 bishop, 4 queen, 5 king; -1 none.
+// The kinds of pieceIndex (a piece of the mover, so 5 is its king): 0 pawn, 1 rook, 2 knight, 3 bishop, 4 queen, 5 king; -1 none.
 int kindOfLetter(char upper) {
     switch (upper) {
     case 'P': return 0;
@@ -20,11 +20,6 @@ int kindOfLetter(char upper) {
     case 'K': return 5;
     default: return -1;
     }
-}
-
-int kindOnSquare(char letter) {
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-    return kindOfLetter(letter);
 }
 
 // What the text of a move asks for, before the position is consulted.
@@ -120,7 +115,7 @@ bool resolvePgnMove(const RulesState& state, std::string_view token, PgnMove& mo
     TargetMap scratch{};
     for (int from = 0; from < 64; ++from) {
         if (sideOfLetter(board[from]) != side) continue;
-        if (m.kind != anyPiece && kindOnSquare(board[from]) != m.kind) continue;
+        if (m.kind != anyPiece && pieceIndex(board[from]) != m.kind) continue;
         if ((m.fromFile >= 0 && fileOf(from) != m.fromFile) || (m.fromRow >= 0 && rowOf(from) != m.fromRow)) continue;
         const CastlingFlags flags = castlingFlags(side, from, board, state.rights, scratch);
         TargetMap map{};
