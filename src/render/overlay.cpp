@@ -9,6 +9,7 @@
 
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/replay_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame.h"
@@ -67,6 +68,9 @@ void drawStatusLabels() {
         if (texts[side]) printBarText(statusLabelX[side], -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
     // Between the menu titles and the labels, smaller than either.
     if (const char* note = recordNote()) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
+    // Why a replayed game stops early; the full line also went to stderr.
+    if (replayState.active && !replayState.note.empty())
+        printBarText(390, -26, fittedText(replayState.note, 400, 0.5f).c_str(), 0, 0.5f, 0.55f, false, true);
 }
 
 void printMenuItems(int m) {
@@ -189,7 +193,9 @@ void drawOverlayPanels() {
     if (viewState.titleShown == 0) {
         drawMenuBar();
         drawInfoWindows();
+        if (replayState.active) drawReplayButtons();
         if (viewState.setupShown == 1) drawSetupCard();
+        if (replayState.chooserShown) drawReplayChooser();
     } else {
         drawOpeningCard();
     }
