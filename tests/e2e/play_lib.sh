@@ -12,13 +12,15 @@ X_INPUT="$BUILD/tests/support/x_input"
 # One line per frame the game shows: "START END FADE", the steady clock in nanoseconds.
 FRAME_LOG="$E2E_WORK/frames.log"
 
-# start_play SOUND: a fresh game folder and the game running in a window; sets WIN.
+# start_play SOUND [ARGS...]: a fresh game folder and the game running in a window, started
+# with ARGS; sets WIN.
 start_play() {
   prepare_game_folder
   write_settings "$E2E_WORK/ZKT.cfg" "$1" 0 0 1 7   # windowed 640x480, 32 bits, driver refresh
   export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw"
   export ORVANE_FRAME_LOG="$FRAME_LOG"
-  start_game
+  shift
+  start_game "$@"
   WIN="$(game_window "at start")"
   # The opening card is drawn once the assets are loaded and the fade has begun.
   local black
