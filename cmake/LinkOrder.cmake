@@ -9,7 +9,7 @@ set(orvane_link_levels
   orvane_pack 2 orvane_sound_names 2 orvane_asset_names 2 orvane_assets 2
   orvane_models 3
   orvane_chess 4
-  orvane_game_record 5
+  orvane_game_record 5 orvane_pgn 5
   orvane_player 6 orvane_replay 6
   orvane_view_layout 7 orvane_render 7
   orvane_promotion_choice 8 orvane_interaction 8
