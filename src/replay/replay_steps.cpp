@@ -5,6 +5,8 @@
 
 #include "chess/fen.h"
 #include "chess/make_move.h"
+#include "chess/movegen.h"
+#include "chess/position.h"
 #include "chess/new_game.h"
 #include "game_record/play_move.h"
 #include "game_record/takeback.h"
@@ -45,11 +47,36 @@ void setNote(const std::string& note) {
     ++replayState.generation;
 }
 
+// The game's move path trusts its caller to pass one of the moving piece's targets, as the
+// board's selection does; a game handed in from elsewhere is held to the same.
+bool isTargetOfMover(const PgnMove& move) {
+    const GameState& g = gameState;
+    if (move.from < 0 || move.from > 63 || move.to < 0 || move.to > 63) return false;
+    if (sideOfLetter(g.board[static_cast<size_t>(move.from)]) != g.sideToMove) return false;
+    TargetMap scratch{}, targets{};
+    const CastlingFlags flags = castlingFlags(g.sideToMove, move.from, g.board, castleRightsOf(g), scratch);
+    generateTargets(g.sideToMove, move.from, g.board, targets, flags.kingside, flags.queenside);
+    return targets[static_cast<size_t>(move.to)] == 1;
+}
+
+void refuseMove(const PgnMove& move) {
+    ReplayState& r = replayState;
+    char text[160];
+    std::snprintf(text, sizeof text, "Move %d (%s) cannot be played here; the replay stops before it", r.plyShown + 1,
+                  move.san.c_str());
+    r.game.moves.resize(static_cast<size_t>(r.plyShown));
+    setNote(text);
+}
+
 // Plays the file's next move through the game's own move path. Its glide is left running.
 bool playNextMove() {
     ReplayState& r = replayState;
     if (!r.active || r.plyShown < 0 || static_cast<size_t>(r.plyShown) >= r.game.moves.size()) return false;
-    const PgnMove& move = r.game.moves[static_cast<size_t>(r.plyShown)];
+    const PgnMove move = r.game.moves[static_cast<size_t>(r.plyShown)];
+    if (!isTargetOfMover(move)) {
+        refuseMove(move);
+        return false;
+    }
     ViewState& v = viewState;
     v.selectedSquare = move.from;
     v.pickedSquare = move.to;
@@ -67,11 +94,7 @@ bool playNextMove() {
         if (outcome == MoveOutcome::AwaitingPromotion) takeBackMoves(1);
         v.liveScene.pieceMoving = 0;
         std::memcpy(v.displayBoard, gameState.board.data(), sizeof v.displayBoard);
-        char text[160];
-        std::snprintf(text, sizeof text, "Move %d (%s) cannot be played here; the replay stops before it",
-                      r.plyShown + 1, move.san.c_str());
-        r.game.moves.resize(static_cast<size_t>(r.plyShown));
-        setNote(text);
+        refuseMove(move);
         return false;
     }
     ++r.plyShown;

@@ -203,19 +203,20 @@ TEST_F(ReplayTest, MoveListChecksAndCapturesFollowTheSteps) {
     startReplay(gameOf(standardStart(), false, openingPlies));
     replayToEnd();
     EXPECT_EQ(gameState.inCheck[1], 1);  // ...Bxf2+
-    EXPECT_EQ(gameState.capturedCount[1], 1);
-    EXPECT_EQ(gameState.capturedCount[2], 1);
+    EXPECT_EQ(gameState.capturedCount[1], 1);  // exf6 e.p.
+    EXPECT_EQ(gameState.capturedCount[2], 2);  // ...Nxf6, ...Bxf2+
     EXPECT_EQ(gameState.moveListRow, 5);
     EXPECT_NE(std::string(gameState.moveListBlack[5]).find('+'), std::string::npos) << gameState.moveListBlack[5];
     replayBack();
     EXPECT_EQ(gameState.inCheck[1], 0);
-    EXPECT_EQ(gameState.capturedCount[2], 0);
+    EXPECT_EQ(gameState.capturedCount[2], 1);
     EXPECT_STREQ(gameState.moveListBlack[5], " ");
 }
 
 TEST_F(ReplayTest, AMoveTheRulesRefuseEndsTheReplayBeforeIt) {
     std::vector<Ply> plies(openingPlies.begin(), openingPlies.begin() + 2);
     plies.push_back({"e1", "e3", 0, "", -1});  // a king's jump no rule allows
+    plies.push_back({"d2", "d4", 0, "", -1});  // never reached
     startReplay(gameOf(standardStart(), false, plies));
     replayToEnd();
     EXPECT_EQ(replayState.plyShown, 2);
