@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "records/app_state.h"
 #include "records/game_state.h"
@@ -61,6 +62,16 @@ void drawTitleBar() {
     drawSlot(titleBarModel);
 }
 
+// The reader names a game by its number and tags, then the move that failed; the bar has room
+// for the number and the move: "Game 3 (White "A", ...): move 12... Nf3: ..." -> "Game 3: move 12... Nf3: ...".
+std::string shortReplayNote(const std::string& note) {
+    const size_t open = note.find(" (");
+    const size_t close = note.find("): ");
+    if (note.rfind("Game ", 0) != 0 || open == std::string::npos || close == std::string::npos || close < open)
+        return note;
+    return note.substr(0, open) + note.substr(close + 1);
+}
+
 void drawStatusLabels() {
     const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
     const char* const texts[2] = {labels.side1, labels.side2};
@@ -70,7 +81,8 @@ void drawStatusLabels() {
     if (const char* note = recordNote()) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
     // Why a replayed game stops early; the full line also went to stderr.
     if (replayState.active && !replayState.note.empty())
-        printBarText(390, -26, fittedText(replayState.note, 400, 0.5f).c_str(), 0, 0.5f, 0.55f, false, true);
+        printBarText(390, -26, fittedText(shortReplayNote(replayState.note), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
+                     true);
 }
 
 void printMenuItems(int m) {

@@ -140,7 +140,7 @@ void drawReplayChooser() {
     fillBox(close, r.closeHover ? buttonLitTop : buttonTop, r.closeHover ? buttonLitBottom : buttonBottom, &cardBorder);
     const char* closeLabel = "Close";
     printCardText((replayCloseRect.left + replayCloseRect.right - static_cast<float>(textWidth(closeLabel, rowTextSize))) / 2,
-                  replayCloseRect.bottom + 7, closeLabel, 0, rowTextSize);
+                  replayCloseRect.bottom + 5, closeLabel, 0, rowTextSize);
 }
 
 void drawReplayButtons() {
@@ -158,7 +158,7 @@ void drawReplayButtons() {
                      play, true);
     }
     char shown[48];
-    std::snprintf(shown, sizeof shown, "Replay: move %d of %zu", r.plyShown, r.game.moves.size());
+    std::snprintf(shown, sizeof shown, "Replay: half-move %d of %zu", r.plyShown, r.game.moves.size());
     const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere));
     printBarText(play.left, play.bottom - 20, shown, 0, 0.7f, 0.7f, true, true);
 }

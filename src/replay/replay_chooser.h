@@ -4,7 +4,7 @@
 // The chooser card's list: the games of a PGN file, newest first.
 
 // Rows of the list the card shows at once.
-constexpr int replayChooserRows = 12;
+constexpr int replayChooserRows = 14;
 
 // Reads path and lists its games into replayState (text, games newest first, the top row).
 // False, with the reason in replayState.chooserMessage, when the file cannot be read or holds
