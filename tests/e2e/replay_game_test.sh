@@ -74,8 +74,20 @@ expect_board 6 "End"
 xdotool key Home
 expect_board 0 "Home"
 
-# Clicks on the board move nothing in a replay: the picture stays that of the start.
-play_move flat e2 e4
+# Clicks on the board move nothing in a replay: the picture stays that of the start. Such a
+# click changes nothing on screen, so no frame follows it; the pointer's next step, a pixel
+# aside on the same square, draws the frame that shows the click was handled.
+click_idle() {
+  local clicks x y
+  read -r x y <<<"$(point flat "$1")"
+  move_to "$x" "$y"
+  clicks="$(tail -n 1 "$FRAME_LOG" | awk '{print $6}')"
+  "$X_INPUT" click 1 >/dev/null || fail "could not click"
+  move_to $((x + 1)) "$y"
+  frame_log_has "\$6 > $clicks" 30 || fail "the click on $1 was not handled"
+}
+click_idle e2
+click_idle e4
 park
 wait_glides_end
 [ "$(board_sum)" = "${played[0]}" ] || fail "a board click changed the replayed position"
