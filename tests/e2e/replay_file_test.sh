@@ -76,10 +76,11 @@ wait_glides_end
 import -window "$WIN" "$E2E_WORK/ply20.png"
 [ ! -s "$E2E_WORK/GamesPlayed.PGN" ] || fail "the replay wrote to the record: $(cat "$E2E_WORK/GamesPlayed.PGN")"
 
+before="$(board_sum)"
 xdotool key p
 # The new-game card: White stays human, Black becomes the computer at level 1
 # (level 3 -> 4 -> 5 -> human -> level 1).
-wait_picture_not "$(board_sum)" "$BX" "$BY" "$BW" "$BH" 30 || fail "P did not open the new-game card"
+wait_picture_not "$before" "$BX" "$BY" "$BW" "$BH" 30 || fail "P did not open the new-game card"
 for _ in 1 2 3 4; do
   # shellcheck disable=SC2046
   click_at $(point side2) "side 2's player button"
