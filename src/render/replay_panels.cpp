@@ -160,5 +160,6 @@ void drawReplayButtons() {
     char shown[48];
     std::snprintf(shown, sizeof shown, "Replay: half-move %d of %zu", r.plyShown, r.game.moves.size());
     const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere));
-    printBarText(play.left, play.bottom - 20, shown, 0, 0.7f, 0.7f, true, true);
+    // Light with a shadow, like the green button's label: it stands on the dark backdrop.
+    printBarText(play.left, play.bottom - 20, shown, 1, 0.7f, 0.7f, true, true);
 }
