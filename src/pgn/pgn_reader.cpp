@@ -63,7 +63,10 @@ std::string gameName(const PgnGame& game) {
     for (const char* tag : {"White", "Black", "Date"}) {
         const std::string& value = game.tag(tag);
         if (value.empty()) continue;
-        tags += (tags.empty() ? "" : ", ") + std::string(tag) + " \"" + value + "\"";
+        std::string shown = value;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';  // the report stays one line
+        tags += (tags.empty() ? "" : ", ") + std::string(tag) + " \"" + shown + "\"";
     }
     return tags.empty() ? name : name + " (" + tags + ")";
 }
@@ -141,8 +144,9 @@ std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) 
         case PgnTokenKind::TagOpen: {
             begin(token);
             std::string_view name, value;
-            if (!readTagPair(s, name, value)) break;
+            const bool read = readTagPair(s, name, value);
             lastEnd = s.pos;
+            if (!read) break;
             std::string* field = name == "Date" ? &current.date : name == "White" ? &current.white
                                  : name == "Black" ? &current.black : nullptr;
             if (field) *field = unescapePgnString(value.substr(0, pgnMaxTokenBytes));
@@ -176,6 +180,7 @@ std::vector<PgnSummary> listPgnGames(std::string_view text, std::string& error) 
 PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
     PgnGame game;
     game.number = summary.number;
+    game.result = summary.result;  // as written, also when a move before it fails
     std::string fenError;
     readFen(standardStart, game.start, fenError);
     if (summary.offset > text.size() || summary.length > text.size() - summary.offset) {

@@ -38,6 +38,21 @@ PgnToken nextPgnToken(PgnScanner& s) {
         token.text = t.substr(token.begin, 1);
         return token;
     };
+    // A string or brace comment whose closing character is at close (npos or past the text
+    // when it has none: then the rest of the text is the bad token).
+    auto enclosed = [&](std::size_t close, PgnTokenKind kind, const char* problem) {
+        if (close >= t.size()) {
+            p = t.size();
+            token.kind = PgnTokenKind::Bad;
+            token.problem = problem;
+        } else {
+            token.kind = kind;
+            token.text = t.substr(p + 1, close - p - 1);
+            p = close + 1;
+        }
+        token.end = p;
+        return token;
+    };
     switch (c) {
     case '[': return single(PgnTokenKind::TagOpen);
     case ']': return single(PgnTokenKind::TagClose);
@@ -48,32 +63,9 @@ PgnToken nextPgnToken(PgnScanner& s) {
     case '"': {
         std::size_t q = p + 1;
         while (q < t.size() && t[q] != '"') q += (t[q] == '\\' && q + 1 < t.size()) ? 2 : 1;
-        if (q >= t.size()) {
-            p = t.size();
-            token.kind = PgnTokenKind::Bad;
-            token.problem = "unterminated string";
-        } else {
-            token.kind = PgnTokenKind::String;
-            token.text = t.substr(p + 1, q - p - 1);
-            p = q + 1;
-        }
-        token.end = p;
-        return token;
+        return enclosed(q, PgnTokenKind::String, "unterminated string");
     }
-    case '{': {
-        const std::size_t close = t.find('}', p + 1);
-        if (close == std::string_view::npos) {
-            p = t.size();
-            token.kind = PgnTokenKind::Bad;
-            token.problem = "unterminated comment";
-        } else {
-            token.kind = PgnTokenKind::Comment;
-            token.text = t.substr(p + 1, close - p - 1);
-            p = close + 1;
-        }
-        token.end = p;
-        return token;
-    }
+    case '{': return enclosed(t.find('}', p + 1), PgnTokenKind::Comment, "unterminated comment");
     case ';': {
         std::size_t close = t.find('\n', p + 1);
         if (close == std::string_view::npos) close = t.size();

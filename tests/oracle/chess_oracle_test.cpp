@@ -24,6 +24,7 @@
 #include "chess/movegen.h"
 #include "platform/random.h"
 #include "game_record/game_record.h"
+#include "oracle/oracle_tools.h"
 #include "unit/chess_test_support.h"
 
 #ifndef ORACLE_GAMES
@@ -35,84 +36,11 @@
 #endif
 
 namespace {
+using oracle::UciEngine;
+using oracle::findProgram;
+using oracle::readFile;
+using oracle::runCapture;
 constexpr int plyLimit = 400;
-
-std::string findProgram(const char* name) {
-    for (const char* dir : {"/usr/games/", "/usr/bin/", "/usr/local/bin/", "/usr/local/games/"}) {
-        std::string path = std::string(dir) + name;
-        if (access(path.c_str(), X_OK) == 0) return path;
-    }
-    return {};
-}
-
-// A UCI engine behind two pipes.
-class UciEngine {
-public:
-    explicit UciEngine(const std::string& path) {
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toChild[0], 0);
-            dup2(fromChild[1], 1);
-            close(toChild[1]);
-            close(fromChild[0]);
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        in_ = fdopen(toChild[1], "w");
-        out_ = fdopen(fromChild[0], "r");
-        send("uci");
-        waitFor("uciok");
-        send("isready");
-        waitFor("readyok");
-    }
-    ~UciEngine() {
-        if (in_) {
-            send("quit");
-            std::fclose(in_);
-        }
-        if (out_) std::fclose(out_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    }
-    bool ok() const { return in_ && out_ && ready_; }
-
-    // The legal moves of a FEN position in UCI notation.
-    std::set<std::string> legalMoves(const std::string& fen) {
-        send("position fen " + fen);
-        send("go perft 1");
-        std::set<std::string> moves;
-        char line[256];
-        while (std::fgets(line, sizeof line, out_)) {
-            std::string text(line);
-            if (text.rfind("Nodes searched", 0) == 0) break;
-            const size_t colon = text.find(':');
-            if (colon == 4 || colon == 5) moves.insert(text.substr(0, colon));
-        }
-        return moves;
-    }
-
-private:
-    void send(const std::string& command) {
-        std::fputs((command + "\n").c_str(), in_);
-        std::fflush(in_);
-    }
-    void waitFor(const char* word) {
-        char line[1024];
-        while (std::fgets(line, sizeof line, out_))
-            if (std::strncmp(line, word, std::strlen(word)) == 0) {
-                ready_ = true;
-                return;
-            }
-        ready_ = false;
-    }
-    pid_t pid_ = -1;
-    std::FILE* in_ = nullptr;
-    std::FILE* out_ = nullptr;
-    bool ready_ = false;
-};
 
 std::string uciOf(int from, int to) { return squareName(from) + squareName(to); }
 
@@ -230,23 +158,6 @@ bool comparePosition(UciEngine& engine, const std::vector<OurMove>& ours, Oracle
     return true;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string runCapture(const std::string& command) {
-    std::string output;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    pclose(pipe);
-    return output;
-}
 }  // namespace
 
 void runOracle();

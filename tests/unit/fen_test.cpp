@@ -43,7 +43,7 @@ TEST(Fen, ReadsIntoOurLettersMarkersRightsAndMoveNumber) {
     EXPECT_EQ(state.rights.kingsideAllowed(sideBlack), 0);
     EXPECT_EQ(state.rights.queensideAllowed(sideBlack), 1);
 
-    ASSERT_TRUE(readFen("4k3/8/8/8/8/8/8/4K2r w - - 0 12", state, error)) << error;
+    ASSERT_TRUE(readFen("4k3/8/8/8/8/8/7r/4K3 w - - 0 12", state, error)) << error;
     EXPECT_EQ(state.moveNumber, 11);
     EXPECT_EQ(state.inCheck[sideWhite], 0);
     ASSERT_TRUE(readFen("4k3/8/8/8/8/8/8/r3K3 w - - 0 1", state, error)) << error;
@@ -102,7 +102,7 @@ TEST(Fen, RefusesWhatIsNotAPlayablePosition) {
         {"4k3/8/8/8/8/8/8/p3K3 w - - 0 1", "a pawn on the first or last rank"},
         {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side to move \"x\" is neither w nor b"},
         {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K without the king and rook on their squares"},
-        {"r3k3/8/8/8/8/8/8/3K3R w q - 0 1", "castling right q without the king and rook on their squares"},
+        {"r3k3/8/8/8/8/8/8/3K3R w Q - 0 1", "castling right Q without the king and rook on their squares"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w KK - 0 1", "castling rights \"KK\" are not a set of KQkq"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w HAha - 0 1", "castling rights \"HAha\" are not a set of KQkq"},
         {"4k3/8/8/8/8/8/8/4K3 b - e3 0 1", "no double step can have left en passant square e3"},

@@ -75,6 +75,8 @@ TEST(PgnMalformed, BrokenTagsAndSetUpsAreNamed) {
         EXPECT_EQ(game.error, named + c.error) << c.movetext.substr(0, 80);
         EXPECT_EQ(uciLine(game.moves), c.movesRead);
     }
+    // The report is one line whatever the tags hold.
+    EXPECT_EQ(readGameOf("[White \"A\r\nB\"]\n1. Ke3 *").error, "Game 1 (White \"A  B\"): move 1. Ke3: no king can reach e3");
 }
 
 // A game far longer than any real one lists in full but reads only up to the limit.

@@ -2,8 +2,10 @@
 // resolved to the squares it names, and the features of the format around the moves.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "chess/fen.h"
 #include "unit/pgn_test_support.h"
 
 namespace {
@@ -20,8 +22,9 @@ std::string readMove(const MoveCase& c) {
     const std::string text = std::string("[SetUp \"1\"]\n[FEN \"") + c.fen + "\"]\n\n1. " + c.move + " *\n";
     const PgnGame game = readGameOf(text);
     if (!game.error.empty()) {
-        const std::string::size_type reason = game.error.rfind(": ");
-        return reason == std::string::npos ? game.error : game.error.substr(reason + 2);
+        // "Game 1: move 1. Nd2: <reason>"
+        const std::string::size_type reason = game.error.find(std::string(c.move) + ": ");
+        return reason == std::string::npos ? game.error : game.error.substr(reason + std::strlen(c.move) + 2);
     }
     return game.moves.size() == 1 ? uciOf(game.moves[0]) : "read " + std::to_string(game.moves.size()) + " moves";
 }
@@ -266,7 +269,9 @@ TEST(PgnList, SplitsGamesAndSummarisesThemWithoutReadingMoves) {
         EXPECT_EQ(s.result, e.result) << i;
         EXPECT_EQ(s.moveCount, e.moves) << i;
         ASSERT_LE(s.offset + s.length, text.size());
-        if (i > 0) EXPECT_GE(s.offset, games[i - 1].offset + games[i - 1].length) << i;
+        if (i > 0) {
+            EXPECT_GE(s.offset, games[i - 1].offset + games[i - 1].length) << i;
+        }
         const PgnGame game = readPgnGame(text, s);
         EXPECT_EQ(game.number, s.number);
         EXPECT_EQ(uciLine(game.moves), e.firstMoves) << i;

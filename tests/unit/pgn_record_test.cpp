@@ -12,6 +12,7 @@
 #include "pgn/pgn_reader.h"
 #include "unit/chess_test_support.h"
 #include "unit/pgn_test_support.h"
+#include "unit/scratch_folder.h"
 
 namespace {
 struct Played {
@@ -22,11 +23,7 @@ struct Played {
 class OwnRecord : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/orvane-pgn-record.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-        ASSERT_EQ(chdir(folder.c_str()), 0);
+        folder.enter("orvane-pgn-record");
         appState.recordFile = nullptr;
         appState.recordFailed = 0;
         gameState.gameNumber = 0;
@@ -36,8 +33,7 @@ protected:
     void TearDown() override {
         if (appState.recordFile) std::fclose(appState.recordFile);
         appState.recordFile = nullptr;
-        EXPECT_EQ(chdir(previous), 0);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        folder.leave();
     }
 
     // A new game with its header, as the game starts one: the last one left open is marked
@@ -59,7 +55,9 @@ protected:
         if (uci.size() == 5) {
             const int16_t option = static_cast<int16_t>(std::string("rnbq").find(uci[4]) + 1);
             ASSERT_EQ(viewState.promotionPending != 0, human) << uci;
-            if (viewState.promotionPending) ASSERT_TRUE(playPromotion(option)) << uci;
+            if (viewState.promotionPending) {
+                ASSERT_TRUE(playPromotion(option)) << uci;
+            }
         }
         games.back().moves.push_back(uci);
     }
@@ -73,8 +71,7 @@ protected:
     }
 
     std::vector<Played> games;
-    std::string folder;
-    char previous[4096] = {};
+    ScratchFolder folder;
 };
 
 TEST_F(OwnRecord, GamesComeBackAsTheyWerePlayed) {

@@ -15,6 +15,7 @@
 
 #include "game_record/game_record.h"
 #include "unit/chess_test_support.h"
+#include "unit/scratch_folder.h"
 
 namespace {
 const char* const moves[][2] = {{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"b8", "c6"},
@@ -30,11 +31,7 @@ size_t countOf(const std::string& text, const std::string& part) {
 class RecordFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/orvane-record.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-        ASSERT_EQ(chdir(folder.c_str()), 0);
+        folder.enter("orvane-record");
         appState.recordFile = nullptr;
         appState.recordFailed = 0;
         gameState.playerType[1] = 1;
@@ -46,8 +43,7 @@ protected:
         if (appState.recordFile) std::fclose(appState.recordFile);
         appState.recordFile = nullptr;
         appState.recordFailed = 0;
-        EXPECT_EQ(chdir(previous), 0);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        folder.leave();
     }
     // The record, its date (the time of writing, same length every time) blanked.
     static std::string recordText() {
@@ -81,8 +77,7 @@ protected:
         close(pipeEnds[0]);
         return said;
     }
-    std::string folder;
-    char previous[4096] = {};
+    ScratchFolder folder;
 };
 }  // namespace
 
