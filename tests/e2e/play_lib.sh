@@ -50,6 +50,19 @@ region_sum() {
 }
 window_sum() { region_sum 0 0 "$PLAY_W" "$PLAY_H"; }
 
+# flat_board: sets BX BY BW BH to the board's picture in the flat view, from the outer corner
+# of a8 to that of h1; board_sum is its checksum. park rests the pointer off the board, over
+# the empty lower left corner, while pictures are taken.
+flat_board() {
+  local a8x a8y h1x h1y half
+  read -r a8x a8y <<<"$(point flat a8)"
+  read -r h1x h1y <<<"$(point flat h1)"
+  half=$(((h1x - a8x) / 14))
+  BX=$((a8x - half)) BY=$((a8y - half)) BW=$((h1x - a8x + 2 * half)) BH=$((h1y - a8y + 2 * half))
+}
+board_sum() { region_sum "$BX" "$BY" "$BW" "$BH"; }
+park() { move_to 20 $((PLAY_H - 20)); }
+
 # wait_picture_not SUM X Y W H SECONDS: until that region's checksum differs from SUM.
 wait_picture_not() {
   local before="$1" deadline=$((SECONDS + $6))

@@ -57,12 +57,7 @@ start_xvfb 1280x1024
 start_play 0 --replay foreign.pgn 2
 # The clock window shows the file's first times, not a running clock.
 menu_command 1 2 '"2D View"'
-read -r a8x a8y <<<"$(point flat a8)"
-read -r h1x h1y <<<"$(point flat h1)"
-half=$(((h1x - a8x) / 14))
-BX=$((a8x - half)) BY=$((a8y - half)) BW=$((h1x - a8x + 2 * half)) BH=$((h1y - a8y + 2 * half))
-board_sum() { region_sum "$BX" "$BY" "$BW" "$BH"; }
-park() { move_to 20 $((PLAY_H - 20)); }
+flat_board
 park
 wait_glides_end
 

@@ -14,14 +14,7 @@ start_two_humans_flat
 click_at $(point start) "the start button"
 wait_record '\[Black "Human"\]' 10 "the game header"
 
-# The board's picture: from the corner of a8 to the corner of h1 in the flat view.
-read -r a8x a8y <<<"$(point flat a8)"
-read -r h1x h1y <<<"$(point flat h1)"
-half=$(((h1x - a8x) / 14))
-BX=$((a8x - half)) BY=$((a8y - half)) BW=$((h1x - a8x + 2 * half)) BH=$((h1y - a8y + 2 * half))
-board_sum() { region_sum "$BX" "$BY" "$BW" "$BH"; }
-# The pointer rests off the board while pictures are taken, over the empty lower left corner.
-park() { move_to 20 $((PLAY_H - 20)); }
+flat_board
 
 park
 wait_glides_end
