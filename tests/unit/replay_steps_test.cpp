@@ -15,6 +15,7 @@
 #include "records/replay_state.h"
 #include "replay/replay_steps.h"
 #include "unit/chess_test_support.h"
+#include "unit/scratch_folder.h"
 
 namespace {
 constexpr const char* recordPath = "replay_steps_test.pgn";
@@ -90,8 +91,13 @@ const std::vector<Ply> promotionPlies = {
     {"e1", "e2", 0, "N7/7k/8/8/8/8/4K3/6q1 b - - 0 1", -1},
 };
 
+// Each test in a folder of its own: the test programs run their cases side by side.
 class ReplayTest : public ::testing::Test {
 protected:
+    ReplayTest() { folder.enter("replay_steps_test"); }
+    ~ReplayTest() override { folder.leave(); }
+    ScratchFolder folder;
+
     void SetUp() override {
         resetSoundTable();
         closeRecord();
