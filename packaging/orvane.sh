@@ -17,8 +17,22 @@ fail() {
     exit 1
 }
 
-if [ "$#" -gt 0 ]; then
-    printf 'usage: %s\n(it takes no options; see %s(6))\n' "$name" "$name" >&2
+# The game takes one option, "--replay FILE [N]"; the dialog none. FILE is named from the
+# folder the player is in, so it is made absolute before the game changes into its own folder.
+replay_file=""
+replay_number=""
+if [ "$program" = orvane ] && [ "$#" -ge 2 ] && [ "$#" -le 3 ] && [ "$1" = --replay ]; then
+    case "$2" in
+        /*) replay_file="$2" ;;
+        *) replay_file="$(pwd)/$2" ;;
+    esac
+    replay_number="${3:-}"
+elif [ "$#" -gt 0 ]; then
+    if [ "$program" = orvane ]; then
+        printf 'usage: %s [--replay FILE [N]]\n(see %s(6))\n' "$name" "$name" >&2
+    else
+        printf 'usage: %s\n(it takes no options; see %s(6))\n' "$name" "$name" >&2
+    fi
     exit 2
 fi
 
@@ -52,4 +66,9 @@ if [ -L "$link" ] || [ ! -e "$link" ]; then
 fi
 
 cd -- "$folder" || fail "cannot change into \"$folder\""
+if [ -n "$replay_file" ] && [ -n "$replay_number" ]; then
+    exec "$private/$program" --replay "$replay_file" "$replay_number"
+elif [ -n "$replay_file" ]; then
+    exec "$private/$program" --replay "$replay_file"
+fi
 exec "$private/$program"

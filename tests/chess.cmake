@@ -24,3 +24,8 @@ orvane_add_test(NAME chess_oracle_long_test LABELS slow
 if(TARGET chess_oracle_long_test)
   target_compile_definitions(chess_oracle_long_test PRIVATE ORACLE_LONG ORACLE_GAMES=4000 ORACLE_SEED=4242u)
 endif()
+
+# The replay's steps through hand-made games.
+orvane_add_test(NAME replay_steps_test LABELS unit
+  SOURCES unit/replay_steps_test.cpp
+  LIBS orvane_replay orvane_player ${chess_test_libs})

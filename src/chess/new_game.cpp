@@ -53,6 +53,7 @@ void newGame() {
     g.lastPiece = 0;
     searchHandOver.searchDone.store(0, std::memory_order_release);
     g.moveNumber = 0;
+    g.setUpFen[0] = '\0';  // a new game starts from the standard position
     v.checkSoundPending = v.whiteWinsSoundPending = v.blackWinsSoundPending = v.drawSoundPending = 0;
     v.moveSound = 0;
     g.inCheck[1] = g.inCheck[2] = 0;

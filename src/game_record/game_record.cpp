@@ -11,6 +11,8 @@
 #include <string>
 
 #include "records/game_state.h"
+#include "records/move_history.h"
+#include "records/replay_state.h"
 #include "platform/calendar_time.h"
 #include "records/app_state.h"
 
@@ -30,7 +32,8 @@ void reportRecordFailure(const char* reason) {
 // game is not lost when the program is ended from outside or crashes.
 void writeRecordText(const std::string& text) {
     std::FILE* file = appState.recordFile;
-    if (!file || appState.recordFailed) return;
+    // A game being replayed was played before: it is not played again into the record.
+    if (!file || appState.recordFailed || replayState.active) return;
     const int fd = fileno(file);
     struct stat status;
     if (fd < 0 || fstat(fd, &status) != 0) {
@@ -92,6 +95,8 @@ void writeGameHeader() {
         else
             header += formatted("Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
     }
+    // A game played on from another position says where it starts, so other programs replay it.
+    if (gameState.setUpFen[0] != '\0') header += formatted("[SetUp \"1\"]\n[FEN \"%s\"]\n", gameState.setUpFen);
     writeRecordText(header);
     appState.recordGameOpen = 1;
 }
@@ -104,7 +109,15 @@ void writeUnfinishedMarker() {
     writeRecordText(" *\n\n\n");
 }
 
-void writeRecordLine() { writeRecordText(formatted("%s%-8s", gameState.movePrefix, gameState.moveText)); }
+void writeRecordLine() {
+    const GameState& g = gameState;
+    // Only a game set up with Black to move opens with Black's move: it goes on its own
+    // numbered line, "n... ", where White's moves begin theirs with "n. ". The move being
+    // written is the game's only remembered one when it is its first.
+    const bool blackOpens = g.movePrefix[0] == ' ' && moveHistory.size() <= 1;
+    const std::string prefix = blackOpens ? formatted("\n%3d... ", g.moveNumber) : std::string(g.movePrefix);
+    writeRecordText(formatted("%s%-8s", prefix.c_str(), g.moveText));
+}
 
 int64_t recordLength() {
     std::FILE* file = appState.recordFile;
@@ -115,7 +128,7 @@ int64_t recordLength() {
 
 void cutRecordBack(int64_t length) {
     std::FILE* file = appState.recordFile;
-    if (!file || length < 0) return;
+    if (!file || length < 0 || replayState.active) return;
     if (ftruncate(fileno(file), static_cast<off_t>(length)) != 0)
         std::fprintf(stderr, "\"%s\" could not be cut back to the moves that stand: %s\n", recordFileName,
                      std::strerror(errno));

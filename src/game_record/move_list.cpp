@@ -30,7 +30,11 @@ void appendMoveList(int16_t side) {
         std::snprintf(line, sizeof g.moveListWhite[0], "%3d. %-8.39s", g.moveNumber, g.moveText);
         dropTrailingLineFeeds(line);
     } else {
-        if (g.moveListRow < 0) return;  // Black never moves first
+        // A game set up with Black to move opens its first row with White's move left out.
+        if (g.moveListRow < 0) {
+            g.moveListRow = 0;
+            std::snprintf(g.moveListWhite[0], sizeof g.moveListWhite[0], "%3d. ...", g.moveNumber);
+        }
         char* line = g.moveListBlack[g.moveListRow];
         std::snprintf(line, sizeof g.moveListBlack[0], "%.39s", g.moveText);
         dropTrailingLineFeeds(line);

@@ -1,6 +1,7 @@
 #include "interaction/input_steps.h"
 #include "interaction/promotion_choice.h"
 #include "records/input_state.h"
+#include "records/replay_state.h"
 #include "records/view_state.h"
 #include "render/frame.h"
 #include "render/hit_boxes.h"
@@ -31,6 +32,10 @@ bool dispatchClick() {
     ViewState& v = viewState;
     const int menu = openMenu();
     if (menu >= 0) return runMenuCommand(menu, v.menuHoverItem);
+    if (replayState.chooserShown) {
+        clickReplayChooser();
+        return false;
+    }
     if (v.setupShown) {
         if (mouseIn(startButtonBox())) {
             startPlay();
@@ -48,6 +53,8 @@ bool dispatchClick() {
         }
         return false;
     }
+    // A replay's board takes no moves: only its buttons act.
+    if (clickReplayButtons() || replayState.active) return false;
     clickBoard();
     return false;
 }

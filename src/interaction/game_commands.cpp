@@ -7,6 +7,9 @@
 #include "game_record/game_record.h"
 #include "game_record/takeback.h"
 #include "records/game_state.h"
+#include "records/replay_state.h"
+#include "replay/replay_chooser.h"
+#include "replay/replay_steps.h"
 #include "records/view_state.h"
 
 void requestNewGame() {
@@ -14,6 +17,9 @@ void requestNewGame() {
     if (viewState.setupShown) return;
     stopSearch();
     writeUnfinishedMarker();
+    // A new game from a replay starts from the standard position, between the players from before.
+    endReplay();
+    closeReplayChooser();
     newGame();
 }
 
@@ -21,6 +27,8 @@ void requestTakeBack() {
     const ViewState& v = viewState;
     // Nothing to take back behind a card, in mid-glide or while the chooser waits for a piece.
     if (v.titleShown || v.setupShown || v.liveScene.pieceMoving || v.promotionPending || v.promotionShown) return;
+    // A replay steps back with its own keys; its moves are not the players' to take back.
+    if (replayState.active || replayState.chooserShown) return;
     const int count = movesToTakeBack();
     if (count == 0) return;
     // A search of the position being taken back must not hand its move over afterwards:

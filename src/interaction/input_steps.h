@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "render/hit_boxes.h"
+
 // The steps of updateInput, each in a file of its own, and the commands they share.
 
 // The mouse position; a middle drag pans and a right drag orbits with the pointer held still.
@@ -31,3 +33,12 @@ void cycleSidePlayer(int16_t side);
 void startPlay();
 // A click on the board with nothing else in the way: select, move or deselect.
 void clickBoard();
+
+// "Replay Game": the chooser card with the games of the record file.
+void requestReplayChooser();
+// A click on the chooser card: a row replays its game, the close button takes the card down.
+void clickReplayChooser();
+// The replay's keys and step buttons: one step each, while a replay shows and no card is up.
+void requestReplayStep(ReplayButton button);
+// The step button under the mouse acts; false when the mouse is over none.
+bool clickReplayButtons();

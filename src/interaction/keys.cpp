@@ -83,11 +83,26 @@ constexpr KeyBinding keyTable[] = {
     {0x5A, false, lower},          // Z
     {0x41, false, raise},          // A
 };
+struct ReplayKey {
+    uint8_t virtualKey;
+    ReplayButton button;
+};
+
+constexpr ReplayKey replayKeys[] = {
+    {0x22, ReplayButton::forward},       // Page Down
+    {0x21, ReplayButton::back},          // Page Up
+    {0x24, ReplayButton::start},         // Home
+    {0x23, ReplayButton::end},           // End
+    {0x50, ReplayButton::playFromHere},  // P
+};
 }  // namespace
 
 void applyKeys() {
     // Backspace acts once a press, not while held or repeated: each takeback is a decision.
     if (inputState.keyUnseen[0x08]) requestTakeBack();
+    // So are the replay's steps: Page Down, Page Up, Home, End, and P to play on from the move shown.
+    for (const ReplayKey& key : replayKeys)
+        if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);
     for (const KeyBinding& binding : keyTable) {
         if (!inputState.keyDown[binding.virtualKey]) continue;
         if (binding.waitsForKeyDelay && viewState.keyDelay != 0) continue;

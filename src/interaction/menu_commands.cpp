@@ -13,6 +13,7 @@ void run(MenuCommand command) {
     switch (command) {
     case MenuCommand::newGame: requestNewGame(); break;
     case MenuCommand::takeBack: requestTakeBack(); break;
+    case MenuCommand::replayGame: requestReplayChooser(); break;
     case MenuCommand::exitGame: requestExit(); break;
     case MenuCommand::toggleShadows: toggle(v.shadowsOn); break;
     case MenuCommand::toggleReflections: toggle(v.reflectionsOn); break;

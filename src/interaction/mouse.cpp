@@ -2,6 +2,8 @@
 #include "platform/cursor.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/replay_state.h"
+#include "replay/replay_chooser.h"
 #include "records/view_state.h"
 
 namespace {
@@ -41,6 +43,14 @@ void updateMousePosition() {
 }
 
 void applyWheel() {
+    // Over the chooser the wheel scrolls its list: a notch away from the user toward newer games.
+    if (replayState.chooserShown) {
+        const int notches = -inputState.wheelDelta / 120;
+        scrollReplayChooser(notches != 0 ? notches : (inputState.wheelDelta > 0 ? -1 : 1));
+        inputState.wheelDelta = 0;
+        inputState.wheelMoved = 0;
+        return;
+    }
     SceneState& scene = viewState.liveScene;
     // One notch of 120 is 8 units; away from the user moves the camera away.
     const int step = static_cast<int>(static_cast<float>(inputState.wheelDelta) * 0.06666667f);

@@ -15,6 +15,9 @@ struct GameState {
     int16_t computerLevel[3] = {0, 0, 2};    // 0..4, shown and recorded as level + 1
     int16_t gameNumber = 0;
     int16_t moveNumber = 0;
+    // The FEN of the position the game started from when it was not the standard start (a game
+    // played on from a replay); empty otherwise. The record's header carries it.
+    char setUpFen[100] = {};
     char capturedBy[3][16] = {};             // 15 letters, space-padded, NUL-terminated
     int16_t capturedCount[3] = {};
     int16_t inCheck[3] = {};

@@ -7,6 +7,7 @@
 
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/replay_state.h"
 #include "render/clock_text.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
@@ -179,6 +180,14 @@ OverlayInputs currentOverlayInputs() {
     std::memcpy(in.moveListWhite, g.moveListWhite, sizeof in.moveListWhite);
     std::memcpy(in.moveListBlack, g.moveListBlack, sizeof in.moveListBlack);
     in.startButtonHover = v.startButtonHover;
+    const ReplayState& r = replayState;
+    in.replayActive = r.active;
+    in.chooserShown = r.chooserShown;
+    in.chooserFirstRow = r.firstRow;
+    in.chooserHoverRow = r.hoverRow;
+    in.chooserCloseHover = r.closeHover;
+    in.replayButtonHover = r.buttonHover;
+    in.replayGeneration = r.generation;
     in.uiScale = v.uiScale;
     in.menuBarLeft = v.menuBarLeft;
     in.menuBarTop = v.menuBarTop;

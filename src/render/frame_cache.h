@@ -54,6 +54,10 @@ struct OverlayInputs {
     int16_t computerLevel[2] = {};
     int16_t sideButtonHover[2] = {};
     int16_t startButtonHover = 0;
+    // The replay's chooser and step buttons; generation stands for their texts.
+    int16_t replayActive = 0, chooserShown = 0, chooserFirstRow = 0, chooserHoverRow = -1, chooserCloseHover = 0;
+    int16_t replayButtonHover = -1;
+    uint32_t replayGeneration = 0;
     float uiScale = 0, menuBarLeft = 0, menuBarTop = 0;
     float setupPanelX = 0, setupPanelY = 0, setupShadowX = 0, setupShadowY = 0;
     float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;

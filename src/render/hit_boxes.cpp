@@ -44,6 +44,35 @@ HitBox startButtonBox() {
     return cardToScreen({b.left + startButtonX, b.top + startButtonY, b.right + startButtonX, b.bottom + startButtonY});
 }
 
+LayoutRect replayRowRect(int row) {
+    const float top = replayFirstRowTop - replayRowPitch * static_cast<float>(row);
+    return {replayCardRect.left + 8, top, replayCardRect.right - 8, top - replayRowPitch};
+}
+
+float infoWindowsBottom() {
+    // The stack's top meets the bar's bottom edge; each window shown adds its height, and the
+    // bottom piece closes the stack.
+    const ViewState& v = viewState;
+    if (v.clockOn != 1 && v.capturesOn != 1 && v.movesOn != 1) return -menuBarHeight;
+    float bottom = -menuBarHeight - infoBottomPieceHeight;
+    if (v.clockOn == 1) bottom -= infoWindowHeights[0];
+    if (v.capturesOn == 1) bottom -= infoWindowHeights[1];
+    if (v.movesOn == 1) bottom -= infoWindowHeights[2];
+    return bottom;
+}
+
+LayoutRect replayButtonRect(int button) {
+    const float top = infoWindowsBottom() - 8;
+    if (button == static_cast<int>(ReplayButton::playFromHere)) return {766, top - 32, 1018, top - 58};
+    const float left = 766 + 64 * static_cast<float>(button);
+    return {left, top, left + 58, top - 26};
+}
+
+HitBox replayRowBox(int row) { return cardToScreen(replayRowRect(row)); }
+HitBox replayCloseBox() { return cardToScreen(replayCloseRect); }
+HitBox replayCardBox() { return cardToScreen(replayCardRect); }
+HitBox replayButtonBox(int button) { return barToScreen(replayButtonRect(button)); }
+
 bool contains(const HitBox& box, float x, float y) {
     return x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;
 }

@@ -25,6 +25,11 @@ constexpr float menuItemPitch = 26;     // the next item panel covers the rest o
 constexpr float menuItemWidth = 250;    // the panel's body; its shadow lies to the right
 constexpr float menuItemBodyHeight = 28;
 
+// The information windows stacked under the bar's right end: clock, captures, moves, each moving
+// the ones below it down by its height, and the bottom piece that closes the stack.
+constexpr float infoWindowHeights[3] = {41.5f, 98.3f, 98.3f};
+constexpr float infoBottomPieceHeight = 9;
+
 // The card's player buttons and start button, relative to the card's anchor.
 constexpr float playerButtonDown = 31;      // both buttons' anchors below the card's
 constexpr float side2ButtonRight = 140.5f;  // side 2's anchor right of side 1's
@@ -32,6 +37,18 @@ constexpr LayoutRect playerButtonRect{40, -40, 118, -118};
 constexpr float playerDescriptionDown = 87;  // the description's anchor below its button's
 constexpr float startButtonX = 65.5f, startButtonY = -242;
 constexpr LayoutRect startButtonRect{0, 0, 165, -20.5f};
+
+// The replay chooser card, in card space but wider and taller than the new-game card, centred on
+// the same point: its title band, the list's caption line and rows, and the close button.
+constexpr LayoutRect replayCardRect{-150, 60, 450, -360};
+constexpr float replayCardBandBottom = 30;
+constexpr float replayCaptionY = 12;       // the captions' baseline
+constexpr float replayFirstRowTop = 6, replayRowPitch = 22;
+constexpr LayoutRect replayCloseRect{340, -320, 440, -346};
+// The step buttons under the information windows (bar space): start, back, forward, end in a
+// row, "Play From Here" under them, and the line that tells the move shown.
+enum class ReplayButton : int16_t { start = 0, back = 1, forward = 2, end = 3, playFromHere = 4 };
+constexpr int replayButtonCount = 5;
 
 LayoutRect menuTitleRect(int menu);
 // The part of an item's panel that shows: the next item covers all but menuItemPitch of it.
@@ -45,6 +62,17 @@ HitBox menuTitleBox(int menu);
 HitBox menuItemBox(int menu, int item);
 HitBox sideButtonBox(int side);  // side 1 or 2
 HitBox startButtonBox();
+
+// A row of the chooser's list (0 the top row shown), and the step buttons.
+LayoutRect replayRowRect(int row);
+// Bar units: the bottom of the information windows as they are shown (the bar's bottom edge
+// when none is), which the step buttons hang under.
+float infoWindowsBottom();
+LayoutRect replayButtonRect(int button);
+HitBox replayRowBox(int row);
+HitBox replayCloseBox();
+HitBox replayCardBox();
+HitBox replayButtonBox(int button);
 
 bool contains(const HitBox& box, float x, float y);
 // The same test at the current mouse position.

@@ -2,10 +2,12 @@
 
 #include "chess/position.h"
 #include "records/game_state.h"
+#include "records/replay_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
 #include "render/pick.h"
+#include "replay/replay_chooser.h"
 
 namespace {
 bool anyMenuOpen() { return viewState.menuOpen[0] || viewState.menuOpen[1] || viewState.menuOpen[2]; }
@@ -54,11 +56,42 @@ void hoverSetupCard() {
     }
 }
 
+void hoverReplayChooser() {
+    ReplayState& r = replayState;
+    r.hoverRow = -1;
+    r.closeHover = 0;
+    for (int row = 0; row < replayChooserRows && r.firstRow + row < static_cast<int>(r.games.size()); ++row) {
+        if (!mouseIn(replayRowBox(row))) continue;
+        viewState.pointerOverActive = 1;
+        r.hoverRow = static_cast<int16_t>(row);
+    }
+    if (mouseIn(replayCloseBox())) {
+        viewState.pointerOverActive = 1;
+        r.closeHover = 1;
+    }
+}
+
+void hoverReplayButtons() {
+    ReplayState& r = replayState;
+    r.buttonHover = -1;
+    if (!r.active || r.chooserShown || viewState.setupShown) return;
+    for (int button = 0; button < replayButtonCount; ++button) {
+        if (!mouseIn(replayButtonBox(button))) continue;
+        viewState.pointerOverActive = 1;
+        r.buttonHover = static_cast<int16_t>(button);
+    }
+}
+
 }  // namespace
 
 void updatePanelHover() {
     hoverMenus();
+    if (replayState.chooserShown) {
+        hoverReplayChooser();
+        return;
+    }
     if (viewState.setupShown == 1) hoverSetupCard();
+    hoverReplayButtons();
 }
 
 namespace {
@@ -76,10 +109,12 @@ void hoverBoard() {
 void updateHover() {
     ViewState& v = viewState;
     // Squares are picked only for a human on the move and while nothing glides.
-    const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman;
+    // A replay's board and a card over it take no moves.
+    const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman &&
+                             !replayState.active && !replayState.chooserShown;
     v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
     updatePanelHover();
-    if (v.setupShown == 1) return;
+    if (v.setupShown == 1 || replayState.chooserShown) return;
     if (v.promotionShown == 1) {
         if (v.pickedSquare >= 1 && v.pickedSquare <= 4) v.pointerOverActive = 1;
     } else {

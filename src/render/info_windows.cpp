@@ -4,6 +4,7 @@
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/clock_text.h"
+#include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
 #include "render/overlay_parts.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // How far each present window moves the ones below it, in bar units.
-constexpr float windowStep[clockPanelCount] = {41.5f, 98.3f, 98.3f, 0};
+constexpr float windowStep[clockPanelCount] = {infoWindowHeights[0], infoWindowHeights[1], infoWindowHeights[2], 0};
 
 // The present windows stacked downward, ending with the bottom piece.
 void drawWindowStack(Ms3dModel* const (&models)[clockPanelCount]) {

@@ -9,6 +9,7 @@
 enum class MenuCommand : int16_t {
     newGame,
     takeBack,
+    replayGame,
     exitGame,
     toggleShadows,
     toggleReflections,

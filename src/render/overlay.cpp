@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/replay_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame.h"
@@ -60,6 +62,16 @@ void drawTitleBar() {
     drawSlot(titleBarModel);
 }
 
+// The reader names a game by its number and tags, then the move that failed; the bar has room
+// for the number and the move: "Game 3 (White "A", ...): move 12... Nf3: ..." -> "Game 3: move 12... Nf3: ...".
+std::string shortReplayNote(const std::string& note) {
+    const size_t open = note.find(" (");
+    const size_t close = note.find("): ");
+    if (note.rfind("Game ", 0) != 0 || open == std::string::npos || close == std::string::npos || close < open)
+        return note;
+    return note.substr(0, open) + note.substr(close + 1);
+}
+
 void drawStatusLabels() {
     const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
     const char* const texts[2] = {labels.side1, labels.side2};
@@ -67,6 +79,10 @@ void drawStatusLabels() {
         if (texts[side]) printBarText(statusLabelX[side], -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
     // Between the menu titles and the labels, smaller than either.
     if (const char* note = recordNote()) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
+    // Why a replayed game stops early; the full line also went to stderr.
+    if (replayState.active && !replayState.note.empty())
+        printBarText(390, -26, fittedText(shortReplayNote(replayState.note), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
+                     true);
 }
 
 void printMenuItems(int m) {
@@ -189,7 +205,9 @@ void drawOverlayPanels() {
     if (viewState.titleShown == 0) {
         drawMenuBar();
         drawInfoWindows();
+        if (replayState.active) drawReplayButtons();
         if (viewState.setupShown == 1) drawSetupCard();
+        if (replayState.chooserShown) drawReplayChooser();
     } else {
         drawOpeningCard();
     }

@@ -111,3 +111,10 @@ double textWidth(const char* text, float scaleX) {
     }
     return width * scaleX;
 }
+
+std::string fittedText(const std::string& text, double width, float scaleX) {
+    if (textWidth(text.c_str(), scaleX) <= width) return text;
+    std::string cut = text;
+    while (!cut.empty() && textWidth((cut + "...").c_str(), scaleX) > width) cut.pop_back();
+    return cut + "...";
+}

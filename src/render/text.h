@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Text on the 640 x 480 virtual screen; (x, y) is the lower-left corner of the first glyph,
 // y counted down from the top. Draws a mask pass with sheet 0 and, when colourFont is 1 or
@@ -19,6 +20,8 @@ struct TextPlace {
 void printTextAt(const TextPlace& at, double shadowDx, double shadowDy, const char* text, int32_t colourFont);
 // The advance of a text in glyph-quad units times scaleX (0 before the fonts are measured).
 double textWidth(const char* text, float scaleX);
+// The text cut to fit width units at scaleX, "..." marking the cut.
+std::string fittedText(const std::string& text, double width, float scaleX);
 // Multiplies the frame by the sheet's colours; leaves a white material, blending off, depth
 // test on and the blend function (GL_SRC_ALPHA, GL_ONE).
 void printMaskPass(int32_t x, int32_t y, const char* text, int32_t font, int32_t glyphSet, float scaleX, float scaleY);

@@ -1,3 +1,11 @@
+#include "shell/replay_option.h"
 #include "shell/startup.h"
 
-int main() { return runGame(); }
+int main(int argc, char** argv) {
+    bool replay = false;
+    PgnGame game;
+    // Arguments are checked before any window opens, so a bad one costs no start-up.
+    const int status = readReplayOption(argc, argv, replay, game);
+    if (status >= 0) return status;
+    return runGame(replay ? &game : nullptr);
+}

@@ -18,6 +18,8 @@
 #include "platform/random.h"
 #include "render/view_layout.h"
 #include "records/app_state.h"
+#include "records/view_state.h"
+#include "replay/replay_steps.h"
 #include "shell/asset_catalogue.h"
 #include "shell/frame_log.h"
 #include "shell/main_loop.h"
@@ -99,7 +101,7 @@ bool startDisplay(const char* title) {
     return true;
 }
 
-int runGame() {
+int runGame(const PgnGame* replay) {
     // 1. Flags, the tick's time base and the cursor anchor.
     appState.quitRequested = 0;
     appState.ready = 0;
@@ -136,8 +138,12 @@ int runGame() {
             loadSample(name, appState.packFile, appState.packDirectory, appState.packEntryCount);
     }
 
-    // 8. The first game.
+    // 8. The first game, or the game to replay.
     newGame();
+    if (replay) {
+        startReplay(*replay);
+        viewState.titleShown = 0;
+    }
 
     // 9. The textures of every model.
     loadCatalogueTextures();

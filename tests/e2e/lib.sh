@@ -72,8 +72,9 @@ open(path, "wb").write(struct.pack("<BBIII", sound, full, res, depth, refresh))
 PY
 }
 
+# start_game [ARGS...]: the game in the working folder, with its command-line arguments.
 start_game() {
-  (cd "$E2E_WORK" && exec ./orvane >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt") &
+  (cd "$E2E_WORK" && exec ./orvane "$@" >"$E2E_WORK/stdout.txt" 2>"$E2E_WORK/stderr.txt") &
   GAME_PID=$!
   E2E_PIDS+=($GAME_PID)
 }

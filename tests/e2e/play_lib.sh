@@ -12,13 +12,15 @@ X_INPUT="$BUILD/tests/support/x_input"
 # One line per frame the game shows: "START END FADE", the steady clock in nanoseconds.
 FRAME_LOG="$E2E_WORK/frames.log"
 
-# start_play SOUND: a fresh game folder and the game running in a window; sets WIN.
+# start_play SOUND [ARGS...]: a fresh game folder and the game running in a window, started
+# with ARGS; sets WIN.
 start_play() {
   prepare_game_folder
   write_settings "$E2E_WORK/ZKT.cfg" "$1" 0 0 1 7   # windowed 640x480, 32 bits, driver refresh
   export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw"
   export ORVANE_FRAME_LOG="$FRAME_LOG"
-  start_game
+  shift
+  start_game "$@"
   WIN="$(game_window "at start")"
   # The opening card is drawn once the assets are loaded and the fade has begun.
   local black
@@ -47,6 +49,19 @@ region_sum() {
   import -window "$WIN" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -c1-32
 }
 window_sum() { region_sum 0 0 "$PLAY_W" "$PLAY_H"; }
+
+# flat_board: sets BX BY BW BH to the board's picture in the flat view, from the outer corner
+# of a8 to that of h1; board_sum is its checksum. park rests the pointer off the board, over
+# the empty lower left corner, while pictures are taken.
+flat_board() {
+  local a8x a8y h1x h1y half
+  read -r a8x a8y <<<"$(point flat a8)"
+  read -r h1x h1y <<<"$(point flat h1)"
+  half=$(((h1x - a8x) / 14))
+  BX=$((a8x - half)) BY=$((a8y - half)) BW=$((h1x - a8x + 2 * half)) BH=$((h1y - a8y + 2 * half))
+}
+board_sum() { region_sum "$BX" "$BY" "$BW" "$BH"; }
+park() { move_to 20 $((PLAY_H - 20)); }
 
 # wait_picture_not SUM X Y W H SECONDS: until that region's checksum differs from SUM.
 wait_picture_not() {

@@ -10,6 +10,10 @@ layout of a screen that size.
   screen_point.py W H item MENU ITEM    (the item's box centre)
   screen_point.py W H label MENU ITEM   (on the item's printed text)
   screen_point.py W H side1|side2|start
+  screen_point.py W H replayrow ROW     ROW: 0 the top row of the replay chooser's list
+  screen_point.py W H replayclose       the chooser's close button
+  screen_point.py W H replaybutton B    B: 0 start, 1 back, 2 forward, 3 end, 4 play from here
+                                        (under the information windows, all three shown)
 """
 import math
 import sys
@@ -79,6 +83,20 @@ def layout_point(width, height, what, args):
     elif what in ("side1", "side2"):
         offset = 140.5 if what == "side2" else 0
         x, y = card_x + (offset + 79) * s, card_y - 110 * s
+    elif what == "replayrow":
+        # Rows 22 units apart from 6 units above the card's anchor, spanning the wide card.
+        x, y = card_x + 150 * s, card_y + (6 - 22 * int(args[0]) - 11) * s
+    elif what == "replayclose":
+        x, y = card_x + 390 * s, card_y - 333 * s
+    elif what == "replaybutton":
+        # Under the windows' stack: bar bottom 32, clock 41.5, captures and moves 98.3 each, the
+        # bottom piece 9, a gap of 8; four 58-unit buttons 64 apart, "Play From Here" under them.
+        b = int(args[0])
+        top = 32 + 9 + 41.5 + 98.3 + 98.3 + 8
+        if b == 4:
+            x, y = 892 * s, height - (top + 45) * s
+        else:
+            x, y = (795 + 64 * b) * s, height - (top + 13) * s
     else:  # start
         x, y = card_x + (65.5 + 82.5) * s, card_y - (242 + 10.25) * s
     return round(x), round(height - y)
@@ -86,7 +104,7 @@ def layout_point(width, height, what, args):
 
 def main():
     width, height, view = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-    if view in ("title", "item", "label", "side1", "side2", "start"):
+    if view in ("title", "item", "label", "side1", "side2", "start", "replayrow", "replayclose", "replaybutton"):
         print(*layout_point(width, height, view, sys.argv[4:]))
         return
     what = sys.argv[4]

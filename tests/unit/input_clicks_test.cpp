@@ -126,7 +126,9 @@ TEST_F(Clicks, MenuCommands) {
          [] { return gameState.board[sq("e2")] == 'p' && gameState.sideToMove == sideWhite; }, false},
         {"Take Back before the first move does nothing", gameMenu, 1, [] { viewState.setupShown = 0; },
          [] { return gameState.sideToMove == sideWhite && viewState.fadingOut == 0; }, false},
-        {"Exit", gameMenu, 2, [] {}, [] { return viewState.fadingOut == 1; }, false},
+        {"Replay Game opens the card of the record's games", gameMenu, 2, [] {},
+         [] { return replayState.chooserShown == 1 && gameState.gameNumber == 1; }, false},
+        {"Exit", gameMenu, 3, [] {}, [] { return viewState.fadingOut == 1; }, false},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -14,6 +14,7 @@
 #include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/replay_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
@@ -74,6 +75,7 @@ protected:
         appState.screenHeight = 768;
         appState.ready = 1;
         inputState = InputState{};
+        replayState = ReplayState{};
         resetSoundTable();
         gameState.playerType[1] = 1;
         gameState.playerType[2] = 2;

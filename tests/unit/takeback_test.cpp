@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "records/move_history.h"
 #include "unit/chess_test_support.h"
+#include "unit/scratch_folder.h"
 
 namespace {
 // Everything a move may change that the player sees or the rules read next.
@@ -88,8 +89,14 @@ std::string recordText() {
     return text;
 }
 
+// Each test in a folder of its own: the test programs run their cases side by side, and the
+// record's name is the same in all of them.
 class TakebackTest : public ::testing::Test {
 protected:
+    TakebackTest() { folder.enter("takeback_test"); }
+    ~TakebackTest() override { folder.leave(); }
+    ScratchFolder folder;
+
     void SetUp() override { startGame(); }
     void TearDown() override { closeRecord(); }
 

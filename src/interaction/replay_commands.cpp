@@ -1,0 +1,68 @@
+// The replay's commands: the chooser card, the steps through the game and playing on.
+#include <cstdio>
+
+#include "assets/sound.h"
+#include "game_record/game_record.h"
+#include "interaction/input_steps.h"
+#include "platform/random.h"
+#include "player/search_thread.h"
+#include "records/app_state.h"
+#include "records/replay_state.h"
+#include "records/view_state.h"
+#include "render/hit_boxes.h"
+#include "replay/replay_chooser.h"
+#include "replay/replay_steps.h"
+
+namespace {
+void chooseListedGame(int entry) {
+    PgnGame game;
+    if (!readListedGame(entry, game)) return;
+    stopSearch();
+    // The game in play ends here as a new game would end it; a replay records nothing.
+    writeUnfinishedMarker();
+    startReplay(game);
+    if (!game.error.empty()) std::fprintf(stderr, "%s\n", game.error.c_str());
+}
+}  // namespace
+
+void requestReplayChooser() {
+    if (viewState.titleShown) return;
+    openReplayChooser(recordFileName);
+}
+
+void clickReplayChooser() {
+    ReplayState& r = replayState;
+    if (mouseIn(replayCloseBox())) {
+        closeReplayChooser();
+        return;
+    }
+    for (int row = 0; row < replayChooserRows; ++row)
+        if (mouseIn(replayRowBox(row))) {
+            chooseListedGame(r.firstRow + row);
+            return;
+        }
+}
+
+void requestReplayStep(ReplayButton button) {
+    const ViewState& v = viewState;
+    if (!replayState.active || replayState.chooserShown || v.setupShown || v.titleShown) return;
+    switch (button) {
+    case ReplayButton::start: replayToStart(); break;
+    case ReplayButton::back:
+        if (replayBack()) playSample(static_cast<int16_t>(soundMovePiece + randomChoice(3)), 0, -1, -1, 0, -1);
+        break;
+    case ReplayButton::forward: replayForward(); break;
+    case ReplayButton::end: replayToEnd(); break;
+    case ReplayButton::playFromHere: playFromHere(); break;
+    }
+}
+
+bool clickReplayButtons() {
+    if (!replayState.active) return false;
+    for (int button = 0; button < replayButtonCount; ++button)
+        if (mouseIn(replayButtonBox(button))) {
+            requestReplayStep(static_cast<ReplayButton>(button));
+            return true;
+        }
+    return false;
+}

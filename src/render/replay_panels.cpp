@@ -1,0 +1,165 @@
+// The replay's panels: the chooser card that lists a file's games, and the step buttons under
+// the information windows. Flat shapes in the colours of the new-game card and the windows,
+// drawn straight in GL over the overlay; their click boxes are the same rectangles.
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "records/replay_state.h"
+#include "records/view_state.h"
+#include "render/hit_boxes.h"
+#include "render/model_slots.h"
+#include "render/overlay_parts.h"
+#include "render/text.h"
+#include "replay/replay_chooser.h"
+
+namespace {
+struct Rgb {
+    float r, g, b;
+};
+constexpr Rgb rgb255(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
+
+constexpr Rgb cardTop = rgb255(253, 253, 251), cardBottom = rgb255(236, 238, 243);
+constexpr Rgb bandTop = rgb255(74, 96, 150), bandBottom = rgb255(40, 56, 104);
+constexpr Rgb cardBorder = rgb255(110, 120, 146);
+constexpr Rgb rowLit = rgb255(206, 218, 242), rowStripe = rgb255(244, 245, 249);
+constexpr Rgb buttonTop = rgb255(248, 247, 243), buttonBottom = rgb255(222, 224, 232);
+constexpr Rgb buttonLitTop = rgb255(214, 226, 250), buttonLitBottom = rgb255(176, 194, 236);
+constexpr Rgb playTop = rgb255(92, 160, 98), playBottom = rgb255(40, 104, 54);
+constexpr Rgb playLitTop = rgb255(126, 206, 122), playLitBottom = rgb255(58, 150, 70);
+
+constexpr float rowTextSize = 0.62f, captionTextSize = 0.62f, titleTextSize = 0.92f;
+
+// A box of the screen filled with a vertical gradient and outlined, in overlay space.
+void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBegin(GL_QUADS);
+    glColor3f(bottom.r, bottom.g, bottom.b);
+    glVertex2f(b.left, b.bottom);
+    glVertex2f(b.right, b.bottom);
+    glColor3f(top.r, top.g, top.b);
+    glVertex2f(b.right, b.top);
+    glVertex2f(b.left, b.top);
+    glEnd();
+    if (border) {
+        glColor3f(border->r, border->g, border->b);
+        glLineWidth(1);
+        glBegin(GL_LINE_LOOP);
+        glVertex2f(b.left + 0.5f, b.bottom + 0.5f);
+        glVertex2f(b.right - 0.5f, b.bottom + 0.5f);
+        glVertex2f(b.right - 0.5f, b.top - 0.5f);
+        glVertex2f(b.left + 0.5f, b.top - 0.5f);
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+// Card units to the bar units printBarText takes.
+void printCardText(float x, float y, const char* text, int32_t colourFont, float size, bool shadow = false) {
+    const ViewState& v = viewState;
+    const float barX = (v.setupPanelX - v.menuBarLeft) / v.uiScale + x;
+    const float barY = (v.setupPanelY - v.menuBarTop) / v.uiScale + y;
+    printBarText(barX, barY, text, colourFont, size, size, shadow, true);
+}
+
+// Our record's dates are written as "Thu Mar 05 09:07:03 2026": the list shows "2026 Mar 05".
+std::string listedDate(const std::string& date) {
+    if (date.size() == 24 && date[3] == ' ' && date[7] == ' ' && date[10] == ' ' && date[19] == ' ')
+        return date.substr(20, 4) + " " + date.substr(4, 6);
+    return date;
+}
+
+// Column left edges and widths in card units.
+constexpr float columnX[6] = {-136, -100, 16, 142, 268, 330};
+constexpr float columnWidth[6] = {34, 112, 122, 122, 58, 110};
+
+void drawChooserRow(int row, const PgnSummary& game) {
+    const LayoutRect r = replayRowRect(row);
+    if (replayState.hoverRow == row)
+        fillBox(cardToScreen(r), rowLit, rowLit, nullptr);
+    else if (row % 2 == 1)
+        fillBox(cardToScreen(r), rowStripe, rowStripe, nullptr);
+    char number[16], moves[16];
+    std::snprintf(number, sizeof number, "%d", game.number);
+    std::snprintf(moves, sizeof moves, "%d", (game.moveCount + 1) / 2);
+    const std::string cells[6] = {number, listedDate(game.date), game.white, game.black,
+                                  game.result.empty() ? "*" : game.result, moves};
+    const float y = r.bottom + 5.5f;
+    for (int column = 0; column < 6; ++column)
+        printCardText(columnX[column], y, fittedText(cells[column], columnWidth[column], rowTextSize).c_str(), 0,
+                      rowTextSize);
+}
+}  // namespace
+
+void drawReplayChooser() {
+    const ViewState& v = viewState;
+    const ReplayState& r = replayState;
+    const float s = v.uiScale;
+    const HitBox card = replayCardBox();
+    // The new-game card's soft shadow, stretched to this card.
+    glPushMatrix();
+    glTranslatef(card.left + 10 * s, card.top - 10 * s, 0);
+    glScalef((card.right - card.left) / v.setupModelSize, (card.top - card.bottom) / v.setupModelSize, 0);
+    drawSlot(gameSelectShadowModel);
+    glPopMatrix();
+
+    fillBox(card, cardTop, cardBottom, &cardBorder);
+    const LayoutRect& c = replayCardRect;
+    fillBox(cardToScreen({c.left, c.top, c.right, replayCardBandBottom}), bandTop, bandBottom, &cardBorder);
+    const char* title = "Replay a Game";
+    printCardText(150 - static_cast<float>(textWidth(title, titleTextSize)) / 2, replayCardBandBottom + 6, title, 1,
+                  titleTextSize, true);
+
+    static const char* const captions[6] = {"No.", "Date", "White", "Black", "Result", "Moves"};
+    for (int column = 0; column < 6; ++column)
+        printCardText(columnX[column], replayCaptionY, captions[column], 2, captionTextSize);
+
+    if (r.games.empty()) {
+        printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage, 576, rowTextSize).c_str(), 0,
+                      rowTextSize);
+    } else {
+        for (int row = 0; row < replayChooserRows; ++row) {
+            const size_t entry = static_cast<size_t>(r.firstRow + row);
+            if (entry >= r.games.size()) break;
+            drawChooserRow(row, r.games[entry]);
+        }
+        char shown[96];
+        const int last = std::min(static_cast<int>(r.games.size()), r.firstRow + replayChooserRows);
+        std::snprintf(shown, sizeof shown, "Games %d-%d of %zu, newest first. Wheel to scroll, click to replay.",
+                      r.firstRow + 1, last, r.games.size());
+        printCardText(-136, replayCloseRect.bottom + 6, fittedText(shown, 466, rowTextSize).c_str(), 2, rowTextSize);
+    }
+
+    const HitBox close = replayCloseBox();
+    fillBox(close, r.closeHover ? buttonLitTop : buttonTop, r.closeHover ? buttonLitBottom : buttonBottom, &cardBorder);
+    const char* closeLabel = "Close";
+    printCardText((replayCloseRect.left + replayCloseRect.right - static_cast<float>(textWidth(closeLabel, rowTextSize))) / 2,
+                  replayCloseRect.bottom + 5, closeLabel, 0, rowTextSize);
+}
+
+void drawReplayButtons() {
+    const ReplayState& r = replayState;
+    static const char* const labels[replayButtonCount] = {"|<", "<", ">", ">|", "Play From Here"};
+    for (int button = 0; button < replayButtonCount; ++button) {
+        const bool lit = r.buttonHover == button;
+        const bool play = button == static_cast<int>(ReplayButton::playFromHere);
+        const Rgb top = play ? (lit ? playLitTop : playTop) : (lit ? buttonLitTop : buttonTop);
+        const Rgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
+        const LayoutRect rect = replayButtonRect(button);
+        fillBox(barToScreen(rect), top, bottom, &cardBorder);
+        const float width = static_cast<float>(textWidth(labels[button], 0.7f));
+        printBarText((rect.left + rect.right - width) / 2, rect.bottom + 6, labels[button], play ? 1 : 0, 0.7f, 0.7f,
+                     play, true);
+    }
+    char shown[48];
+    std::snprintf(shown, sizeof shown, "Replay: half-move %d of %zu", r.plyShown, r.game.moves.size());
+    const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere));
+    // Light with a shadow, like the green button's label: it stands on the dark backdrop.
+    printBarText(play.left, play.bottom - 20, shown, 1, 0.7f, 0.7f, true, true);
+}
