@@ -12,7 +12,6 @@
 
 #include "records/game_state.h"
 #include "records/move_history.h"
-#include "records/replay_state.h"
 #include "platform/calendar_time.h"
 #include "records/app_state.h"
 
@@ -33,7 +32,7 @@ void reportRecordFailure(const char* reason) {
 void writeRecordText(const std::string& text) {
     std::FILE* file = appState.recordFile;
     // A game being replayed was played before: it is not played again into the record.
-    if (!file || appState.recordFailed || replayState.active) return;
+    if (!file || appState.recordFailed || appState.replaying) return;
     const int fd = fileno(file);
     struct stat status;
     if (fd < 0 || fstat(fd, &status) != 0) {
@@ -128,7 +127,7 @@ int64_t recordLength() {
 
 void cutRecordBack(int64_t length) {
     std::FILE* file = appState.recordFile;
-    if (!file || length < 0 || replayState.active) return;
+    if (!file || length < 0 || appState.replaying) return;
     if (ftruncate(fileno(file), static_cast<off_t>(length)) != 0)
         std::fprintf(stderr, "\"%s\" could not be cut back to the moves that stand: %s\n", recordFileName,
                      std::strerror(errno));

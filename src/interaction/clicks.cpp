@@ -1,11 +1,12 @@
 #include "interaction/input_steps.h"
 #include "interaction/promotion_choice.h"
+#include "records/app_state.h"
 #include "records/input_state.h"
-#include "records/replay_state.h"
 #include "records/view_state.h"
 #include "render/frame.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
+#include "replay/replay_state.h"
 
 namespace {
 int openMenu() {
@@ -54,7 +55,7 @@ bool dispatchClick() {
         return false;
     }
     // A replay's board takes no moves: only its buttons act.
-    if (clickReplayButtons() || replayState.active) return false;
+    if (clickReplayButtons() || appState.replaying) return false;
     clickBoard();
     return false;
 }

@@ -1,16 +1,17 @@
 // The Game menu's commands and the new-game card's player pictures and start button.
 #include "assets/sound.h"
 #include "chess/new_game.h"
+#include "game_record/game_record.h"
+#include "game_record/takeback.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
 #include "player/search_thread.h"
-#include "game_record/game_record.h"
-#include "game_record/takeback.h"
+#include "records/app_state.h"
 #include "records/game_state.h"
-#include "records/replay_state.h"
-#include "replay/replay_chooser.h"
-#include "replay/replay_steps.h"
 #include "records/view_state.h"
+#include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
+#include "replay/replay_steps.h"
 
 void requestNewGame() {
     // The card of a new game is already up: nothing to start afresh.
@@ -28,7 +29,7 @@ void requestTakeBack() {
     // Nothing to take back behind a card, in mid-glide or while the chooser waits for a piece.
     if (v.titleShown || v.setupShown || v.liveScene.pieceMoving || v.promotionPending || v.promotionShown) return;
     // A replay steps back with its own keys; its moves are not the players' to take back.
-    if (replayState.active || replayState.chooserShown) return;
+    if (appState.replaying || replayState.chooserShown) return;
     const int count = movesToTakeBack();
     if (count == 0) return;
     // A search of the position being taken back must not hand its move over afterwards:

@@ -2,9 +2,9 @@
 #include "platform/cursor.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
-#include "records/replay_state.h"
-#include "replay/replay_chooser.h"
 #include "records/view_state.h"
+#include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
 
 namespace {
 float clampFloat(float value, float low, float high) { return value < low ? low : value > high ? high : value; }

@@ -7,10 +7,10 @@
 #include "platform/random.h"
 #include "player/search_thread.h"
 #include "records/app_state.h"
-#include "records/replay_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
 #include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
 #include "replay/replay_steps.h"
 
 namespace {
@@ -45,7 +45,7 @@ void clickReplayChooser() {
 
 void requestReplayStep(ReplayButton button) {
     const ViewState& v = viewState;
-    if (!replayState.active || replayState.chooserShown || v.setupShown || v.titleShown) return;
+    if (!appState.replaying || replayState.chooserShown || v.setupShown || v.titleShown) return;
     switch (button) {
     case ReplayButton::start: replayToStart(); break;
     case ReplayButton::back:
@@ -58,7 +58,7 @@ void requestReplayStep(ReplayButton button) {
 }
 
 bool clickReplayButtons() {
-    if (!replayState.active) return false;
+    if (!appState.replaying) return false;
     for (int button = 0; button < replayButtonCount; ++button)
         if (mouseIn(replayButtonBox(button))) {
             requestReplayStep(static_cast<ReplayButton>(button));

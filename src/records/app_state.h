@@ -22,7 +22,8 @@ struct AppState {
     uint32_t packEntryCount = 0;
     std::FILE* recordFile = nullptr;  // "GamesPlayed.PGN"; null when it could not be opened
     uint8_t recordGameOpen = 0;       // the record holds a game's header but not yet its end
-    uint8_t recordFailed = 0;         // the record could not be opened or written: nothing more is written
+    uint8_t recordFailed = 0;
+    uint8_t replaying = 0;            // a game from a file is on the board: nothing is recorded         // the record could not be opened or written: nothing more is written
     uint32_t timerId = 0;             // non-zero while the tick runs
     int16_t timerPeriodMs = 4;
 };

@@ -4,7 +4,6 @@
 #include "records/game_state.h"
 #include "records/input_state.h"
 #include "records/move_history.h"
-#include "records/replay_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 
@@ -14,4 +13,3 @@ ViewState viewState;
 GameState gameState;
 SearchHandOver searchHandOver;
 std::vector<MoveSnapshot> moveHistory;
-ReplayState replayState;

@@ -8,13 +8,13 @@
 #include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
-#include "records/replay_state.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
+#include "render/frame_cache.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
 #include "render/pick.h"
-#include "render/frame_cache.h"
+#include "replay/replay_state.h"
 
 namespace {
 constexpr float boardShadowDrop = 2.0f;
@@ -31,7 +31,7 @@ void finishGlideIfArrived() {
     ViewState& v = viewState;
     v.liveScene.pieceMoving = 0;
     // A replayed game's clocks show the file's times and never run.
-    v.clockRunning = replayState.active ? 0 : 1;
+    v.clockRunning = appState.replaying ? 0 : 1;
     const float pan = v.mouseX * 200.0f / static_cast<float>(appState.screenWidth) - 100.0f;
     playSample(static_cast<int16_t>(v.moveSound), 0, -1, -1, static_cast<int16_t>(pan), -1);
     for (int square = 0; square < 64; ++square) v.displayBoard[square] = gameState.board[static_cast<size_t>(square)];
@@ -39,7 +39,7 @@ void finishGlideIfArrived() {
     if (v.promotionPending == 1) {
         v.promotionShown = 1;
         v.promotionPending = 0;
-    } else if (!replayState.active && gameState.gameOver == 0 &&
+    } else if (!appState.replaying && gameState.gameOver == 0 &&
                gameState.playerType[sideIndex(gameState.sideToMove)] == playerComputer) {
         startSearch();
     }

@@ -7,11 +7,11 @@
 
 #include "records/app_state.h"
 #include "records/game_state.h"
-#include "records/replay_state.h"
 #include "render/clock_text.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
 #include "render/status_labels.h"
+#include "replay/replay_state.h"
 
 FrameCache frameCache;
 
@@ -181,7 +181,7 @@ OverlayInputs currentOverlayInputs() {
     std::memcpy(in.moveListBlack, g.moveListBlack, sizeof in.moveListBlack);
     in.startButtonHover = v.startButtonHover;
     const ReplayState& r = replayState;
-    in.replayActive = r.active;
+    in.replayActive = appState.replaying;
     in.chooserShown = r.chooserShown;
     in.chooserFirstRow = r.firstRow;
     in.chooserHoverRow = r.hoverRow;

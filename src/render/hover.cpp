@@ -1,13 +1,14 @@
 #include <cstddef>
 
 #include "chess/position.h"
+#include "records/app_state.h"
 #include "records/game_state.h"
-#include "records/replay_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
 #include "render/pick.h"
 #include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
 
 namespace {
 bool anyMenuOpen() { return viewState.menuOpen[0] || viewState.menuOpen[1] || viewState.menuOpen[2]; }
@@ -74,7 +75,7 @@ void hoverReplayChooser() {
 void hoverReplayButtons() {
     ReplayState& r = replayState;
     r.buttonHover = -1;
-    if (!r.active || r.chooserShown || viewState.setupShown) return;
+    if (!appState.replaying || r.chooserShown || viewState.setupShown) return;
     for (int button = 0; button < replayButtonCount; ++button) {
         if (!mouseIn(replayButtonBox(button))) continue;
         viewState.pointerOverActive = 1;
@@ -111,7 +112,7 @@ void updateHover() {
     // Squares are picked only for a human on the move and while nothing glides.
     // A replay's board and a card over it take no moves.
     const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman &&
-                             !replayState.active && !replayState.chooserShown;
+                             !appState.replaying && !replayState.chooserShown;
     v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
     updatePanelHover();
     if (v.setupShown == 1 || replayState.chooserShown) return;

@@ -10,7 +10,6 @@
 
 #include "records/app_state.h"
 #include "records/game_state.h"
-#include "records/replay_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame.h"
@@ -20,6 +19,7 @@
 #include "render/overlay_parts.h"
 #include "render/status_labels.h"
 #include "render/text.h"
+#include "replay/replay_state.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void drawStatusLabels() {
     // Between the menu titles and the labels, smaller than either.
     if (const char* note = recordNote()) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
     // Why a replayed game stops early; the full line also went to stderr.
-    if (replayState.active && !replayState.note.empty())
+    if (appState.replaying && !replayState.note.empty())
         printBarText(390, -26, fittedText(shortReplayNote(replayState.note), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
                      true);
 }
@@ -205,7 +205,7 @@ void drawOverlayPanels() {
     if (viewState.titleShown == 0) {
         drawMenuBar();
         drawInfoWindows();
-        if (replayState.active) drawReplayButtons();
+        if (appState.replaying) drawReplayButtons();
         if (viewState.setupShown == 1) drawSetupCard();
         if (replayState.chooserShown) drawReplayChooser();
     } else {

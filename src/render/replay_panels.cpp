@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "records/replay_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
 #include "render/text.h"
 #include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
 
 namespace {
 struct Rgb {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "records/replay_state.h"
+#include "replay/replay_state.h"
 
 bool listReplayGames(const char* path) {
     ReplayState& r = replayState;

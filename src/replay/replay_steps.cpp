@@ -6,13 +6,14 @@
 #include "chess/fen.h"
 #include "chess/make_move.h"
 #include "chess/movegen.h"
-#include "chess/position.h"
 #include "chess/new_game.h"
+#include "chess/position.h"
 #include "game_record/play_move.h"
 #include "game_record/takeback.h"
+#include "records/app_state.h"
 #include "records/game_state.h"
-#include "records/replay_state.h"
 #include "records/view_state.h"
+#include "replay/replay_state.h"
 
 namespace {
 // A step while the last move still glides lands that move at once, so quick presses are not lost.
@@ -71,7 +72,7 @@ void refuseMove(const PgnMove& move) {
 // Plays the file's next move through the game's own move path. Its glide is left running.
 bool playNextMove() {
     ReplayState& r = replayState;
-    if (!r.active || r.plyShown < 0 || static_cast<size_t>(r.plyShown) >= r.game.moves.size()) return false;
+    if (!appState.replaying || r.plyShown < 0 || static_cast<size_t>(r.plyShown) >= r.game.moves.size()) return false;
     const PgnMove move = r.game.moves[static_cast<size_t>(r.plyShown)];
     if (!isTargetOfMover(move)) {
         refuseMove(move);
@@ -107,11 +108,11 @@ bool playNextMove() {
 void startReplay(const PgnGame& game) {
     ReplayState& r = replayState;
     GameState& g = gameState;
-    if (!r.active) {
+    if (!appState.replaying) {
         std::memcpy(r.playerType, g.playerType, sizeof r.playerType);
         std::memcpy(r.computerLevel, g.computerLevel, sizeof r.computerLevel);
     }
-    r.active = 1;
+    appState.replaying = 1;
     r.game = game;
     r.plyShown = 0;
     r.chooserShown = 0;
@@ -137,7 +138,7 @@ bool replayForward() {
 
 bool replayBack() {
     ReplayState& r = replayState;
-    if (!r.active || r.plyShown <= 0) return false;
+    if (!appState.replaying || r.plyShown <= 0) return false;
     landGlide();
     if (!takeBackMoves(1)) return false;
     --r.plyShown;
@@ -148,7 +149,7 @@ bool replayBack() {
 
 void replayToStart() {
     ReplayState& r = replayState;
-    if (!r.active || r.plyShown <= 0) return;
+    if (!appState.replaying || r.plyShown <= 0) return;
     landGlide();
     if (takeBackMoves(r.plyShown)) r.plyShown = 0;
     showFileClocks();
@@ -163,18 +164,18 @@ void replayToEnd() {
 
 void endReplay() {
     ReplayState& r = replayState;
-    if (!r.active) return;
+    if (!appState.replaying) return;
     landGlide();
     std::memcpy(gameState.playerType, r.playerType, sizeof r.playerType);
     std::memcpy(gameState.computerLevel, r.computerLevel, sizeof r.computerLevel);
-    r.active = 0;
+    appState.replaying = 0;
     r.buttonHover = -1;
     setNote("");
 }
 
 bool playFromHere() {
     ReplayState& r = replayState;
-    if (!r.active) return false;
+    if (!appState.replaying) return false;
     landGlide();
     GameState& g = gameState;
     if (g.gameOver != 0) return false;

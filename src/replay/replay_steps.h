@@ -3,7 +3,7 @@
 
 // Watching a game from a file on the board. A step forward plays the file's move as the game
 // plays its own (glide, marks, captures, move list, check labels, sounds); a step back takes
-// it back as the takeback does. Nothing is recorded while replayState.active is set.
+// it back as the takeback does. Nothing is recorded while appState.replaying is set.
 
 // Puts the game's start on the board and makes it the replay; both sides are humans for the
 // time being, so no search starts and nothing waits for the computer. The cards go down.

@@ -14,11 +14,11 @@
 #include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
-#include "records/replay_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
 #include "render/view_layout.h"
+#include "replay/replay_state.h"
 #include "unit/chess_test_support.h"
 
 struct FakePointer {

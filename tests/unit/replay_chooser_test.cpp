@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interaction/input_steps.h"
+#include "records/app_state.h"
 #include "render/menu_table.h"
 #include "replay/replay_chooser.h"
 #include "replay/replay_steps.h"
@@ -64,7 +65,7 @@ struct Effect {
 };
 Effect effectNow() {
     const ReplayState& r = replayState;
-    return {r.chooserShown, r.active, r.plyShown, viewState.setupShown, r.active ? r.game.number : 0};
+    return {r.chooserShown, appState.replaying, r.plyShown, viewState.setupShown, appState.replaying ? r.game.number : 0};
 }
 Effect clickAt(int x, int y) {
     pointAt(static_cast<float>(x), static_cast<float>(y));

@@ -11,8 +11,9 @@
 #include "game_record/game_record.h"
 #include "game_record/takeback.h"
 #include "player/search_thread.h"
+#include "records/app_state.h"
 #include "records/move_history.h"
-#include "records/replay_state.h"
+#include "replay/replay_state.h"
 #include "replay/replay_steps.h"
 #include "unit/chess_test_support.h"
 #include "unit/scratch_folder.h"
@@ -152,7 +153,7 @@ TEST_F(ReplayTest, EachStepShowsTheFilesPositionAndNothingIsRecorded) {
         const std::string recordBefore = fileText(recordPath);
         const std::vector<Ply>& plies = *c.plies;
         startReplay(gameOf(c.start, c.setUp, plies));
-        EXPECT_EQ(replayState.active, 1);
+        EXPECT_EQ(appState.replaying, 1);
         EXPECT_EQ(gameState.playerType[1], playerHuman);
         EXPECT_EQ(gameState.playerType[2], playerHuman);  // no search waits for a replayed move
         EXPECT_EQ(gameFen(), c.startFen);
@@ -238,7 +239,7 @@ TEST_F(ReplayTest, PlayFromHereRecordsTheStartByFen) {
     for (int ply = 0; ply < 3; ++ply) replayForward();
     const std::string recordBefore = fileText(recordPath);
     ASSERT_TRUE(playFromHere());
-    EXPECT_EQ(replayState.active, 0);
+    EXPECT_EQ(appState.replaying, 0);
     EXPECT_EQ(viewState.setupShown, 1);  // the players are chosen on the new-game card
     EXPECT_EQ(gameState.playerType[2], playerComputer);
     EXPECT_EQ(gameFen(), openingPlies[2].fenAfter);
@@ -274,7 +275,7 @@ TEST_F(ReplayTest, PlayFromHereRefusesAFinishedGame) {
     replayToEnd();
     EXPECT_EQ(gameState.gameOver, 1);
     EXPECT_FALSE(playFromHere());
-    EXPECT_EQ(replayState.active, 1);
+    EXPECT_EQ(appState.replaying, 1);
     replayBack();
     EXPECT_TRUE(playFromHere());
 }

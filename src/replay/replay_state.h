@@ -6,7 +6,7 @@
 #include "pgn/pgn_reader.h"
 
 // The replay: the chooser card that lists a PGN file's games, and the game being watched.
-// While active, the board shows moves of a game from a file: nothing is recorded, no search
+// While appState.replaying is set, the board shows moves of a game from a file: nothing is recorded, no search
 // starts, no clock runs and board clicks move nothing.
 struct ReplayState {
     // The chooser card.
@@ -18,8 +18,7 @@ struct ReplayState {
     int16_t hoverRow = -1;             // the row under the mouse, -1 none
     int16_t closeHover = 0;
 
-    // The game being watched.
-    int16_t active = 0;
+    // The game being watched (while appState.replaying is set).
     PgnGame game;
     int16_t plyShown = 0;              // moves of game.moves standing on the board
     int16_t buttonHover = -1;          // the step button under the mouse, -1 none
