@@ -73,8 +73,11 @@ void hoverBoard() {
 }
 }  // namespace
 
+HoverMark hoverMark;
+
 void updateHover() {
     ViewState& v = viewState;
+    hoverMark = {true, v.mouseX, v.mouseY};
     // Squares are picked only for a human on the move and while nothing glides.
     const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman;
     v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
@@ -85,4 +88,12 @@ void updateHover() {
     } else {
         hoverBoard();
     }
+}
+
+void refreshHoverAtMouse() {
+    const ViewState& v = viewState;
+    if (!hoverMark.made || v.titleShown != 0) return;
+    if (hoverMark.mouseX == v.mouseX && hoverMark.mouseY == v.mouseY) return;
+    viewState.pointerOverActive = 0;
+    updateHover();
 }
