@@ -404,6 +404,7 @@ TEST_F(PickTest, AClickActsOnTheSquareUnderThePointerAtTheClick) {
     for (const Case& c : cases) {
         SetUp();
         presetModernView();
+        const char pawn = gameState.board[static_cast<size_t>(sq("e2"))];
         if (c.selected) {
             pointAtSquare(c.selected);
             drawFrame();
@@ -417,9 +418,11 @@ TEST_F(PickTest, AClickActsOnTheSquareUnderThePointerAtTheClick) {
         pointAtSquare(c.clicked);
         clickHere();
         EXPECT_EQ(viewState.selectedSquare, c.selectedAfter ? sq(c.selectedAfter) : noSquare) << c.what;
-        EXPECT_EQ(gameState.board[static_cast<size_t>(sq(c.pawnOn))], 'P') << c.what;
+        EXPECT_EQ(gameState.board[static_cast<size_t>(sq(c.pawnOn))], pawn) << c.what;
         // No second pick when the pointer stayed where the frame picked.
-        if (std::strcmp(c.framePick, c.clicked) == 0) EXPECT_EQ(pickMemo.freshPicks, picks) << c.what;
+        if (std::strcmp(c.framePick, c.clicked) == 0) {
+            EXPECT_EQ(pickMemo.freshPicks, picks) << c.what;
+        }
     }
 }
 
