@@ -296,7 +296,8 @@ run_game() {
   echo "threads_before $before" >>"$RUN/marks.txt"
 
   # A new game of two humans (each side from level 5 to human: one click), in "3D Modern" with
-  # reflections and shadows: six glides, then the camera turns.
+  # reflections and shadows: six glides, then the camera turns. (Black's back rank stands behind
+  # its pawns as seen from here, so Black moves pawns.)
   menu 0 0
   # shellcheck disable=SC2046
   click $(point side1)
@@ -308,9 +309,9 @@ run_game() {
   glide modern e2 e4
   glide modern e7 e5
   glide modern g1 f3
-  glide modern b8 c6
-  glide modern f1 c4
-  glide modern g8 f6
+  glide modern d7 d6
+  glide modern b1 c3
+  glide modern h7 h6
   motion_end glides
   # shellcheck disable=SC2046
   turn $(point modern d4)
