@@ -46,7 +46,7 @@
 # brutalchess: 1024 x 768, reflections and shadows on; two humans for the camera turn (its right
 # drag turns it too), the computer's random player against itself for glides. dreamchess:
 # 1024 x 768, "New Game" and "Start Game" by the Return key (a human against its engine), then
-# the same right drag. A peer's first picture, frames and X requests come from the preload's
+# the same drag with the middle button, which turns its camera (its right button opens a menu). A peer's first picture, frames and X requests come from the preload's
 # counts; its memory is its own VmHWM (the engine process of dreamchess apart).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -148,20 +148,22 @@ motion_end() {
   echo "motion $1 $M0 $(frames) $(cpu_ticks) $EPOCHREALTIME $(xcounts)" >>"$RUN/marks.txt"
 }
 
-# turn X Y: a right drag from (X, Y), the pointer moving right 4 pixels every 20 ms, held for
-# BENCH_SECONDS + 2 seconds; the window starts once the drag has begun.
+# turn X Y [BUTTON]: a drag with BUTTON (default 3, the right) from (X, Y), the pointer moving
+# right 4 pixels every 20 ms, held for BENCH_SECONDS + 2 seconds; the window starts once the drag
+# has begun.
 turn() {
+  local button=${3:-3}
   local steps=$(((MEASURE_SECONDS + 2) * 50)) chain=() step
   for ((step = 0; step < steps; step++)); do chain+=(mousemove_relative 4 0 sleep 0.02); done
   move "$1" "$2"
-  xdotool mousedown 3
+  xdotool mousedown "$button"
   sleep 0.3
   [ -z "${BENCH_KEEP:-}" ] || import -window root "$RUN/turn-start.png"
   motion_start
   xdotool "${chain[@]}"
   motion_end turning
   [ -z "${BENCH_KEEP:-}" ] || import -window root "$RUN/turn-end.png"
-  xdotool mouseup 3
+  xdotool mouseup "$button"
   settle
 }
 
@@ -416,7 +418,8 @@ run_dreamchess() {
   settle
   xdotool key Return
   settled
-  turn 512 400
+  # Its camera turns under a middle drag (the right button opens its game menu).
+  turn 512 400 2
   finish
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include "platform/display.h"
+#include "platform/pointer_track.h"
 
 namespace {
 Display* xDisplay() {
@@ -21,61 +22,18 @@ Display* xDisplay() {
 // left for a pointer outside the window with no button held, where the window gets no motion.
 // SDL's global mouse state is no substitute: it is refreshed only by raw device events, which
 // synthesised pointer motion does not produce.
-struct PointerTrack {
-    bool watching = false;
-    bool known = false;   // an event has told where the pointer is
-    bool inside = false;  // between an enter and a leave of the window
-    unsigned buttons = 0;  // held (X button masks): the implicit grab keeps the motion coming
-    int x = 0, y = 0;     // screen pixels
-    bool warped = false;
-    unsigned long warpSerial = 0;  // the request number of our last warp
-};
 PointerTrack track;
-
-// An event the server sent before it carried out our last warp shows the pointer where the
-// warp has since taken it from.
-void pointerSeenAt(unsigned long serial, int x, int y) {
-    if (track.warped && static_cast<long>(serial - track.warpSerial) < 0) return;
-    track.known = true;
-    track.x = x;
-    track.y = y;
-}
+bool watching = false;
 
 int watchPointer(void*, SDL_Event* event) {
-    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
-    const XEvent& x = event->syswm.msg->msg.x11.event;
-    constexpr unsigned held = Button1Mask | Button2Mask | Button3Mask;
-    switch (x.type) {
-        case MotionNotify:
-            pointerSeenAt(x.xmotion.serial, x.xmotion.x_root, x.xmotion.y_root);
-            track.buttons = x.xmotion.state & held;
-            // Without a button held the window gets motion only while the pointer is over it.
-            if (track.buttons == 0) track.inside = true;
-            break;
-        case EnterNotify:
-        case LeaveNotify:
-            pointerSeenAt(x.xcrossing.serial, x.xcrossing.x_root, x.xcrossing.y_root);
-            if (x.xcrossing.mode == NotifyNormal) track.inside = x.type == EnterNotify;
-            break;
-        case ButtonPress:
-        case ButtonRelease: {
-            // The state is the buttons' before this event.
-            const unsigned button = x.xbutton.button >= Button1 && x.xbutton.button <= Button3
-                                        ? Button1Mask << (x.xbutton.button - Button1)
-                                        : 0;
-            track.buttons = x.type == ButtonPress ? (x.xbutton.state & held) | button : (x.xbutton.state & held) & ~button;
-            pointerSeenAt(x.xbutton.serial, x.xbutton.x_root, x.xbutton.y_root);
-            break;
-        }
-        default:
-            break;
-    }
+    if (event->type == SDL_SYSWMEVENT && event->syswm.msg->subsystem == SDL_SYSWM_X11)
+        trackPointerEvent(track, event->syswm.msg->msg.x11.event);
     return 0;
 }
 
 void watchPointerEvents() {
-    if (track.watching) return;
-    track.watching = true;
+    if (watching) return;
+    watching = true;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     SDL_AddEventWatch(watchPointer, nullptr);
 }
@@ -98,11 +56,7 @@ void cursorScreenPosition(int& x, int& y) {
         SDL_GetGlobalMouseState(&x, &y);
         return;
     }
-    if (track.known && (track.inside || track.buttons != 0)) {
-        x = track.x;
-        y = track.y;
-        return;
-    }
+    if (trackedPointer(track, x, y)) return;
     if (!queryXPointer(display, x, y)) SDL_GetGlobalMouseState(&x, &y);
 }
 
@@ -124,12 +78,9 @@ void warpCursorToScreen(int x, int y) {
         SDL_WarpMouseGlobal(x, y);
         return;
     }
-    track.warped = true;
-    track.warpSerial = NextRequest(display);
+    trackPointerWarp(track, NextRequest(display), x, y);
     XWarpPointer(display, None, DefaultRootWindow(display), 0, 0, 0, 0, x, y);
     XFlush(display);
-    track.x = x;
-    track.y = y;
 }
 
 void showSystemCursor(bool visible) {
