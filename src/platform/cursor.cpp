@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/extensions/XInput2.h>
+
+#include <cmath>
 
 #include "platform/display.h"
 #include "platform/pointer_track.h"
@@ -22,12 +25,35 @@ Display* xDisplay() {
 // left for a pointer outside the window with no button held, where the window gets no motion.
 // SDL's global mouse state is no substitute: it is refreshed only by raw device events, which
 // synthesised pointer motion does not produce.
+// Where SDL has asked for XInput 2 motion on the window, the motion comes only as XInput 2
+// events (generic events, their data loaded while the watch runs); the crossings and buttons
+// still come as core events.
 PointerTrack track;
 bool watching = false;
+int inputOpcode = -1;  // the XInput extension's, asked once (-2: none)
+
+void trackInputMotion(const XGenericEventCookie& cookie) {
+    if (inputOpcode == -1) {
+        int event, error;
+        if (!XQueryExtension(cookie.display, "XInputExtension", &inputOpcode, &event, &error)) inputOpcode = -2;
+    }
+    if (cookie.extension != inputOpcode || cookie.evtype != XI_Motion || !cookie.data) return;
+    const XIDeviceEvent& motion = *static_cast<const XIDeviceEvent*>(cookie.data);
+    unsigned buttons = 0;
+    for (int button = 1; button <= 3; ++button)
+        if (button < motion.buttons.mask_len * 8 && XIMaskIsSet(motion.buttons.mask, button))
+            buttons |= Button1Mask << (button - 1);
+    trackPointerMotion(track, cookie.serial, static_cast<int>(std::floor(motion.root_x)),
+                       static_cast<int>(std::floor(motion.root_y)), buttons);
+}
 
 int watchPointer(void*, SDL_Event* event) {
-    if (event->type == SDL_SYSWMEVENT && event->syswm.msg->subsystem == SDL_SYSWM_X11)
-        trackPointerEvent(track, event->syswm.msg->msg.x11.event);
+    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+    const XEvent& x = event->syswm.msg->msg.x11.event;
+    if (x.type == GenericEvent)
+        trackInputMotion(x.xcookie);
+    else
+        trackPointerEvent(track, x);
     return 0;
 }
 

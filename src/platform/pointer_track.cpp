@@ -9,14 +9,22 @@ void seenAt(PointerTrack& track, unsigned long serial, int x, int y) {
 }
 }  // namespace
 
+namespace {
+constexpr unsigned held = Button1Mask | Button2Mask | Button3Mask;
+}
+
+void trackPointerMotion(PointerTrack& track, unsigned long serial, int x, int y, unsigned buttons) {
+    seenAt(track, serial, x, y);
+    track.buttons = buttons & held;
+    // Without a button held the window gets motion only while the pointer is over it.
+    if (track.buttons == 0) track.inside = true;
+}
+
 void trackPointerEvent(PointerTrack& track, const XEvent& event) {
-    constexpr unsigned held = Button1Mask | Button2Mask | Button3Mask;
     switch (event.type) {
         case MotionNotify:
-            seenAt(track, event.xmotion.serial, event.xmotion.x_root, event.xmotion.y_root);
-            track.buttons = event.xmotion.state & held;
-            // Without a button held the window gets motion only while the pointer is over it.
-            if (track.buttons == 0) track.inside = true;
+            trackPointerMotion(track, event.xmotion.serial, event.xmotion.x_root, event.xmotion.y_root,
+                               event.xmotion.state);
             break;
         case EnterNotify:
         case LeaveNotify:

@@ -16,6 +16,8 @@ struct PointerTrack {
 // the server sent before it carried out our last warp shows the pointer where the warp has
 // since taken it from, and is passed over.
 void trackPointerEvent(PointerTrack& track, const XEvent& event);
+// Motion to (x, y) with the buttons held (X button masks), from an event of any kind.
+void trackPointerMotion(PointerTrack& track, unsigned long serial, int x, int y, unsigned buttons);
 // Our warp to (x, y), sent as request number serial.
 void trackPointerWarp(PointerTrack& track, unsigned long serial, int x, int y);
 // The pointer's position when the events tell it: over the window, or anywhere while a button
