@@ -167,15 +167,29 @@ turn() {
   settle
 }
 
-# glide FROM TO: a human's move by two clicks; returns after the frame log shows the glide over
-# (a frame with a gliding piece, then one without).
+# click_seen X Y: a click once a frame has drawn (and picked) the pointer there, so the click
+# acts on that square on a busy machine too.
+click_seen() {
+  local deadline=$((SECONDS + 30))
+  xdotool mousemove --window "$WIN" "$1" "$2"
+  until tail -n 4 "$RUN/frames.log" | awk -v x="$1" -v y="$2" '$4 == x && $5 == y {found = 1} END {exit !found}'; do
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+    [ "$SECONDS" -le "$deadline" ] || fail "no frame drew the pointer at $1,$2"
+    sleep 0.05
+  done
+  xdotool click 1
+  settle
+}
+
+# glide VIEW FROM TO: a human's move by two clicks; returns after the frame log shows the glide
+# over (a frame with a gliding piece, then one without).
 glide() {
   local view=$1 before deadline
   # shellcheck disable=SC2046
-  click $(point "$view" "$2")
+  click_seen $(point "$view" "$2")
   before=$(frames)
   # shellcheck disable=SC2046
-  click $(point "$view" "$3")
+  click_seen $(point "$view" "$3")
   deadline=$((SECONDS + 30))
   until awk -v from="$before" 'NR > from && $7 == 1 {g = 1} NR > from && g && $7 == 0 {done = 1} END {exit !done}' \
     "$RUN/frames.log"; do
