@@ -2,7 +2,13 @@
 
 namespace {
 void seenAt(PointerTrack& track, unsigned long serial, int x, int y) {
-    if (track.warped && static_cast<long>(serial - track.warpSerial) < 0) return;
+    if (track.warped && static_cast<long>(serial - track.warpSerial) < 0) {
+        track.carryX += x - track.staleX;
+        track.carryY += y - track.staleY;
+        track.staleX = x;
+        track.staleY = y;
+        return;
+    }
     track.known = true;
     track.x = x;
     track.y = y;
@@ -47,16 +53,20 @@ void trackPointerEvent(PointerTrack& track, const XEvent& event) {
     }
 }
 
+// The position read before the warp held the carried motion too: it starts again from none.
 void trackPointerWarp(PointerTrack& track, unsigned long serial, int x, int y) {
     track.warped = true;
     track.warpSerial = serial;
+    track.staleX = track.x;
+    track.staleY = track.y;
+    track.carryX = track.carryY = 0;
     track.x = x;
     track.y = y;
 }
 
 bool trackedPointer(const PointerTrack& track, int& x, int& y) {
     if (!track.known || (!track.inside && track.buttons == 0)) return false;
-    x = track.x;
-    y = track.y;
+    x = track.x + track.carryX;
+    y = track.y + track.carryY;
     return true;
 }

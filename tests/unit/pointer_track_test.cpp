@@ -74,15 +74,21 @@ TEST(PointerTrack, WhereTheEventsSayThePointerIs) {
          {{motion(3, 100, 120)}, {crossing(LeaveNotify, 4, 0, 120)}, {button(ButtonPress, 5, 0, 120, 4, 0)}},
          false, 0, 0},
         // A drag: read at (600, 400), warped back to (560, 400) as request 12. The motion the
-        // server sent before it (request 11 its last) is from before the warp; the warp's own
-        // event and later ones count.
+        // server made before the warp (events with request 11 its last) was undone by it: it
+        // counts from where the reading was, carried over the warp's own event and later ones.
         {"an event from before our warp",
-         {{motion(10, 600, 400, Button3Mask)}, warp(12, 560, 400), {motion(11, 610, 400, Button3Mask)}}, true, 560,
-         400},
+         {{motion(10, 600, 400, Button3Mask)}, warp(12, 560, 400), {motion(11, 610, 403, Button3Mask)}}, true, 570,
+         403},
         {"the warp's own event and the motion after it",
+         {{motion(10, 600, 400, Button3Mask)}, warp(12, 560, 400), {motion(11, 610, 403, Button3Mask)},
+          {motion(11, 614, 403, Button3Mask)}, {motion(12, 560, 400, Button3Mask)},
+          {motion(13, 566, 398, Button3Mask)}},
+         true, 580, 401},
+        {"the next warp starts from what was read",
          {{motion(10, 600, 400, Button3Mask)}, warp(12, 560, 400), {motion(11, 610, 400, Button3Mask)},
-          {motion(12, 560, 400, Button3Mask)}, {motion(13, 566, 398, Button3Mask)}},
-         true, 566, 398},
+          {motion(13, 566, 400, Button3Mask)}, warp(14, 560, 400), {motion(14, 560, 400, Button3Mask)},
+          {motion(15, 561, 400, Button3Mask)}},
+         true, 561, 400},
     };
     for (const Case& c : cases) {
         PointerTrack track;
