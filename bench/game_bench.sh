@@ -2,14 +2,16 @@
 # The game benchmark: runs the real `orvane` under a private Xvfb with Mesa's software renderer
 # (llvmpipe) at 1024 x 768 windowed, sound on through SDL's disk driver, drives it with real
 # pointer and key events (xdotool) through the opening card, the setup card, the Graphics menu
-# and a move against the computer, and prints one table of medians over several runs.
+# and a move against the computer, then through glides and a camera turn in a game of two humans,
+# and prints tables of medians over several runs.
 #
 #   bash bench/game_bench.sh [BUILD] [RUNS]     (defaults: build, 3)
-#   BENCH_SECONDS=S  length of each measuring window (default 3)
+#   BENCH_SECONDS=S  length of each measuring window (default 3; the camera turn lasts S + 2)
 #   BENCH_KEEP=1     keeps the run folders (frame logs, marks, a picture of a failure)
+#   BENCH_PEERS=0    leaves out the peer programs even when they are installed
 #
 # Build first, release type (the default RelWithDebInfo):
-#   cmake --build build -j2 --target orvane orvane_asset_pack
+#   cmake --build build -j2 --target orvane orvane_asset_pack gl_floor xcount
 #
 # Each run is started twice: once as played (the display pacing on: start-up, frame cost,
 # processor time, memory) and once with ORVANE_NO_PACING=1 (frames per second). Frame times
@@ -20,6 +22,32 @@
 # it rests, waiting for the click. Start-up is measured from the
 # exec (bench/exec_stamp.py) on the same steady clock. Other programs on the machine share its
 # cores, so single figures are noisy: every figure is the median of RUNS runs.
+#
+# Motion. The camera turns under a right drag held for BENCH_SECONDS + 2 seconds: one xdotool
+# process sends a relative XTEST pointer motion of 4 pixels every 20 ms. Glides: six moves of a
+# game between two humans, clicked square by square; the frame log's GLIDE column tells the
+# frames that drew a piece gliding. Processor per frame is the process's utime + stime
+# (/proc/PID/stat) over the window divided by the frames drawn in it.
+#
+# X requests are counted by bench/xcount.c, preloaded (LD_PRELOAD) into every program measured:
+# it stands between Xlib, SDL and the GL driver and libxcb, through which every request passes
+# (Xlib hands xcb_writev its buffered requests with their number; xcb-level code sends each with
+# xcb_send_request*), and counts a round trip per reply waited for. Its counts live in a file the
+# script reads while the program runs. It also counts the pictures a program puts on its window
+# (XPutImage, XShmPutImage and their xcb forms): llvmpipe under Xvfb presents every frame so, and
+# that is how the frames of the peers, which have no frame log, are counted.
+#
+# The floor: bench/gl_floor.cpp, a minimal SDL2 + OpenGL program (a 1024 x 768 window, one
+# 512 x 512 texture, a lit, textured, depth-tested, stencilled quad drawn continuously) run in
+# the same session; the game's memory is reported as its peak (VmHWM) above the floor's.
+#
+# Peers: when the Debian packages brutalchess and dreamchess are installed (/usr/games), each run
+# also measures them, interleaved with the game's runs, and the table gives Orvane / peer ratios.
+# brutalchess: 1024 x 768, reflections and shadows on; two humans for the camera turn (its right
+# drag turns it too), the computer's random player against itself for glides. dreamchess:
+# 1024 x 768, "New Game" and "Start Game" by the Return key (a human against its engine), then
+# the same drag with the middle button, which turns its camera (its right button opens a menu). A peer's first picture, frames and X requests come from the preload's
+# counts; its memory is its own VmHWM (the engine process of dreamchess apart).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
@@ -30,9 +58,17 @@ POINT="$ROOT/tests/e2e/screen_point.py"
 W=1024
 H=768
 MEASURE_SECONDS="${BENCH_SECONDS:-3}"
-for file in "$GAME" "$PACK"; do
-  [ -f "$file" ] || { echo "missing $file: cmake --build $BUILD -j2 --target orvane orvane_asset_pack" >&2; exit 1; }
+FLOOR="$BUILD/bench/gl_floor"
+XCOUNT="$BUILD/bench/libxcount.so"
+for file in "$GAME" "$PACK" "$FLOOR" "$XCOUNT"; do
+  [ -f "$file" ] || { echo "missing $file: cmake --build $BUILD -j2 --target orvane orvane_asset_pack gl_floor xcount" >&2; exit 1; }
 done
+PEERS=()
+if [ "${BENCH_PEERS:-1}" != 0 ]; then
+  for peer in brutalchess dreamchess; do
+    [ -x "/usr/games/$peer" ] && PEERS+=("$peer")
+  done
+fi
 
 source "$ROOT/scripts/xvfb.sh"
 OUT="$(mktemp -d /tmp/orvane-bench.XXXXXX)"
@@ -70,6 +106,10 @@ wait_frames() {
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
 
+# The preload's counts: X requests, round trips, pictures put.
+xcounts() { od -An -t u8 -v "$RUN/xcount.bin" 2>/dev/null | tr -s ' \n' ' ' || echo "0 0 0"; }
+pictures() { xcounts | awk '{print $3 + 0}'; }
+
 # Threads named like the program: the main thread, and the search's thread while it runs.
 game_threads() { cat "/proc/$GAME_PID/task/"*/comm 2>/dev/null | grep -cx orvane || true; }
 
@@ -102,6 +142,62 @@ measure_moving() {
   move "$x" "$y"
 }
 
+# motion NAME: the line of a motion window from a mark taken by motion_start.
+motion_start() { M0="$(frames) $(cpu_ticks) $EPOCHREALTIME $(xcounts)"; }
+motion_end() {
+  echo "motion $1 $M0 $(frames) $(cpu_ticks) $EPOCHREALTIME $(xcounts)" >>"$RUN/marks.txt"
+}
+
+# turn X Y [BUTTON]: a drag with BUTTON (default 3, the right) from (X, Y), the pointer moving
+# right 4 pixels every 20 ms, held for BENCH_SECONDS + 2 seconds; the window starts once the drag
+# has begun.
+turn() {
+  local button=${3:-3}
+  local steps=$(((MEASURE_SECONDS + 2) * 50)) chain=() step
+  for ((step = 0; step < steps; step++)); do chain+=(mousemove_relative 4 0 sleep 0.02); done
+  move "$1" "$2"
+  xdotool mousedown "$button"
+  sleep 0.3
+  [ -z "${BENCH_KEEP:-}" ] || import -window root "$RUN/turn-start.png"
+  motion_start
+  xdotool "${chain[@]}"
+  motion_end turning
+  [ -z "${BENCH_KEEP:-}" ] || import -window root "$RUN/turn-end.png"
+  xdotool mouseup "$button"
+  settle
+}
+
+# click_seen X Y: a click once a frame has drawn (and picked) the pointer there, so the click
+# acts on that square on a busy machine too.
+click_seen() {
+  local deadline=$((SECONDS + 30))
+  xdotool mousemove --window "$WIN" "$1" "$2"
+  until tail -n 4 "$RUN/frames.log" | awk -v x="$1" -v y="$2" '$4 == x && $5 == y {found = 1} END {exit !found}'; do
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended"
+    [ "$SECONDS" -le "$deadline" ] || fail "no frame drew the pointer at $1,$2"
+    sleep 0.05
+  done
+  xdotool click 1
+  settle
+}
+
+# glide VIEW FROM TO: a human's move by two clicks; returns after the frame log shows the glide
+# over (a frame with a gliding piece, then one without).
+glide() {
+  local view=$1 before deadline
+  # shellcheck disable=SC2046
+  click_seen $(point "$view" "$2")
+  before=$(frames)
+  # shellcheck disable=SC2046
+  click_seen $(point "$view" "$3")
+  deadline=$((SECONDS + 30))
+  until awk -v from="$before" 'NR > from && $7 == 1 {g = 1} NR > from && g && $7 == 0 {done = 1} END {exit !done}' \
+    "$RUN/frames.log"; do
+    [ "$SECONDS" -le "$deadline" ] || fail "the glide $2-$3 never ended"
+    sleep 0.05
+  done
+}
+
 # move X Y / click X Y: the real pointer, then time for the ticks and the pick to see it. (A
 # frame is only drawn when its picture changes, so frames are not counted here.)
 settle() {
@@ -129,15 +225,18 @@ run_game() {
   python3 -c 'import struct,sys; open(sys.argv[1],"wb").write(struct.pack("<BBIII",1,0,2,1,0))' "$RUN/ZKT.cfg"
   local pacing=""
   [ "$1" = paced ] || pacing=1
+  LAUNCHED=$EPOCHREALTIME
   (
     cd "$RUN"
     export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
     export ORVANE_FRAME_LOG="$RUN/frames.log"
+    export LD_PRELOAD="$XCOUNT" XCOUNT_FILE="$RUN/xcount.bin"
     [ -z "$pacing" ] || export ORVANE_NO_PACING=1
     exec python3 "$ROOT/bench/exec_stamp.py" "$RUN/exec.ns" ./orvane >"$RUN/stdout.txt" 2>"$RUN/stderr.txt"
   ) &
   GAME_PID=$!
   echo "mode $1" >"$RUN/marks.txt"
+  first_picture
   wait_frames 1
   local deadline=$((SECONDS + 30))
   until awk '$3 == 0 {found=1} END {exit !found}' "$RUN/frames.log"; do
@@ -212,6 +311,27 @@ run_game() {
   measure_moving thinking $(point modern e4)
   echo "threads_before $before" >>"$RUN/marks.txt"
 
+  # A new game of two humans (each side from level 5 to human: one click), in "3D Modern" with
+  # reflections and shadows: six glides, then the camera turns. (Black's back rank stands behind
+  # its pawns as seen from here, so Black moves pawns.)
+  menu 0 0
+  # shellcheck disable=SC2046
+  click $(point side1)
+  # shellcheck disable=SC2046
+  click $(point side2)
+  # shellcheck disable=SC2046
+  click $(point start)
+  motion_start
+  glide modern e2 e4
+  glide modern e7 e5
+  glide modern g1 f3
+  glide modern d7 d6
+  glide modern b1 c3
+  glide modern h7 h6
+  motion_end glides
+  # shellcheck disable=SC2046
+  turn $(point modern d4)
+
   echo "hwm $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"
   # Held until the game has gone: the tick reads the key while it is down.
   xdotool keydown Escape
@@ -225,8 +345,102 @@ run_game() {
   GAME_PID=""
 }
 
+# first_picture: until the preload has counted the program's first picture; records the time
+# from the launch (for every program alike, the game too: from the script's launch stamp).
+first_picture() {
+  local deadline=$((SECONDS + 120))
+  until [ "$(pictures)" -gt 0 ]; do
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended"
+    [ "$SECONDS" -le "$deadline" ] || fail "no picture within 120 s"
+    sleep 0.02
+  done
+  echo "first_picture $(awk -v a="$LAUNCHED" -v b="$EPOCHREALTIME" 'BEGIN {print b - a}')" >>"$RUN/marks.txt"
+}
+
+# settled: until the program's resident memory has stopped growing for 2 s (loading done).
+settled() {
+  local last=0 now still=0 deadline=$((SECONDS + 120))
+  while [ "$still" -lt 4 ]; do
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended"
+    [ "$SECONDS" -le "$deadline" ] || fail "still loading after 120 s"
+    sleep 0.5
+    now=$(awk '/^VmRSS:/ {print int($2 / 1024)}' "/proc/$GAME_PID/status")
+    if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+    last=$now
+  done
+}
+
+# launch NAME PROGRAM ARGS...: a program other than the game, under the preload, in a run
+# folder of its own with its own home (the peers write their settings there).
+launch() {
+  RUN="$OUT/$1"
+  shift
+  mkdir -p "$RUN/home"
+  LAUNCHED=$EPOCHREALTIME
+  (
+    cd "$RUN"
+    export HOME="$RUN/home" PATH="/usr/games:$PATH"
+    export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+    export LD_PRELOAD="$XCOUNT" XCOUNT_FILE="$RUN/xcount.bin"
+    exec "$@" >"$RUN/stdout.txt" 2>"$RUN/stderr.txt"
+  ) &
+  GAME_PID=$!
+  echo "mode $(basename "$RUN")" >"$RUN/marks.txt"
+  first_picture
+  settled
+  WIN="$(xdotool search --pid "$GAME_PID" 2>/dev/null | head -n 1)"
+  [ -n "$WIN" ] || fail "no window"
+}
+
+# finish: the peak memory of the program and of its children, then the program ended.
+finish() {
+  local child children=0
+  for child in $(cat "/proc/$GAME_PID/task/"*/children 2>/dev/null); do
+    children=$((children + $(awk '/^VmHWM:/ {print $2}' "/proc/$child/status" 2>/dev/null || echo 0)))
+  done
+  echo "hwm $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"
+  echo "children_hwm $children" >>"$RUN/marks.txt"
+  for child in $(cat "/proc/$GAME_PID/task/"*/children 2>/dev/null); do kill "$child" 2>/dev/null || true; done
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+}
+
+run_floor() {
+  launch "floor-$1" "$FLOOR"
+  motion_start
+  sleep "$MEASURE_SECONDS"
+  motion_end floor
+  finish
+}
+
+run_brutalchess() {
+  launch "brutalchess-$1" /usr/games/brutalchess -z 1024x768 -l human human
+  turn 512 400
+  finish
+  launch "brutalchess-glides-$1" /usr/games/brutalchess -z 1024x768 -l random random
+  motion_start
+  sleep $((MEASURE_SECONDS + 2))
+  motion_end glides
+  finish
+}
+
+run_dreamchess() {
+  launch "dreamchess-$1" /usr/games/dreamchess -W 1024 -H 768
+  move 512 384
+  xdotool key Return
+  settle
+  xdotool key Return
+  settled
+  # Its camera turns under a middle drag (the right button opens its game menu).
+  turn 512 400 2
+  finish
+}
+
 for run in $(seq "$RUNS"); do
   run_game paced "$run"
+  run_floor "$run"
+  for peer in "${PEERS[@]}"; do "run_$peer" "$run"; done
   run_game unpaced "$run"
 done
 

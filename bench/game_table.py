@@ -52,7 +52,59 @@ def read_run(folder):
     return run
 
 
+def glide_rate(frames):
+    """Frames per second within glides: each run of frames that drew a gliding piece counts
+    from the end of the frame shown before it to the end of its last frame."""
+    count, span = 0, 0.0
+    at = 0
+    while at < len(frames):
+        if len(frames[at]) < 7 or frames[at][6] != 1:
+            at += 1
+            continue
+        first = at
+        while at < len(frames) and len(frames[at]) >= 7 and frames[at][6] == 1:
+            at += 1
+        began = frames[first - 1][1] if first > 0 else frames[first][0]
+        count += at - first
+        span += (frames[at - 1][1] - began) / 1e9
+    return count / span if span > 0 else float("nan")
+
+
+def read_motion(folder):
+    """The motion windows, first picture and peak memory of one run folder (the game's or
+    another program's). A window's frames are the frame log's, or, without a log, the pictures
+    the program put on its window."""
+    name = os.path.basename(folder)
+    program = "orvane " + name.split("-")[1] if name.startswith("run-") else name.rsplit("-", 1)[0]
+    log = os.path.join(folder, "frames.log")
+    frames = [tuple(map(float, line.split())) for line in open(log)] if os.path.exists(log) else []
+    run = {"program": program, "windows": {}}
+    for line in open(os.path.join(folder, "marks.txt")):
+        words = line.split()
+        if words[0] == "hwm":
+            run["hwm_mib"] = int(words[1]) / 1024
+        elif words[0] == "children_hwm":
+            run["children_mib"] = int(words[1]) / 1024
+        elif words[0] == "first_picture":
+            run["first_picture"] = float(words[1])
+        elif words[0] == "motion":
+            f0, c0, t0, q0, r0, p0, f1, c1, t1, q1, r1, p1 = map(float, words[2:14])
+            drawn = f1 - f0 if frames else p1 - p0
+            seconds = t1 - t0
+            nan = float("nan")
+            run["windows"][words[1]] = {
+                "cpu_ms": (c1 - c0) * 1000 / clk_tck / drawn if drawn else nan,
+                "fps": drawn / seconds if seconds > 0 else nan,
+                "requests": (q1 - q0) / drawn if drawn else nan,
+                "round_trips": (r1 - r0) / drawn if drawn else nan,
+                "glide_fps": glide_rate(frames[int(f0):int(f1)]) if frames else nan,
+                "cpu_share": (c1 - c0) / clk_tck / seconds * 100 if seconds > 0 else nan,
+            }
+    return run
+
+
 runs = [read_run(os.path.join(out, name)) for name in sorted(os.listdir(out)) if name.startswith("run-")]
+motion_runs = [read_motion(os.path.join(out, name)) for name in sorted(os.listdir(out))]
 paced = [r for r in runs if r["mode"] == "paced"]
 unpaced = [r for r in runs if r["mode"] == "unpaced"]
 
@@ -91,3 +143,77 @@ row('size of "Orvane.ZKT"', f"{os.path.getsize(pack) / 2**20:.1f} MiB")
 ended = sum(1 for r in runs if r["windows"]["thinking"]["threads_after"] <= r["threads_before"])
 if ended:
     print(f"\nnote: in {ended} of {len(runs)} runs the search ended inside the thinking window")
+
+
+def motion_median(program, get):
+    values = []
+    for r in motion_runs:
+        if r["program"] != program:
+            continue
+        try:
+            value = get(r)
+        except KeyError:
+            continue
+        if value == value:
+            values.append(value)
+    return statistics.median(values) if values else float("nan")
+
+
+def fmt(value, digits=1):
+    return "-" if value != value else f"{value:.{digits}f}"
+
+
+def ratio(a, b):
+    return "-" if a != a or b != b or b == 0 else f"{a / b:.2f}"
+
+
+programs = sorted({r["program"] for r in motion_runs})
+peers = [p for p in ("brutalchess", "dreamchess") if p in programs]
+floor_mib = motion_median("floor", lambda r: r["hwm_mib"])
+ROWS = [
+    ("camera turning: processor per frame, ms", "turning", "cpu_ms", 1),
+    ("camera turning: frames drawn per second", "turning", "fps", 1),
+    ("camera turning: X requests per frame", "turning", "requests", 1),
+    ("camera turning: X round trips per frame", "turning", "round_trips", 2),
+    ("camera turning: processor, % of a core", "turning", "cpu_share", 0),
+    ("glides: frames per second within glides", "glides", "glide_fps", 1),
+    ("glides: processor per frame over the moves, ms", "glides", "cpu_ms", 1),
+    ("glides: frames drawn per second over the moves", "glides", "fps", 1),
+]
+print()
+print('Motion: "3D Modern", reflections and shadows, a game of two humans; peers measured in the same '
+      "runs, interleaved. Frames of programs without a frame log are the pictures they put on their "
+      "window; \"as played\" is the game with its display pacing, \"unpaced\" with ORVANE_NO_PACING=1.")
+print()
+head = ["measure", "Orvane as played", "Orvane unpaced"] + peers + [f"Orvane / {p}" for p in peers]
+print("| " + " | ".join(head) + " |")
+print("|" + " --- |" * len(head))
+for label, window, key, digits in ROWS:
+    paced_value = motion_median("orvane paced", lambda r: r["windows"][window][key])
+    cells = [fmt(paced_value, digits), fmt(motion_median("orvane unpaced", lambda r: r["windows"][window][key]), digits)]
+    peer_values = [motion_median(p, lambda r: r["windows"][window][key]) for p in peers]
+    if window == "glides" and "brutalchess" in peers:
+        # The peer's glides are its random players' game, counted over the whole window.
+        peer_values[peers.index("brutalchess")] = motion_median(
+            "brutalchess-glides", lambda r: r["windows"]["glides"][key if key != "glide_fps" else "fps"])
+    cells += [fmt(v, digits) for v in peer_values]
+    cells += [ratio(paced_value, v) for v in peer_values]
+    print(f"| {label} | " + " | ".join(cells) + " |")
+start = [motion_median("orvane paced", lambda r: r["first_picture"])] + [motion_median(p, lambda r: r["first_picture"]) for p in peers]
+print("| start-up: launch to first picture, s | " + fmt(start[0], 2) + " | - | " +
+      " | ".join(fmt(v, 2) for v in start[1:]) + (" | " if peers else "") +
+      " | ".join(ratio(start[0], v) for v in start[1:]) + " |")
+peak = [motion_median("orvane paced", lambda r: r["hwm_mib"])] + [motion_median(p, lambda r: r["hwm_mib"]) for p in peers]
+print("| peak resident memory (VmHWM), MiB | " + fmt(peak[0], 0) + " | - | " +
+      " | ".join(fmt(v, 0) for v in peak[1:]) + (" | " if peers else "") +
+      " | ".join(ratio(peak[0], v) for v in peak[1:]) + " |")
+above = [v - floor_mib for v in peak]
+print("| peak memory above the floor, MiB | " + fmt(above[0], 0) + " | - | " +
+      " | ".join(fmt(v, 0) for v in above[1:]) + (" | " if peers else "") +
+      " | ".join(ratio(above[0], v) for v in above[1:]) + " |")
+if "dreamchess" in peers:
+    print(f"\ndreamchess's engine process, peak: {fmt(motion_median('dreamchess', lambda r: r['children_mib']), 0)} MiB (not in its figure above)")
+print(f"\nfloor (bench/gl_floor): peak {fmt(floor_mib, 0)} MiB; "
+      f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['requests']), 1)} X requests and "
+      f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['round_trips']), 1)} round trips per frame; "
+      f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['fps']), 0)} frames per second")

@@ -6,6 +6,7 @@
 #include "render/frame.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
+#include "render/pick.h"
 #include "replay/replay_state.h"
 
 namespace {
@@ -65,8 +66,10 @@ void handleLeftClick() {
     // The first click only takes the opening card away.
     if (viewState.titleShown) {
         viewState.titleShown = 0;
-    } else if (!dispatchClick()) {
-        updateMenusAfterClick();
+    } else {
+        // The last frame's pick may have been made where the pointer no longer is.
+        refreshHoverAtMouse();
+        if (!dispatchClick()) updateMenusAfterClick();
     }
     inputState.leftClicked = 0;
     ++inputState.leftClicksHandled;

@@ -1,3 +1,4 @@
+#include "interaction/input.h"
 #include "interaction/input_steps.h"
 #include "platform/cursor.h"
 #include "records/app_state.h"
@@ -8,24 +9,51 @@
 
 namespace {
 float clampFloat(float value, float low, float high) { return value < low ? low : value > high ? high : value; }
+
+void readPointer() {
+    InputState& in = inputState;
+    if (in.pointerHeld && in.pointerRead) return;
+    cursorDevice.screenPosition(in.pointerX, in.pointerY);
+    cursorDevice.clientOrigin(in.pointerOriginX, in.pointerOriginY);
+    in.pointerRead = 1;
+}
+
+// Puts the pointer back where the drag began, so the next reading holds only the motion since
+// this one. A pointer already there needs no warp: the later ticks of a pass see no motion.
+void warpPointerBack(int32_t x, int32_t y) {
+    InputState& in = inputState;
+    if (in.pointerX == x && in.pointerY == y) return;
+    cursorDevice.warpTo(x, y);
+    in.pointerX = x;
+    in.pointerY = y;
+}
 }  // namespace
+
+void beginPointerPass() {
+    inputState.pointerHeld = 1;
+    inputState.pointerRead = 0;
+}
+
+void endPointerPass() {
+    inputState.pointerHeld = 0;
+    inputState.pointerRead = 0;
+}
 
 void updateMousePosition() {
     ViewState& v = viewState;
     SceneState& scene = v.liveScene;
-    int cursorX = 0, cursorY = 0, originX = 0, originY = 0;
-    cursorDevice.screenPosition(cursorX, cursorY);
-    cursorDevice.clientOrigin(originX, originY);
+    readPointer();
+    const int32_t cursorX = inputState.pointerX, cursorY = inputState.pointerY;
     // Exact client-area coordinates, y counted up from the bottom edge.
-    const float x = static_cast<float>(cursorX - originX);
-    const float y = static_cast<float>(appState.screenHeight - (cursorY - originY));
+    const float x = static_cast<float>(cursorX - inputState.pointerOriginX);
+    const float y = static_cast<float>(appState.screenHeight - (cursorY - inputState.pointerOriginY));
 
-    // During a drag the pointer is put back where the drag began, so each tick sees only the
-    // motion since the last one and the mouse position stays at the anchor.
+    // During a drag the pointer is put back where the drag began, so each reading holds only
+    // the motion since the last one and the mouse position stays at the anchor.
     if (inputState.middleDown && v.titleShown == 0) {
         scene.panX += (x - v.mouseX) * 0.16f;
         scene.panY += (y - v.mouseY) * 0.16f;
-        cursorDevice.warpTo(v.anchorCursorX, v.anchorCursorY);
+        warpPointerBack(v.anchorCursorX, v.anchorCursorY);
     } else if (inputState.rightDown && v.flatView == 0 && v.titleShown == 0) {
         scene.yaw += (x - v.mouseX) * 0.5f;
         if (scene.yaw > 360) scene.yaw -= 360;
@@ -33,7 +61,7 @@ void updateMousePosition() {
         v.spinSpeed = 0;
         v.spinMode = 1;
         scene.pitch = clampFloat(scene.pitch - (y - v.mouseY) * 0.5f, 10, 90);
-        cursorDevice.warpTo(v.anchorCursorX, v.anchorCursorY);
+        warpPointerBack(v.anchorCursorX, v.anchorCursorY);
     } else {
         v.mouseX = x;
         v.mouseY = y;

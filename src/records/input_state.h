@@ -18,6 +18,14 @@ struct InputState {
     uint8_t wheelMoved = 0;     // cleared by its reader
     int16_t wheelDelta = 0;     // sum of wheel amounts since the reader cleared it (wraps at 16 bits)
     uint32_t leftClicksHandled = 0;  // left clicks the tick has acted on, for the frame log
+
+    // The system pointer as the ticks see it. Asking the X server is a round trip, and the
+    // ticks due in one frame pass run back to back, so within a pass it is read once and all
+    // its ticks share the reading; a drag's warp back to the anchor moves the reading too.
+    uint8_t pointerHeld = 0;  // inside a frame pass: the reading below is reused
+    uint8_t pointerRead = 0;  // the reading is this pass's
+    int32_t pointerX = 0, pointerY = 0;              // screen pixels
+    int32_t pointerOriginX = 0, pointerOriginY = 0;  // the client area's corner on the screen
 };
 
 extern InputState inputState;

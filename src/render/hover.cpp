@@ -107,8 +107,11 @@ void hoverBoard() {
 }
 }  // namespace
 
+HoverMark hoverMark;
+
 void updateHover() {
     ViewState& v = viewState;
+    hoverMark = {true, v.mouseX, v.mouseY};
     // Squares are picked only for a human on the move and while nothing glides.
     // A replay's board and a card over it take no moves.
     const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman &&
@@ -121,4 +124,12 @@ void updateHover() {
     } else {
         hoverBoard();
     }
+}
+
+void refreshHoverAtMouse() {
+    const ViewState& v = viewState;
+    if (!hoverMark.made || v.titleShown != 0) return;
+    if (hoverMark.mouseX == v.mouseX && hoverMark.mouseY == v.mouseY) return;
+    viewState.pointerOverActive = 0;
+    updateHover();
 }

@@ -21,3 +21,13 @@ void updateHover();
 // The part of it that needs no picking: the menu titles and items, and the card's buttons
 // while the card is up.
 void updatePanelHover();
+
+// Where the last hover update looked (mouse pixel), once a frame has made one.
+struct HoverMark {
+    bool made = false;
+    float mouseX = 0, mouseY = 0;
+};
+extern HoverMark hoverMark;
+// A click acts on what is under the pointer when it is clicked: when the mouse has moved since
+// the last hover update, updateHover runs again at the mouse before the click is acted on.
+void refreshHoverAtMouse();

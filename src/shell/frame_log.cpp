@@ -33,10 +33,10 @@ uint64_t frameLogClock() {
 
 void logFrame(uint64_t startNs, float fadeAlpha) {
     if (!frameLog) return;
-    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u\n", static_cast<unsigned long long>(startNs),
+    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d\n", static_cast<unsigned long long>(startNs),
                  static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
                  static_cast<int>(viewState.mouseX), appState.screenHeight - static_cast<int>(viewState.mouseY),
-                 inputState.leftClicksHandled);
+                 inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0);
 }
 
 bool framePacingWanted() {

@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include "interaction/input.h"
 #include "interaction/tick.h"
 #include "platform/events.h"
 #include "records/app_state.h"
@@ -25,8 +26,10 @@ void runMainLoop() {
         }
         const uint64_t frameStart = frameLogClock();
         // Every 4 ms tick that has come due runs before the frame, on this thread, so ticks,
-        // frames and the human's moves never interleave.
+        // frames and the human's moves never interleave. They share one reading of the pointer.
+        beginPointerPass();
         runDueTicks(gameTicks, schedulerClockMs(), timerTick);
+        endPointerPass();
         // Buffers are swapped in every pass without a message, also while minimised, except
         // after a frame that would have repeated the picture on screen.
         if (appState.active) drawFrame();

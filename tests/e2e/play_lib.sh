@@ -79,7 +79,7 @@ wait_picture_not() {
 frame_log_has() {
   local deadline=$((SECONDS + $2))
   while [ "$SECONDS" -le "$deadline" ]; do
-    tail -n 8 "$FRAME_LOG" 2>/dev/null | awk "NF == 6 && ($1) {found = 1} END {exit !found}" && return 0
+    tail -n 8 "$FRAME_LOG" 2>/dev/null | awk "NF >= 6 && ($1) {found = 1} END {exit !found}" && return 0
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
     sleep 0.05
   done

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "gl/game_assets_test.h"
+#include "interaction/input_steps.h"
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/input_state.h"
 #include "render/pick_memo.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
@@ -371,6 +373,57 @@ TEST_F(PickTest, AReusedPickEqualsAFreshPickWhenAnyInputChanges) {
     }
     glViewport(0, 0, screenWidth, screenHeight);
     std::memcpy(viewState.displayBoard, opening, 64);
+}
+
+// The frame picks where the pointer was; the pointer then moves on before the click, within
+// the same frame pass. The click acts on the square under the pointer when it is clicked.
+TEST_F(PickTest, AClickActsOnTheSquareUnderThePointerAtTheClick) {
+    struct Case {
+        const char* what;
+        const char* selected;  // before the frame, or nullptr
+        const char* framePick;  // where the pointer was when the frame picked
+        const char* clicked;    // where it is at the click
+        const char* selectedAfter;  // or nullptr
+        const char* pawnOn;     // where White's e-pawn stands after the click
+    };
+    const Case cases[] = {
+        {"from an empty square onto a knight", nullptr, "e4", "g1", "g1", "e2"},
+        {"from the selected pawn onto its target", "e2", "e2", "e4", nullptr, "e4"},
+        {"from a target onto another piece", "e2", "e4", "d2", nullptr, "e2"},
+        {"not moved", nullptr, "e2", "e2", "e2", "e2"},
+    };
+    auto pointAtSquare = [](const char* square) {
+        const WindowPoint p = project(squareCentreX(sq(square)), 0, squareCentreZ(sq(square)));
+        viewState.mouseX = static_cast<float>(p.x);
+        viewState.mouseY = static_cast<float>(p.y);
+    };
+    auto clickHere = [] {
+        inputState.leftClicked = 1;
+        handleLeftClick();
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        presetModernView();
+        const char pawn = gameState.board[static_cast<size_t>(sq("e2"))];
+        if (c.selected) {
+            pointAtSquare(c.selected);
+            drawFrame();
+            clickHere();
+            ASSERT_EQ(viewState.selectedSquare, sq(c.selected)) << c.what;
+        }
+        pointAtSquare(c.framePick);
+        drawFrame();
+        ASSERT_EQ(viewState.pickedSquare, sq(c.framePick)) << c.what;
+        const uint32_t picks = pickMemo.freshPicks;
+        pointAtSquare(c.clicked);
+        clickHere();
+        EXPECT_EQ(viewState.selectedSquare, c.selectedAfter ? sq(c.selectedAfter) : noSquare) << c.what;
+        EXPECT_EQ(gameState.board[static_cast<size_t>(sq(c.pawnOn))], pawn) << c.what;
+        // No second pick when the pointer stayed where the frame picked.
+        if (std::strcmp(c.framePick, c.clicked) == 0) {
+            EXPECT_EQ(pickMemo.freshPicks, picks) << c.what;
+        }
+    }
 }
 
 }  // namespace

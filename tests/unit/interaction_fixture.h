@@ -25,11 +25,13 @@ struct FakePointer {
     int x = 0, y = 0;           // screen pixels
     int originX = 100, originY = 50;  // the client area's corner on the screen
     int warps = 0;
+    int reads = 0;
 };
 inline FakePointer fakePointer;
 inline uint32_t fakeNowMs = 0;
 
 inline void fakeScreenPosition(int& x, int& y) {
+    ++fakePointer.reads;
     x = fakePointer.x;
     y = fakePointer.y;
 }
