@@ -38,6 +38,9 @@ struct ModelMaterial {
     std::string textureName;
     uint32_t alphaMap = 0;  // 0: none
     std::string alphaMapName;
+    // Whether every texel of the texture is black, so that the masked draw's adding pass
+    // would add nothing: -1 until first asked (it reads the texture back), again after loading.
+    int8_t textureAllBlack = -1;
 };
 
 // One element of a slot's vertex array; this layout is handed to OpenGL as it is.
@@ -108,6 +111,9 @@ public:
     bool releaseParsedGeometry();
     void draw();
     void drawWithCurrentMaterial();
+    // True when some drawn material has an alpha map: drawWithCurrentMaterial leaves those
+    // out, so it then covers less than draw.
+    bool hasMaskedMaterial() const;
     void drawGroup(int32_t groupIndex);
 
     // Skeleton (no OpenGL).

@@ -44,9 +44,24 @@ void finishGlideIfArrived() {
     playPendingSounds();
 }
 
+// Makes the board's pixels the only ones drawn to from here on: the pass that writes the
+// stencil writes 1 wherever the board covers.
+void startMarkingBoard() {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void confineToBoard() {
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
 // The board twice through blending, without writing depth: first it darkens what lies
-// beneath by its own colour, then it adds its lit colour.
-void drawBlendedBoard(Ms3dModel* board) {
+// beneath by its own colour, then it adds its lit colour. With markStencil the second pass
+// also marks the board in the stencil buffer (it covers what the whole board covers only when
+// no material of the board is left out for its alpha map).
+void drawBlendedBoard(Ms3dModel* board, bool markStencil) {
     const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     glMaterialfv(GL_FRONT, GL_AMBIENT, white);
@@ -57,7 +72,9 @@ void drawBlendedBoard(Ms3dModel* board) {
     board->drawWithCurrentMaterial();
     glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
     glBlendFunc(GL_ONE, GL_ONE);
+    if (markStencil) startMarkingBoard();
     board->drawWithCurrentMaterial();
+    if (markStencil) confineToBoard();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
@@ -66,9 +83,7 @@ void drawBlendedBoard(Ms3dModel* board) {
 // only those pixels can be drawn.
 void markBoardInStencil(Ms3dModel* board) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    startMarkingBoard();
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     applyCamera();
@@ -79,14 +94,13 @@ void markBoardInStencil(Ms3dModel* board) {
     glPopMatrix();
     glEnable(GL_DEPTH_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    confineToBoard();
 }
 
 // Reflections and shadows of the standing and the gliding pieces, confined to the board.
-void drawBoardEffects(Ms3dModel* board, bool reflections) {
+void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked) {
     const ViewState& v = viewState;
-    markBoardInStencil(board);
+    if (!boardMarked) markBoardInStencil(board);
     const bool flat = v.flatView != 0;
     if (reflections && !flat) drawPieces3D(RenderPass::Reflection);
     if (v.shadowsOn == 1) {
@@ -113,6 +127,7 @@ void drawScene() {
     Ms3dModel* board = boardModels[v.boardIndex];
     const bool reflections = v.reflectionsOn == 1 && boardReflective[v.boardIndex] == 1;
     const bool effects = reflections || v.shadowsOn == 1;
+    const bool markedByBlend = effects && !board->hasMaskedMaterial();
 
     glPushMatrix();
     applyCamera();
@@ -120,11 +135,11 @@ void drawScene() {
     glTranslatef(0.0f, -boardShadowDrop, 0.0f);
     boardShadowModel->draw();
     glPopMatrix();
-    if (effects) drawBlendedBoard(board);
+    if (effects) drawBlendedBoard(board, markedByBlend);
     glPopMatrix();
 
     if (effects) {
-        drawBoardEffects(board, reflections);
+        drawBoardEffects(board, reflections, markedByBlend);
         // The board again, translucent, over its reflections and shadows.
         glPushMatrix();
         applyCamera();
