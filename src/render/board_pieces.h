@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 #include "records/view_state.h"
 
@@ -10,4 +11,8 @@ void drawPieces3D(RenderPass pass);
 void drawPieces2D(RenderPass pass);  // Reflection and Shadow draw nothing
 void drawGlidingPiece3D(RenderPass pass);
 void drawGlidingPiece2D();
+// The window box (x, y, width, height, as glScissor takes it) that the gliding piece and, in
+// the 3D views, its reflection and shadow cover in the current viewport, from the boxes of
+// their models; false when it cannot be bounded (then the whole frame is drawn).
+bool glidingPieceWindowBox(int32_t box[4]);
 void drawPromotionChooser(RenderPass pass);

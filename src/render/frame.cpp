@@ -98,7 +98,7 @@ void markBoardInStencil(Ms3dModel* board) {
 }
 
 // Reflections and shadows of the standing and the gliding pieces, confined to the board.
-void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked) {
+void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked, bool withGlider) {
     const ViewState& v = viewState;
     if (!boardMarked) markBoardInStencil(board);
     const bool flat = v.flatView != 0;
@@ -109,7 +109,7 @@ void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked) {
         else
             drawPieces3D(RenderPass::Shadow);
     }
-    if (v.frameScene.pieceMoving == 1 && !flat) {
+    if (v.frameScene.pieceMoving == 1 && !flat && withGlider) {
         if (reflections) drawGlidingPiece3D(RenderPass::Reflection);
         if (v.shadowsOn == 1) drawGlidingPiece3D(RenderPass::Shadow);
     }
@@ -122,7 +122,16 @@ void updateHoverAfterFrame() {
     if (viewState.titleShown == 0) updateHover();
 }
 
-void drawScene() {
+// The background lies in eye space, before any camera transform.
+void drawBackground() {
+    enableTopLight();
+    screenGradientModel->draw();
+    disableTopLight();
+}
+
+// withGlider false leaves out the gliding piece, its reflection and its shadow, and does not
+// finish the glide: the picture kept under a glide.
+void drawScene(bool withGlider = true) {
     const ViewState& v = viewState;
     Ms3dModel* board = boardModels[v.boardIndex];
     const bool reflections = v.reflectionsOn == 1 && boardReflective[v.boardIndex] == 1;
@@ -139,7 +148,7 @@ void drawScene() {
     glPopMatrix();
 
     if (effects) {
-        drawBoardEffects(board, reflections, markedByBlend);
+        drawBoardEffects(board, reflections, markedByBlend, withGlider);
         // The board again, translucent, over its reflections and shadows.
         glPushMatrix();
         applyCamera();
@@ -165,7 +174,7 @@ void drawScene() {
     else
         drawPieces3D(RenderPass::Normal);
 
-    if (v.frameScene.pieceMoving == 1) {
+    if (v.frameScene.pieceMoving == 1 && withGlider) {
         if (v.flatView == 1)
             drawGlidingPiece2D();
         else
@@ -175,6 +184,35 @@ void drawScene() {
 
     // Only the look-at transform: the chooser floats in front of the camera.
     if (v.promotionShown == 1) drawPromotionChooser(RenderPass::Normal);
+}
+
+// While only a piece glides, the frame without it (background, scene and panels) is kept
+// once, and each frame puts it back and draws afresh just the window box that the piece, its
+// reflection and its shadow cover: inside the box everything is drawn as a whole frame draws
+// it, outside it nothing differs from the kept picture. The frame in which the piece arrives
+// finishes the move and is drawn whole. False when the frame is to be drawn whole.
+bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlayInputs) {
+    const SceneState& scene = viewState.frameScene;
+    if (!frameCache.glideBoxes || scene.pieceMoving != 1 || viewState.titleShown != 0) return false;
+    if (scene.pieceX == scene.targetX && scene.pieceY == scene.targetY && scene.pieceZ == scene.targetZ) return false;
+    int32_t box[4];
+    if (!glidingPieceWindowBox(box)) return false;
+    if (!putBackGlideBase(sceneInputs, overlayInputs)) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        drawBackground();
+        drawScene(false);
+        drawOverlayPanels();
+        keepGlideBase(sceneInputs, overlayInputs);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBackground();
+    drawScene();
+    drawOverlayPanels();
+    glDisable(GL_SCISSOR_TEST);
+    ++frameCache.glideBoxesDrawn;
+    return true;
 }
 }  // namespace
 
@@ -222,16 +260,12 @@ int32_t drawFrame() {
     // A picture put back covers the whole viewport, and what is drawn over it (the pointer and
     // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
     // depth test on, so they are drawn over cleared depth as in a fresh frame.
-    if (!putBackSceneAndPanels(sceneInputs, overlayInputs)) {
+    if (!drawGlideInBox(sceneInputs, overlayInputs) && !putBackSceneAndPanels(sceneInputs, overlayInputs)) {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            // The background lies in eye space, before any camera transform.
-            enableTopLight();
-            screenGradientModel->draw();
-            disableTopLight();
-
+            drawBackground();
             if (viewState.titleShown == 0) drawScene();
             keepSceneIfStill(sceneInputs);
         }
