@@ -188,6 +188,12 @@ constexpr uint32_t maxModelKeyframes = 65536;
 bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText,
                     uint64_t* chargeLater = nullptr);
 
+// Between these calls (one OpenGL context current throughout, and no list deleted), a model
+// whose slot has the very vertices of a list compiled before draws from that list instead of
+// compiling its own: models loaded from one file several times hold one copy of its geometry.
+void startSharingLists();
+void stopSharingLists();
+
 // "Couldn't load the model %s" in a box captioned "Error", then a quit message: start-up
 // carries on and the main loop ends at its next message check. Only the first failure of the
 // run shows the box; later ones write the same line on stderr.

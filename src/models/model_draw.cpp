@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "models/model.h"
@@ -9,6 +10,26 @@ namespace {
 // The list keeps its own copy of the vertices it was compiled from, and the immediate path
 // draws from the triangles, so a slot's array is only needed while its list is compiled.
 void releaseSlotVertices(MaterialSlot& slot) { std::vector<InterleavedVertex>().swap(slot.vertices); }
+
+// While models are loaded together, a slot whose vertices equal, byte for byte, those of a
+// list already compiled draws from that list: the catalogue loads each piece file once for
+// every set and colour, and the driver would otherwise hold a copy of its geometry for each.
+// The vertices of every list compiled stay here, for the comparison, until the load ends.
+struct CompiledList {
+    std::vector<InterleavedVertex> vertices;
+    uint32_t listId = 0;
+};
+bool sharingLists = false;
+std::vector<CompiledList> compiledLists;
+
+uint32_t sameListAs(const std::vector<InterleavedVertex>& vertices) {
+    if (!sharingLists) return 0;
+    for (const CompiledList& c : compiledLists)
+        if (c.vertices.size() == vertices.size() &&
+            std::memcmp(c.vertices.data(), vertices.data(), vertices.size() * sizeof(InterleavedVertex)) == 0)
+            return c.listId;
+    return 0;
+}
 
 void growBounds(Model& model, const std::vector<InterleavedVertex>& vertices) {
     for (const InterleavedVertex& v : vertices) {
@@ -33,6 +54,12 @@ void Model::buildDisplayLists() {
         const int32_t count = fillSlotVertices(slot, static_cast<int32_t>(s));
         // The record keeps a 16-bit count; the list always draws the whole array.
         slot.triangleCount = static_cast<int16_t>(count > 32767 ? 32767 : count);
+        if (const uint32_t shared = sameListAs(slot.vertices)) {
+            growBounds(*this, slot.vertices);
+            slot.listId = shared;
+            releaseSlotVertices(slot);
+            continue;
+        }
         const GLuint list = glGenLists(1);
         if (list == 0) {  // this slot and the later ones draw in immediate mode
             releaseSlotVertices(slot);
@@ -54,8 +81,20 @@ void Model::buildDisplayLists() {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_NORMAL_ARRAY);
         glEndList();
+        if (sharingLists)
+            compiledLists.push_back({std::move(slot.vertices), list});
         releaseSlotVertices(slot);
     }
+}
+
+void startSharingLists() {
+    sharingLists = true;
+    compiledLists.clear();
+}
+
+void stopSharingLists() {
+    sharingLists = false;
+    std::vector<CompiledList>().swap(compiledLists);
 }
 
 bool Model::releaseParsedGeometry() {
