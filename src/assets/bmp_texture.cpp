@@ -236,10 +236,6 @@ bool loadBmpPixelsFromPack(const char* name, std::FILE* packFile, const PackEntr
     return decodeBmpPixelsReporting(bytes.data(), bytes.size(), name, layout, rgb);
 }
 
-namespace {
-// The picture's single channel, when every texel is grey (red, green and blue equal), rows
-// packed without padding; empty otherwise. A luminance texture samples as (L, L, L, 1), just as
-// an RGB texture of that grey does, in a quarter of the memory the driver gives an RGB one.
 std::vector<uint8_t> greyChannel(const BmpLayout& layout, const uint8_t* rgb) {
     const size_t width = static_cast<size_t>(layout.width), height = static_cast<size_t>(layout.height);
     std::vector<uint8_t> grey(width * height);
@@ -254,6 +250,7 @@ std::vector<uint8_t> greyChannel(const BmpLayout& layout, const uint8_t* rgb) {
     return grey;
 }
 
+namespace {
 uint32_t uploadTexture(const BmpLayout& layout, const uint8_t* rgb) {
     GLuint name = 0;
     glGenTextures(1, &name);
