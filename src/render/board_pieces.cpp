@@ -71,10 +71,23 @@ void widenByModel(WindowBox& box, const Model& model) {
     }
 }
 
+// While set (x, y, width, height of the window), a model whose box lies wholly outside it is
+// not drawn: drawn under a scissor of that box, it would change no pixel.
+const int32_t* drawnOnlyIn = nullptr;
+
+bool boxOutside(Ms3dModel& model, const int32_t* region) {
+    WindowBox box;
+    widenByModel(box, model);
+    if (!box.ok) return false;
+    return box.high[0] < static_cast<float>(region[0]) - 1.0f || box.high[1] < static_cast<float>(region[1]) - 1.0f ||
+           box.low[0] > static_cast<float>(region[0] + region[2]) + 1.0f ||
+           box.low[1] > static_cast<float>(region[1] + region[3]) + 1.0f;
+}
+
 void drawOrMeasure(Ms3dModel* model, bool pick) {
     if (measuring)
         widenByModel(*measuring, *model);
-    else
+    else if (!drawnOnlyIn || !boxOutside(*model, drawnOnlyIn))
         drawForPick(model, pick);
 }
 
@@ -216,6 +229,8 @@ void drawGlidingPiece2D() {
     disableTopLight();
     glPopMatrix();
 }
+
+void drawPiecesOnlyIn(const int32_t* region) { drawnOnlyIn = region; }
 
 bool glidingPieceWindowBox(int32_t box[4]) {
     const SceneState& scene = viewState.frameScene;

@@ -208,7 +208,10 @@ bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlay
     glScissor(box[0], box[1], box[2], box[3]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     drawBackground();
+    // Most of the cost of a piece is its triangles, not its pixels: those outside the box go.
+    drawPiecesOnlyIn(box);
     drawScene();
+    drawPiecesOnlyIn(nullptr);
     drawOverlayPanels();
     glDisable(GL_SCISSOR_TEST);
     ++frameCache.glideBoxesDrawn;
