@@ -85,20 +85,24 @@ int main(int argc, char** argv) {
         drawFrame();
     });
     presetModernView();
-    row("whole frame, piece gliding", [] {
+    // A white pawn two squares up the e-file, over and over, never quite arriving; its first
+    // frame (which keeps the picture without it) is drawn before the timing starts.
+    const auto glideStep = [] {
         SceneState& live = viewState.liveScene;
-        if (live.pieceMoving == 0) {
-            // A white pawn two squares up the e-file, over and over: never quite arriving.
-            live.pieceMoving = 1;
-            live.movingPiece = 0;
-            live.pieceX = live.targetX = squareCentreX(52);
-            live.pieceZ = squareCentreZ(52);
-            live.targetZ = squareCentreZ(36);
-        }
         live.pieceZ -= 0.5f;
         if (live.pieceZ <= live.targetZ + 0.5f) live.pieceZ = squareCentreZ(52);
         drawFrame();
-    });
+    };
+    {
+        SceneState& live = viewState.liveScene;
+        live.pieceMoving = 1;
+        live.movingPiece = 0;
+        live.pieceX = live.targetX = squareCentreX(52);
+        live.pieceZ = squareCentreZ(52);
+        live.targetZ = squareCentreZ(36);
+    }
+    glideStep();
+    row("whole frame, piece gliding", glideStep);
     viewState.liveScene.pieceMoving = 0;
     presetModernView();
     drawFrame();
