@@ -4,7 +4,13 @@
 // prints milliseconds per draw (only the parts whose name contains PART, if given). Run it under the same renderer as the game
 // (LIBGL_ALWAYS_SOFTWARE=1 for llvmpipe) from a release-type build:
 //   cmake --build build -j2 --target frame_parts && xvfb-run -s "-screen 0 1280x1024x24" build/bench/frame_parts
+// On a busy machine wall-clock figures wander; instruction counts do not. Under callgrind
+// only the timed draws are counted (start it with --collect-atstart=no), each row in a profile
+// part of its own, and with LP_NUM_THREADS=0 the rasterising is counted in the same thread:
+//   LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no build/bench/frame_parts 3
+//   grep -E '^(desc: Trigger|summary)' callgrind.out.*   (instructions per row = summary / 3)
 #include <GL/gl.h>
+#include <valgrind/callgrind.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,18 +33,21 @@ namespace {
 int repeats = 20;
 const char* only = nullptr;  // a part's name contains it, or the part is skipped
 
-double timeDraws(const std::function<void()>& draw) {
+double timeDraws(const char* name, const std::function<void()>& draw) {
     glFinish();
+    CALLGRIND_TOGGLE_COLLECT;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < repeats; ++i) draw();
     glFinish();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name);  // one profile part per row
     const auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(end - start).count() / repeats;
 }
 
 void row(const char* name, const std::function<void()>& draw) {
     if (only && !std::strstr(name, only)) return;
-    std::printf("| %-44s | %7.2f |\n", name, timeDraws(draw));
+    std::printf("| %-44s | %7.2f |\n", name, timeDraws(name, draw));
 }
 
 void underCamera(Ms3dModel* model) {
@@ -66,6 +75,36 @@ int main(int argc, char** argv) {
         dropFrameCache();
         drawFrame();
     });
+    drawFrame();
+    drawFrame();
+    // What a turning camera or a gliding piece costs: the scene changes every frame, so
+    // nothing kept can be put back but the pictures of other parts.
+    row("whole frame, camera turning", [] {
+        SceneState& live = viewState.liveScene;
+        live.yaw = live.yaw >= 359.0f ? 0.0f : live.yaw + 1.0f;
+        drawFrame();
+    });
+    presetModernView();
+    // A white pawn two squares up the e-file, over and over, never quite arriving; its first
+    // frame (which keeps the picture without it) is drawn before the timing starts.
+    const auto glideStep = [] {
+        SceneState& live = viewState.liveScene;
+        live.pieceZ -= 0.5f;
+        if (live.pieceZ <= live.targetZ + 0.5f) live.pieceZ = squareCentreZ(52);
+        drawFrame();
+    };
+    {
+        SceneState& live = viewState.liveScene;
+        live.pieceMoving = 1;
+        live.movingPiece = 0;
+        live.pieceX = live.targetX = squareCentreX(52);
+        live.pieceZ = squareCentreZ(52);
+        live.targetZ = squareCentreZ(36);
+    }
+    glideStep();
+    row("whole frame, piece gliding", glideStep);
+    viewState.liveScene.pieceMoving = 0;
+    presetModernView();
     drawFrame();
     drawFrame();
     row("whole frame, scene put back, panels drawn", [] {

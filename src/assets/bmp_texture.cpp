@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "assets/bitmap_prefetch.h"
 #include "platform/asset_budget.h"
@@ -235,17 +236,38 @@ bool loadBmpPixelsFromPack(const char* name, std::FILE* packFile, const PackEntr
     return decodeBmpPixelsReporting(bytes.data(), bytes.size(), name, layout, rgb);
 }
 
+std::vector<uint8_t> greyChannel(const BmpLayout& layout, const uint8_t* rgb) {
+    const size_t width = static_cast<size_t>(layout.width), height = static_cast<size_t>(layout.height);
+    std::vector<uint8_t> grey(width * height);
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* row = rgb + y * layout.stride;
+        for (size_t x = 0; x < width; ++x) {
+            const uint8_t r = row[x * 3], g = row[x * 3 + 1], b = row[x * 3 + 2];
+            if (r != g || g != b) return {};
+            grey[y * width + x] = r;
+        }
+    }
+    return grey;
+}
+
 namespace {
 uint32_t uploadTexture(const BmpLayout& layout, const uint8_t* rgb) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    // Rows are padded to 4 bytes; make sure of that alignment whatever another loader left set.
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // The bottom row goes first, so t = 0 is the bottom edge of the picture.
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, layout.width, layout.height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    const std::vector<uint8_t> grey = greyChannel(layout, rgb);
+    if (!grey.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, layout.width, layout.height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                     grey.data());
+    } else {
+        // Rows are padded to 4 bytes; make sure of that alignment whatever another loader left set.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, 3, layout.width, layout.height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -86,6 +86,11 @@ bool takeTextureMemory(const BmpLayout& layout, const char* what);
 // anything else, including an image over the bitmap limits or the asset budget. Needs the
 // current OpenGL context; the texture is left bound.
 uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size);
+// The picture's single channel when every texel is grey (red, green and blue equal), rows
+// packed without padding; empty otherwise. rgb holds the rows as decoded, layout.stride apart.
+// A luminance texture samples as (L, L, L, 1), just as an RGB texture of that grey does, in a
+// quarter of the memory the driver gives an RGB one; the loaders keep grey pictures so.
+std::vector<uint8_t> greyChannel(const BmpLayout& layout, const uint8_t* rgb);
 // The named BMP from the pack as a texture; 0 when the name is missing or not decodable. Takes
 // the bitmap from a running prefetch (assets/bitmap_prefetch.h) when it is the next one there.
 uint32_t loadTextureFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);

@@ -38,6 +38,9 @@ struct ModelMaterial {
     std::string textureName;
     uint32_t alphaMap = 0;  // 0: none
     std::string alphaMapName;
+    // Whether every texel of the texture is black, so that the masked draw's adding pass
+    // would add nothing: -1 until first asked (it reads the texture back), again after loading.
+    int8_t textureAllBlack = -1;
 };
 
 // One element of a slot's vertex array; this layout is handed to OpenGL as it is.
@@ -108,6 +111,9 @@ public:
     bool releaseParsedGeometry();
     void draw();
     void drawWithCurrentMaterial();
+    // True when some drawn material has an alpha map: drawWithCurrentMaterial leaves those
+    // out, so it then covers less than draw.
+    bool hasMaskedMaterial() const;
     void drawGroup(int32_t groupIndex);
 
     // Skeleton (no OpenGL).
@@ -181,6 +187,12 @@ constexpr uint32_t maxModelKeyframes = 65536;
 // a caller that charges it in one go (a parse whose every charge fits is one whose sum fits).
 bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char** failureText,
                     uint64_t* chargeLater = nullptr);
+
+// Between these calls (one OpenGL context current throughout, and no list deleted), a model
+// whose slot has the very vertices of a list compiled before draws from that list instead of
+// compiling its own: models loaded from one file several times hold one copy of its geometry.
+void startSharingLists();
+void stopSharingLists();
 
 // "Couldn't load the model %s" in a box captioned "Error", then a quit message: start-up
 // carries on and the main loop ends at its next message check. Only the first failure of the

@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "models/model.h"
@@ -9,6 +10,26 @@ namespace {
 // The list keeps its own copy of the vertices it was compiled from, and the immediate path
 // draws from the triangles, so a slot's array is only needed while its list is compiled.
 void releaseSlotVertices(MaterialSlot& slot) { std::vector<InterleavedVertex>().swap(slot.vertices); }
+
+// While models are loaded together, a slot whose vertices equal, byte for byte, those of a
+// list already compiled draws from that list: the catalogue loads each piece file once for
+// every set and colour, and the driver would otherwise hold a copy of its geometry for each.
+// The vertices of every list compiled stay here, for the comparison, until the load ends.
+struct CompiledList {
+    std::vector<InterleavedVertex> vertices;
+    uint32_t listId = 0;
+};
+bool sharingLists = false;
+std::vector<CompiledList> compiledLists;
+
+uint32_t sameListAs(const std::vector<InterleavedVertex>& vertices) {
+    if (!sharingLists) return 0;
+    for (const CompiledList& c : compiledLists)
+        if (c.vertices.size() == vertices.size() &&
+            std::memcmp(c.vertices.data(), vertices.data(), vertices.size() * sizeof(InterleavedVertex)) == 0)
+            return c.listId;
+    return 0;
+}
 
 void growBounds(Model& model, const std::vector<InterleavedVertex>& vertices) {
     for (const InterleavedVertex& v : vertices) {
@@ -33,6 +54,12 @@ void Model::buildDisplayLists() {
         const int32_t count = fillSlotVertices(slot, static_cast<int32_t>(s));
         // The record keeps a 16-bit count; the list always draws the whole array.
         slot.triangleCount = static_cast<int16_t>(count > 32767 ? 32767 : count);
+        if (const uint32_t shared = sameListAs(slot.vertices)) {
+            growBounds(*this, slot.vertices);
+            slot.listId = shared;
+            releaseSlotVertices(slot);
+            continue;
+        }
         const GLuint list = glGenLists(1);
         if (list == 0) {  // this slot and the later ones draw in immediate mode
             releaseSlotVertices(slot);
@@ -54,8 +81,20 @@ void Model::buildDisplayLists() {
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_NORMAL_ARRAY);
         glEndList();
+        if (sharingLists)
+            compiledLists.push_back({std::move(slot.vertices), list});
         releaseSlotVertices(slot);
     }
+}
+
+void startSharingLists() {
+    sharingLists = true;
+    compiledLists.clear();
+}
+
+void stopSharingLists() {
+    sharingLists = false;
+    std::vector<CompiledList>().swap(compiledLists);
 }
 
 bool Model::releaseParsedGeometry() {
@@ -106,18 +145,42 @@ void Model::drawSlotGeometry(int32_t slotIndex, bool fromList) {
 
 namespace {
 
+// Reads the texture's first level back: true when it holds texels and every one is black.
+bool textureIsAllBlack(uint32_t texture) {
+    if (texture == 0 || !glIsTexture(texture)) return false;
+    glPushAttrib(GL_TEXTURE_BIT);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    bool black = false;
+    if (width > 0 && height > 0) {
+        std::vector<uint8_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        black = glGetError() == GL_NO_ERROR;
+        for (size_t i = 0; black && i < texels.size(); i += 4) black = (texels[i] | texels[i + 1] | texels[i + 2]) == 0;
+    }
+    glPopAttrib();
+    return black;
+}
+
 // First pass multiplies the frame by the alpha map, second adds the texture; no depth test.
-void drawMaskedPasses(uint32_t alphaMap, uint32_t texture, Model& model, void (*geometry)(Model&, int32_t, int32_t),
-                      int32_t slotIndex, int32_t groupIndex) {
+// A black texture adds nothing, so its pass is left out (a shadow's mask over a black
+// texture is one full pass over its area instead of two).
+void drawMaskedPasses(uint32_t alphaMap, uint32_t texture, bool addsNothing, Model& model,
+                      void (*geometry)(Model&, int32_t, int32_t), int32_t slotIndex, int32_t groupIndex) {
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
     glEnable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, alphaMap);
     glEnable(GL_TEXTURE_2D);
     geometry(model, slotIndex, groupIndex);
-    glBlendFunc(GL_ONE, GL_ONE);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    geometry(model, slotIndex, groupIndex);
+    if (!addsNothing) {
+        glBlendFunc(GL_ONE, GL_ONE);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        geometry(model, slotIndex, groupIndex);
+    }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
@@ -139,7 +202,7 @@ void Model::drawSlots(bool withMaterial) {
             continue;
         }
         if (s - 1 >= materials.size()) continue;
-        const ModelMaterial& m = materials[s - 1];
+        ModelMaterial& m = materials[s - 1];
         if (!withMaterial && m.alphaMap != 0) continue;
         if (withMaterial) {
             glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, m.ambient);
@@ -149,16 +212,18 @@ void Model::drawSlots(bool withMaterial) {
             glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
         }
         if (m.alphaMap != 0) {
+            if (m.textureAllBlack < 0) m.textureAllBlack = textureIsAllBlack(m.texture) ? 1 : 0;
+            const bool addsNothing = m.textureAllBlack == 1;
             if (fromList) {
                 drawMaskedPasses(
-                    m.alphaMap, m.texture, *this,
+                    m.alphaMap, m.texture, addsNothing, *this,
                     [](Model& model, int32_t slot, int32_t) { model.drawSlotGeometry(slot, true); }, slotIndex, -1);
             } else {
                 // The immediate path repeats the whole masked sequence for each group.
                 for (int32_t g = 0; g < groupCount; ++g) {
                     if (groups[static_cast<size_t>(g)].materialIndex != slotIndex - 1) continue;
                     drawMaskedPasses(
-                        m.alphaMap, m.texture, *this, [](Model& model, int32_t, int32_t group) { model.drawGroup(group); },
+                        m.alphaMap, m.texture, addsNothing, *this, [](Model& model, int32_t, int32_t group) { model.drawGroup(group); },
                         slotIndex, g);
                 }
             }
@@ -180,5 +245,11 @@ void Model::drawSlots(bool withMaterial) {
 }
 
 void Model::draw() { drawSlots(true); }
+
+bool Model::hasMaskedMaterial() const {
+    for (size_t s = 1; s < slots.size() && s < slotUsed.size(); ++s)
+        if (slotUsed[s] && s - 1 < materials.size() && materials[s - 1].alphaMap != 0) return true;
+    return false;
+}
 
 void Model::drawWithCurrentMaterial() { drawSlots(false); }

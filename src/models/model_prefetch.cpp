@@ -36,6 +36,7 @@ ParsedModel parseAhead(const char* file, std::FILE* packFile, const PackEntry* d
 
 void startModelPrefetch(std::vector<std::string> files, std::FILE* packFile, const PackEntry* directory,
                         uint32_t entryCount) {
+    startSharingLists();
     models.start(
         std::move(files),
         [packFile, directory, entryCount](const std::string& file) {
@@ -54,4 +55,7 @@ Ms3dModel* takePrefetchedModel(const char* file) {
     return parsed.model.release();
 }
 
-void stopModelPrefetch() { models.stop(); }
+void stopModelPrefetch() {
+    models.stop();
+    stopSharingLists();
+}

@@ -15,7 +15,8 @@
 constexpr size_t modelPrefetchAhead = 8;
 
 // Starts the worker on the model files, in the order they will be asked for. A prefetch already
-// running is stopped first.
+// running is stopped first. Until the prefetch ends, models compiled on this thread share the
+// display lists of equal geometry (startSharingLists): the files are loaded as one batch.
 void startModelPrefetch(std::vector<std::string> files, std::FILE* packFile, const PackEntry* directory,
                         uint32_t entryCount);
 // The next model when it is the one named, was parsed whole and its memory fits in the asset
@@ -23,5 +24,6 @@ void startModelPrefetch(std::vector<std::string> files, std::FILE* packFile, con
 // model would have made. Null otherwise, and the caller loads the file itself; a name out of
 // the announced order ends the prefetch.
 Ms3dModel* takePrefetchedModel(const char* file);
-// Ends the prefetch: the worker stops and the models it had not handed over are deleted.
+// Ends the prefetch: the worker stops and the models it had not handed over are deleted; lists
+// are no longer shared.
 void stopModelPrefetch();

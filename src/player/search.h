@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,10 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
 
 // Forgets every stored search result (the table is kept between searches); for measurements.
 void clearSearchTable();
+// Makes the table anew, empty, with the largest power of two of entries not above entries
+// (at least one); searches started afterwards use it. For measurements and tests: the size
+// changes what a search costs, not what it returns.
+void setSearchTableEntries(size_t entries);
 
 // The random choice: one draw among the candidates, and at level 0 a second draw among all
 // legal moves, which decides. Returns the chosen move, or from -1 when there is none.

@@ -2,11 +2,15 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "chess/position.h"
 #include "records/board_types.h"
 #include "records/view_state.h"
 #include "render/frame.h"
 #include "render/model_slots.h"
+#include "render/clip_space.h"
 #include "render/pick.h"
 
 namespace {
@@ -26,6 +30,65 @@ float facingOf(int pieceIndex) {
         default:
             return 0.0f;
     }
+}
+
+// While set, the passes place their models without drawing them: each model's box, as the
+// pass places it, widens this box of window coordinates. ok falls when a box cannot be
+// bounded on screen (a corner at or behind the eye, or a model whose box is unknown).
+struct WindowBox {
+    bool ok = true;
+    float low[2] = {INFINITY, INFINITY};
+    float high[2] = {-INFINITY, -INFINITY};
+};
+WindowBox* measuring = nullptr;
+
+void widenByModel(WindowBox& box, const Model& model) {
+    if (!model.boundsKnown) {
+        box.ok = false;
+        return;
+    }
+    float toClip[16];
+    currentModelToClip(toClip);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    for (int corner = 0; corner < 8; ++corner) {
+        float clip[4];
+        boxCornerToClip(toClip, model.boundsMin, model.boundsMax, corner, clip);
+        if (!(clip[3] > 1e-3f)) {
+            box.ok = false;
+            return;
+        }
+        const float x = static_cast<float>(viewport[0]) + (clip[0] / clip[3] + 1.0f) * 0.5f * static_cast<float>(viewport[2]);
+        const float y = static_cast<float>(viewport[1]) + (clip[1] / clip[3] + 1.0f) * 0.5f * static_cast<float>(viewport[3]);
+        if (!std::isfinite(x) || !std::isfinite(y)) {
+            box.ok = false;
+            return;
+        }
+        box.low[0] = std::min(box.low[0], x);
+        box.low[1] = std::min(box.low[1], y);
+        box.high[0] = std::max(box.high[0], x);
+        box.high[1] = std::max(box.high[1], y);
+    }
+}
+
+// While set (x, y, width, height of the window), a model whose box lies wholly outside it is
+// not drawn: drawn under a scissor of that box, it would change no pixel.
+const int32_t* drawnOnlyIn = nullptr;
+
+bool boxOutside(Ms3dModel& model, const int32_t* region) {
+    WindowBox box;
+    widenByModel(box, model);
+    if (!box.ok) return false;
+    return box.high[0] < static_cast<float>(region[0]) - 1.0f || box.high[1] < static_cast<float>(region[1]) - 1.0f ||
+           box.low[0] > static_cast<float>(region[0] + region[2]) + 1.0f ||
+           box.low[1] > static_cast<float>(region[1] + region[3]) + 1.0f;
+}
+
+void drawOrMeasure(Ms3dModel* model, bool pick) {
+    if (measuring)
+        widenByModel(*measuring, *model);
+    else if (!drawnOnlyIn || !boxOutside(*model, drawnOnlyIn))
+        drawForPick(model, pick);
 }
 
 Ms3dModel* setModel(int pieceIndex) { return pieceModels[viewState.pieceSetIndex * 12 + pieceIndex]; }
@@ -54,18 +117,18 @@ void drawPieceHere(int pieceIndex, RenderPass pass) {
         glRotatef(-45.0f, 1.0f, 0.0f, -1.0f);
         glRotatef(yaw, 0.0f, 1.0f, 0.0f);
         glRotatef(facing, 0.0f, 1.0f, 0.0f);
-        pieceShadowModels[pieceIndex % 6]->draw();
+        drawOrMeasure(pieceShadowModels[pieceIndex % 6], false);
         glPopMatrix();
     } else if (pass == RenderPass::Reflection) {
         glPushMatrix();
         glCullFace(GL_FRONT);  // the mirror turns the winding of every triangle
         glTranslatef(0.0f, -reflectionDrop, 0.0f);
         glScalef(1.0f, -1.0f, 1.0f);
-        setModel(pieceIndex)->draw();
+        drawOrMeasure(setModel(pieceIndex), false);
         glCullFace(GL_BACK);
         glPopMatrix();
     } else {
-        drawForPick(setModel(pieceIndex), pass == RenderPass::Pick);
+        drawOrMeasure(setModel(pieceIndex), pass == RenderPass::Pick);
     }
 }
 
@@ -162,7 +225,40 @@ void drawGlidingPiece2D() {
     applyCamera();
     enableTopLight();
     glTranslatef(scene.pieceX, flatPieceLift, scene.pieceZ);
-    flatPieceModels[scene.movingPiece]->draw();
+    drawOrMeasure(flatPieceModels[scene.movingPiece], false);
     disableTopLight();
     glPopMatrix();
+}
+
+void drawPiecesOnlyIn(const int32_t* region) { drawnOnlyIn = region; }
+
+bool glidingPieceWindowBox(int32_t box[4]) {
+    const SceneState& scene = viewState.frameScene;
+    if (scene.movingPiece == noPiece) return false;
+    WindowBox measured;
+    measuring = &measured;
+    // The passes set lights as they go; the frame's own passes find them as they were.
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT);
+    if (viewState.flatView == 1) {
+        drawGlidingPiece2D();
+    } else {
+        drawGlidingPiece3D(RenderPass::Reflection);
+        drawGlidingPiece3D(RenderPass::Shadow);
+        drawGlidingPiece3D(RenderPass::Normal);
+    }
+    glPopAttrib();
+    measuring = nullptr;
+    if (!measured.ok || measured.low[0] > measured.high[0]) return false;
+    // Whole pixels around the box, with a pixel to spare for rounding.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const float left = std::max(std::floor(measured.low[0]) - 1.0f, static_cast<float>(viewport[0]));
+    const float bottom = std::max(std::floor(measured.low[1]) - 1.0f, static_cast<float>(viewport[1]));
+    const float right = std::min(std::ceil(measured.high[0]) + 1.0f, static_cast<float>(viewport[0] + viewport[2]));
+    const float top = std::min(std::ceil(measured.high[1]) + 1.0f, static_cast<float>(viewport[1] + viewport[3]));
+    box[0] = static_cast<int32_t>(left);
+    box[1] = static_cast<int32_t>(bottom);
+    box[2] = std::max(static_cast<int32_t>(right - left), 0);
+    box[3] = std::max(static_cast<int32_t>(top - bottom), 0);
+    return true;
 }

@@ -72,11 +72,20 @@ void loadFontSheet(const uint8_t* bytes, size_t size, int32_t fontIndex) {
     // levels, thin strokes such as hyphens fall between the sampled texels and vanish. The
     // nearest level keeps text shrunk by less than 1.41 exactly as the full sheet draws it.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    // Rows are padded to 4 bytes, the default unpack alignment; make sure of it.
+    // Decoded rows are padded to 4 bytes, the default unpack alignment; the grey rows are not.
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, layout.width, layout.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    // A grey sheet is kept as luminance (see greyChannel); its smaller levels, made channel by
+    // channel, are the same greys.
+    const std::vector<uint8_t> grey = greyChannel(layout, rgb.data());
+    if (!grey.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GL_LUMINANCE8, layout.width, layout.height, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                          grey.data());
+    } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 3, layout.width, layout.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 

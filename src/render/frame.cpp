@@ -47,9 +47,24 @@ void finishGlideIfArrived() {
     playPendingSounds();
 }
 
+// Makes the board's pixels the only ones drawn to from here on: the pass that writes the
+// stencil writes 1 wherever the board covers.
+void startMarkingBoard() {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void confineToBoard() {
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
 // The board twice through blending, without writing depth: first it darkens what lies
-// beneath by its own colour, then it adds its lit colour.
-void drawBlendedBoard(Ms3dModel* board) {
+// beneath by its own colour, then it adds its lit colour. With markStencil the second pass
+// also marks the board in the stencil buffer (it covers what the whole board covers only when
+// no material of the board is left out for its alpha map).
+void drawBlendedBoard(Ms3dModel* board, bool markStencil) {
     const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     glMaterialfv(GL_FRONT, GL_AMBIENT, white);
@@ -60,7 +75,9 @@ void drawBlendedBoard(Ms3dModel* board) {
     board->drawWithCurrentMaterial();
     glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
     glBlendFunc(GL_ONE, GL_ONE);
+    if (markStencil) startMarkingBoard();
     board->drawWithCurrentMaterial();
+    if (markStencil) confineToBoard();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
 }
@@ -69,9 +86,7 @@ void drawBlendedBoard(Ms3dModel* board) {
 // only those pixels can be drawn.
 void markBoardInStencil(Ms3dModel* board) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    startMarkingBoard();
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
     applyCamera();
@@ -82,14 +97,13 @@ void markBoardInStencil(Ms3dModel* board) {
     glPopMatrix();
     glEnable(GL_DEPTH_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    confineToBoard();
 }
 
 // Reflections and shadows of the standing and the gliding pieces, confined to the board.
-void drawBoardEffects(Ms3dModel* board, bool reflections) {
+void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked, bool withGlider) {
     const ViewState& v = viewState;
-    markBoardInStencil(board);
+    if (!boardMarked) markBoardInStencil(board);
     const bool flat = v.flatView != 0;
     if (reflections && !flat) drawPieces3D(RenderPass::Reflection);
     if (v.shadowsOn == 1) {
@@ -98,7 +112,7 @@ void drawBoardEffects(Ms3dModel* board, bool reflections) {
         else
             drawPieces3D(RenderPass::Shadow);
     }
-    if (v.frameScene.pieceMoving == 1 && !flat) {
+    if (v.frameScene.pieceMoving == 1 && !flat && withGlider) {
         if (reflections) drawGlidingPiece3D(RenderPass::Reflection);
         if (v.shadowsOn == 1) drawGlidingPiece3D(RenderPass::Shadow);
     }
@@ -111,11 +125,21 @@ void updateHoverAfterFrame() {
     if (viewState.titleShown == 0) updateHover();
 }
 
-void drawScene() {
+// The background lies in eye space, before any camera transform.
+void drawBackground() {
+    enableTopLight();
+    screenGradientModel->draw();
+    disableTopLight();
+}
+
+// withGlider false leaves out the gliding piece, its reflection and its shadow, and does not
+// finish the glide: the picture kept under a glide.
+void drawScene(bool withGlider = true) {
     const ViewState& v = viewState;
     Ms3dModel* board = boardModels[v.boardIndex];
     const bool reflections = v.reflectionsOn == 1 && boardReflective[v.boardIndex] == 1;
     const bool effects = reflections || v.shadowsOn == 1;
+    const bool markedByBlend = effects && !board->hasMaskedMaterial();
 
     glPushMatrix();
     applyCamera();
@@ -123,11 +147,11 @@ void drawScene() {
     glTranslatef(0.0f, -boardShadowDrop, 0.0f);
     boardShadowModel->draw();
     glPopMatrix();
-    if (effects) drawBlendedBoard(board);
+    if (effects) drawBlendedBoard(board, markedByBlend);
     glPopMatrix();
 
     if (effects) {
-        drawBoardEffects(board, reflections);
+        drawBoardEffects(board, reflections, markedByBlend, withGlider);
         // The board again, translucent, over its reflections and shadows.
         glPushMatrix();
         applyCamera();
@@ -153,7 +177,7 @@ void drawScene() {
     else
         drawPieces3D(RenderPass::Normal);
 
-    if (v.frameScene.pieceMoving == 1) {
+    if (v.frameScene.pieceMoving == 1 && withGlider) {
         if (v.flatView == 1)
             drawGlidingPiece2D();
         else
@@ -163,6 +187,38 @@ void drawScene() {
 
     // Only the look-at transform: the chooser floats in front of the camera.
     if (v.promotionShown == 1) drawPromotionChooser(RenderPass::Normal);
+}
+
+// While only a piece glides, the frame without it (background, scene and panels) is kept
+// once, and each frame puts it back and draws afresh just the window box that the piece, its
+// reflection and its shadow cover: inside the box everything is drawn as a whole frame draws
+// it, outside it nothing differs from the kept picture. The frame in which the piece arrives
+// finishes the move and is drawn whole. False when the frame is to be drawn whole.
+bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlayInputs) {
+    const SceneState& scene = viewState.frameScene;
+    if (!frameCache.glideBoxes || scene.pieceMoving != 1 || viewState.titleShown != 0) return false;
+    if (scene.pieceX == scene.targetX && scene.pieceY == scene.targetY && scene.pieceZ == scene.targetZ) return false;
+    int32_t box[4];
+    if (!glidingPieceWindowBox(box)) return false;
+    if (!putBackGlideBase(sceneInputs, overlayInputs)) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        drawBackground();
+        drawScene(false);
+        drawOverlayPanels();
+        keepGlideBase(sceneInputs, overlayInputs);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBackground();
+    // Most of the cost of a piece is its triangles, not its pixels: those outside the box go.
+    drawPiecesOnlyIn(box);
+    drawScene();
+    drawPiecesOnlyIn(nullptr);
+    drawOverlayPanels();
+    glDisable(GL_SCISSOR_TEST);
+    ++frameCache.glideBoxesDrawn;
+    return true;
 }
 }  // namespace
 
@@ -210,16 +266,12 @@ int32_t drawFrame() {
     // A picture put back covers the whole viewport, and what is drawn over it (the pointer and
     // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
     // depth test on, so they are drawn over cleared depth as in a fresh frame.
-    if (!putBackSceneAndPanels(sceneInputs, overlayInputs)) {
+    if (!drawGlideInBox(sceneInputs, overlayInputs) && !putBackSceneAndPanels(sceneInputs, overlayInputs)) {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            // The background lies in eye space, before any camera transform.
-            enableTopLight();
-            screenGradientModel->draw();
-            disableTopLight();
-
+            drawBackground();
             if (viewState.titleShown == 0) drawScene();
             keepSceneIfStill(sceneInputs);
         }

@@ -236,12 +236,37 @@ bool putBackScene(const SceneInputs& scene) {
     return putBack(c.scene, scene.viewport);
 }
 
+namespace {
+// The inputs of a glide's frame without the piece's place.
+SceneInputs withoutGlidePlace(SceneInputs scene) {
+    scene.scene.pieceX = scene.scene.pieceY = scene.scene.pieceZ = 0;
+    return scene;
+}
+}  // namespace
+
+bool putBackGlideBase(const SceneInputs& scene, const OverlayInputs& overlay) {
+    const FrameCache& c = frameCache;
+    if (!(c.glideSceneInputs == withoutGlidePlace(scene)) || !(c.glideOverlayInputs == overlay)) return false;
+    return putBack(c.glideBase, scene.viewport);
+}
+
+void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay) {
+    FrameCache& c = frameCache;
+    ++c.freshScenes;
+    deleteTexture(c.scene);
+    keepPicture(c.glideBase, scene.viewport);
+    c.glideSceneInputs = withoutGlidePlace(scene);
+    c.glideOverlayInputs = overlay;
+}
+
 void keepSceneIfStill(const SceneInputs& scene) {
     FrameCache& c = frameCache;
     ++c.freshScenes;
     c.scene.valid = false;
     c.sceneAndPanels.valid = false;
     if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene)) return;
+    // The glide is over: its picture no longer pays for its memory.
+    deleteTexture(c.glideBase);
     keepPicture(c.scene, scene.viewport);
     c.sceneInputs = scene;
 }
@@ -269,8 +294,12 @@ void dropFrameCache() {
     FrameCache& c = frameCache;
     deleteTexture(c.scene);
     deleteTexture(c.sceneAndPanels);
-    const uint32_t freshScenes = c.freshScenes, freshPanels = c.freshPanels;
+    deleteTexture(c.glideBase);
+    const uint32_t freshScenes = c.freshScenes, freshPanels = c.freshPanels, glideBoxesDrawn = c.glideBoxesDrawn;
+    const bool glideBoxes = c.glideBoxes;
     c = FrameCache{};
     c.freshScenes = freshScenes;
     c.freshPanels = freshPanels;
+    c.glideBoxesDrawn = glideBoxesDrawn;
+    c.glideBoxes = glideBoxes;
 }

@@ -96,6 +96,13 @@ struct FrameCache {
     PointerInputs lastPointerInputs;
     float lastFadeAlpha = 1;
     bool shown = false;
+    // While a piece glides: the frame without it, and what that was drawn from (with the
+    // piece's place left out, so every frame of the glide matches).
+    KeptPicture glideBase;
+    SceneInputs glideSceneInputs;
+    OverlayInputs glideOverlayInputs;
+    bool glideBoxes = true;      // off for a reference in the tests: every glide frame drawn whole
+    uint32_t glideBoxesDrawn = 0;  // glide frames drawn only in the piece's box, for the tests
     bool frameRepeated = false;  // the frame just passed drew nothing: the screen showed it
     bool repeatsSkipped = true;  // off for the benchmark's frames per second: every frame drawn
     uint32_t freshScenes = 0;    // scenes drawn rather than put back, for the tests
@@ -127,6 +134,12 @@ bool putBackScene(const SceneInputs& scene);
 void keepSceneIfStill(const SceneInputs& scene);
 // After the panels have been drawn over the scene: keeps both on the same terms.
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);
+// While a piece glides: true when the frame without it was kept for these inputs (whatever
+// the piece's place) and has been put back into the whole viewport.
+bool putBackGlideBase(const SceneInputs& scene, const OverlayInputs& overlay);
+// After the frame without the gliding piece has been drawn whole: keeps it. The still scene
+// kept before the glide gives up its texture, so that no more pictures are held than at rest.
+void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay);
 // At the end of each frame drawn: remembers its inputs for the next frame's comparison.
 void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer);
 // Frees the textures while their context is current, and forgets the pictures.

@@ -9,6 +9,7 @@
 #include "render/pick_memo.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
+#include "render/clip_space.h"
 #include "models/model.h"
 
 namespace {
@@ -17,24 +18,12 @@ namespace {
 // model then lies beyond that side too and is clipped away: it could add no hit.
 bool boxBeyondClipVolume(const Model& model) {
     if (!model.boundsKnown) return false;
-    GLfloat modelview[16], projection[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    float toClip[16];  // projection x modelview, column-major as OpenGL keeps them
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += projection[k * 4 + row] * modelview[column * 4 + k];
-            toClip[column * 4 + row] = sum;
-        }
+    float toClip[16];
+    currentModelToClip(toClip);
     unsigned beyondAll = 0x3f;  // bit per side: +x, -x, +y, -y, +z, -z
     for (int corner = 0; corner < 8 && beyondAll != 0; ++corner) {
-        const float point[3] = {(corner & 1) ? model.boundsMax[0] : model.boundsMin[0],
-                                (corner & 2) ? model.boundsMax[1] : model.boundsMin[1],
-                                (corner & 4) ? model.boundsMax[2] : model.boundsMin[2]};
         float clip[4];
-        for (int row = 0; row < 4; ++row)
-            clip[row] = toClip[row] * point[0] + toClip[4 + row] * point[1] + toClip[8 + row] * point[2] + toClip[12 + row];
+        boxCornerToClip(toClip, model.boundsMin, model.boundsMax, corner, clip);
         const float w = clip[3];
         unsigned beyond = 0;
         for (int axis = 0; axis < 3; ++axis) {

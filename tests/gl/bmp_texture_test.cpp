@@ -59,9 +59,25 @@ Texture readTexture(uint32_t name) {
     GLint packAlignment = 4;
     glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    if (!t.rgb.empty()) glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, t.rgb.data());
+    // A luminance texture samples as (L, L, L) but reads back as RGB (L, 0, 0).
+    GLint luminanceBits = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_LUMINANCE_SIZE, &luminanceBits);
+    if (luminanceBits > 0 && !t.rgb.empty()) {
+        Bytes grey(t.rgb.size() / 3);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, grey.data());
+        for (size_t i = 0; i < grey.size(); ++i) t.rgb[i * 3] = t.rgb[i * 3 + 1] = t.rgb[i * 3 + 2] = grey[i];
+    } else if (!t.rgb.empty()) {
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, t.rgb.data());
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
     return t;
+}
+
+GLint luminanceBitsOf(uint32_t name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint bits = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_LUMINANCE_SIZE, &bits);
+    return bits;
 }
 
 GLuint boundTexture() {
@@ -140,6 +156,40 @@ TEST_F(BmpTexture, RowsOfThreePixelsAreTwelveBytesApart) {
     const Bytes expected = {3,  2,  1,  6,  5,  4,  9,  8,  7,  13, 12, 11, 16, 15,
                             14, 19, 18, 17, 23, 22, 21, 26, 25, 24, 29, 28, 27};
     EXPECT_EQ(t.rgb, expected);
+}
+
+// A picture whose every texel is grey is kept as luminance (a quarter of the driver's memory
+// for RGB) with the same texels, rows padded or not; a single texel off grey, in any channel or
+// in the last texel of the top row, keeps it RGB.
+TEST_F(BmpTexture, GreyPicturesAreKeptAsLuminanceWithTheSameTexels) {
+    struct Case {
+        const char* what;
+        std::vector<Bytes> rows;
+        bool grey;
+    };
+    const Case cases[] = {
+        {"grey, padded rows", {{0, 0, 0, 128, 128, 128, 255, 255, 255}, {7, 7, 7, 9, 9, 9, 200, 200, 200}}, true},
+        {"grey, unpadded rows", {{10, 10, 10, 20, 20, 20, 30, 30, 30, 40, 40, 40}, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}}, true},
+        {"blue off grey", {{0, 0, 0, 128, 128, 128, 255, 255, 255}, {8, 7, 7, 9, 9, 9, 200, 200, 200}}, false},
+        {"red off grey, last texel",
+         {{0, 0, 0, 128, 128, 128, 255, 255, 255}, {7, 7, 7, 9, 9, 9, 200, 200, 201}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int width = static_cast<int>(c.rows[0].size() / 3);
+        const Bytes image = makeBmp(width, 2, c.rows);
+        const uint32_t name = decodeBmpTexture(image.data(), image.size());
+        ASSERT_NE(name, 0u);
+        EXPECT_EQ(luminanceBitsOf(name) > 0, c.grey);
+        const Texture t = readTexture(name);
+        Bytes expected;
+        for (const Bytes& row : c.rows)
+            for (size_t i = 0; i < row.size(); i += 3) expected.insert(expected.end(), {row[i + 2], row[i + 1], row[i]});
+        EXPECT_EQ(t.rgb, expected);
+        const GLuint n = name;
+        glDeleteTextures(1, &n);
+    }
 }
 
 // The oracle: ImageMagick writes the BMP from a PPM (rows top-down, RGB); the texture must hold

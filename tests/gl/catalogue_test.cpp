@@ -54,7 +54,17 @@ void expectTextureHolds(uint32_t id, const char* bitmap) {
     ASSERT_EQ(h, bmp.height);
     std::vector<uint8_t> texels(static_cast<size_t>(w) * h * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    // A grey picture is kept as luminance, which samples as (L, L, L) but reads back as RGB
+    // (L, 0, 0): read its one channel and spread it over three.
+    GLint luminanceBits = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_LUMINANCE_SIZE, &luminanceBits);
+    if (luminanceBits > 0) {
+        std::vector<uint8_t> grey(static_cast<size_t>(w) * h);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, grey.data());
+        for (size_t i = 0; i < grey.size(); ++i) texels[i * 3] = texels[i * 3 + 1] = texels[i * 3 + 2] = grey[i];
+    } else {
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    }
     // The texture's first row is the picture's bottom row.
     const size_t row = static_cast<size_t>(w) * 3;
     for (int y = 0; y < h; ++y)

@@ -1,7 +1,8 @@
 // The frame's kept pictures under a real OpenGL context with the generated pack: a frame that
 // puts back its scene or its panels is the same, pixel for pixel, as one drawn afresh from the
 // same records, whatever changed before it; nothing is put back across a change of what the
-// picture was drawn from; a glide is always drawn.
+// picture was drawn from; a glide's frames, drawn only in the piece's box over the frame kept
+// without it, equal frames drawn whole.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <vector>
 
+#include "chess/position.h"
 #include "gl/game_assets_test.h"
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
@@ -37,6 +39,7 @@ Image freshFrame() {
     const FrameCache cache = frameCache;
     frameCache.scene.valid = false;
     frameCache.sceneAndPanels.valid = false;
+    frameCache.glideBoxes = false;
     // Nothing is kept from this frame: no earlier frame had its inputs.
     frameCache.lastSceneInputs.viewport[2] = -1;
     frameCache.lastOverlayInputs.screenWidth = -1;
@@ -274,30 +277,72 @@ TEST_F(FrameCacheTest, AViewportChangeDrawsAfresh) {
     glViewport(0, 0, screenWidth, screenHeight);
 }
 
-// A glide is drawn in every frame, even when a frame repeats the last one, and the frame in
-// which the piece arrives still finishes the move.
-TEST_F(FrameCacheTest, AGlideIsNeverPutBack) {
-    settle();
-    SceneState& live = viewState.liveScene;
-    live.pieceMoving = 1;
-    live.movingPiece = 0;
-    live.targetX = live.pieceX = squareCentreX(sq("e4"));
-    live.targetY = live.pieceY = 0;
-    live.targetZ = squareCentreZ(sq("e4"));
-    live.pieceZ = squareCentreZ(sq("e3"));
-    const char pawn = viewState.displayBoard[sq("e2")];
-    viewState.displayBoard[sq("e2")] = ' ';
-    gameState.board[static_cast<size_t>(sq("e2"))] = ' ';
-    gameState.board[static_cast<size_t>(sq("e4"))] = pawn;
-    const uint32_t scenes = frameCache.freshScenes;
-    for (int frame = 0; frame < 4; ++frame) drawFrame();
-    EXPECT_EQ(frameCache.freshScenes, scenes + 4);
+struct GlideCase {
+    const char* what;
+    void (*view)();
+    int16_t reflections, shadows;
+    const char* from;
+    const char* to;
+};
 
-    live.pieceZ = live.targetZ;
-    drawFrame();
-    EXPECT_EQ(viewState.liveScene.pieceMoving, 0) << "the arrival frame ends the glide";
-    EXPECT_EQ(viewState.displayBoard[sq("e4")], pawn) << "and shows the new position";
-    EXPECT_EQ(viewState.displayBoard[sq("e2")], ' ');
+// Each frame of a glide, drawn in the piece's box over the frame kept without it, equals the
+// frame drawn whole, in every view and with each effect, for glides that cross the board, cross
+// its edge row and run towards and away from the camera; the frame in which the piece arrives
+// still finishes the move.
+TEST_F(FrameCacheTest, GlideFramesDrawnInTheirBoxEqualWholeFrames) {
+    const GlideCase cases[] = {
+        {"3D Modern, both effects, up the board", presetModernView, 1, 1, "e2", "e4"},
+        {"3D Modern, both effects, along the back row", presetModernView, 1, 1, "a1", "h1"},
+        {"3D Modern, reflections only, a long diagonal", presetModernView, 1, 0, "c1", "h6"},
+        {"3D Modern, shadows only, towards the camera", presetModernView, 0, 1, "d8", "d5"},
+        {"3D Classic, both effects", presetClassicView, 1, 1, "g1", "f3"},
+        {"flat view", presetFlatView, 1, 1, "b1", "c3"},
+    };
+    for (const GlideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.view();
+        viewState.reflectionsOn = c.reflections;
+        viewState.shadowsOn = c.shadows;
+        settle();
+        const char piece = viewState.displayBoard[sq(c.from)];
+        ASSERT_NE(piece, ' ');
+        SceneState& live = viewState.liveScene;
+        live.pieceMoving = 1;
+        live.movingPiece = static_cast<int16_t>(pieceLetterIndex(piece));
+        live.pieceX = squareCentreX(sq(c.from));
+        live.pieceZ = squareCentreZ(sq(c.from));
+        live.targetX = squareCentreX(sq(c.to));
+        live.targetZ = squareCentreZ(sq(c.to));
+        live.pieceY = live.targetY = 0;
+        viewState.displayBoard[sq(c.from)] = ' ';
+        gameState.board[static_cast<size_t>(sq(c.from))] = ' ';
+        gameState.board[static_cast<size_t>(sq(c.to))] = piece;
+
+        const uint32_t scenes = frameCache.freshScenes, boxes = frameCache.glideBoxesDrawn;
+        constexpr int steps = 5;
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(step);
+            const float along = static_cast<float>(step) / steps;
+            live.pieceX = squareCentreX(sq(c.from)) + (live.targetX - squareCentreX(sq(c.from))) * along;
+            live.pieceZ = squareCentreZ(sq(c.from)) + (live.targetZ - squareCentreZ(sq(c.from))) * along;
+            Image drawn, reference;
+            drawFrameAndReference(drawn, reference);
+            EXPECT_TRUE(drawn == reference);
+        }
+        EXPECT_EQ(frameCache.glideBoxesDrawn, boxes + steps) << "every frame before the arrival draws just the box";
+        EXPECT_EQ(frameCache.freshScenes, scenes + 1) << "the frame without the piece is drawn once";
+
+        live.pieceX = live.targetX;
+        live.pieceZ = live.targetZ;
+        Image drawn, reference;
+        drawFrameAndReference(drawn, reference);
+        EXPECT_TRUE(drawn == reference);
+        EXPECT_EQ(frameCache.glideBoxesDrawn, boxes + steps) << "the arrival frame is drawn whole";
+        EXPECT_EQ(viewState.liveScene.pieceMoving, 0) << "the arrival frame ends the glide";
+        EXPECT_EQ(viewState.displayBoard[sq(c.to)], piece) << "and shows the new position";
+        EXPECT_EQ(viewState.displayBoard[sq(c.from)], ' ');
+    }
 }
 
 }  // namespace

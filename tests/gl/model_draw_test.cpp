@@ -324,6 +324,55 @@ TEST_F(ModelDraw, ImmediateModeDrawsTheSamePictureAsTheLists) {
     EXPECT_EQ(differing, 0);
 }
 
+// While lists are shared, a slot with the very vertices of one compiled before draws from that
+// list (with its own material and texture) and the same picture as a list of its own; a slot
+// differing in one corner's position, texture coordinate or normal, or in the number of
+// triangles, gets its own; outside the sharing every model compiles its own lists.
+TEST_F(ModelDraw, LoadedTogetherEqualGeometryDrawsFromOneList) {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    const GLfloat lightPos[4] = {0.3f, 0.5f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, lightPos);
+    struct Variant {
+        const char* what;
+        void (*change)(Ms3dImage&);
+        bool shared;
+    };
+    const Variant variants[] = {
+        {"the same file", [](Ms3dImage&) {}, true},
+        {"a corner moved", [](Ms3dImage& i) { i.vertices[1].x += 0.5f; }, false},
+        {"a texture coordinate changed", [](Ms3dImage& i) { i.triangles[0].s[2] += 0.25f; }, false},
+        {"a normal changed", [](Ms3dImage& i) { i.triangles[0].normals[0][2] = -1.0f; }, false},
+        {"a triangle more", [](Ms3dImage& i) { i.groups[0].triangles.push_back(i.addTriangle(40, 40, 50, 40, 40, 50)); }, false},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.what);
+        Ms3dImage changed = richModel();
+        v.change(changed);
+        Ms3dModel first, second, alone;
+        startSharingLists();
+        load(first, richModel());
+        load(second, changed);
+        stopSharingLists();
+        load(alone, changed);
+        for (size_t s = 0; s < first.slots.size(); ++s) {
+            if (!first.slotUsed[s]) continue;
+            ASSERT_NE(second.slots[s].listId, 0u);
+            // Only the first group's slot is changed; the others are the same in every variant.
+            const bool expectShared = v.shared || s != 1;
+            EXPECT_EQ(second.slots[s].listId == first.slots[s].listId, expectShared) << "slot " << s;
+            EXPECT_NE(alone.slots[s].listId, second.slots[s].listId) << "slot " << s;
+        }
+        second.materials[1].texture = alone.materials[1].texture = solidTexture(0x40C080);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        second.draw();
+        const std::vector<uint8_t> fromShared = gl.readPixels();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        alone.draw();
+        EXPECT_TRUE(fromShared == gl.readPixels());
+    }
+}
+
 // A still model with all its lists gives back what they were made from and draws the same;
 // one that would draw in immediate mode (lists gone, or animated) keeps it all.
 TEST_F(ModelDraw, ReleasingParsedGeometryKeepsTheListPictureAndOnlyWhenListsDraw) {
