@@ -16,12 +16,15 @@
 #include "replay/replay_state.h"
 
 namespace {
+// The board as drawn shows the game's position, with no piece in flight.
+void showGameBoard() { std::memcpy(viewState.displayBoard, gameState.board.data(), sizeof viewState.displayBoard); }
+
 // A step while the last move still glides lands that move at once, so quick presses are not lost.
 void landGlide() {
     ViewState& v = viewState;
     if (!v.liveScene.pieceMoving) return;
     v.liveScene.pieceMoving = 0;
-    std::memcpy(v.displayBoard, gameState.board.data(), sizeof v.displayBoard);
+    showGameBoard();
     v.checkSoundPending = v.whiteWinsSoundPending = v.blackWinsSoundPending = v.drawSoundPending = 0;
 }
 
@@ -94,7 +97,7 @@ bool playNextMove() {
         // The rules here refused a move the reader accepted: stop before it, and say so.
         if (outcome == MoveOutcome::AwaitingPromotion) takeBackMoves(1);
         v.liveScene.pieceMoving = 0;
-        std::memcpy(v.displayBoard, gameState.board.data(), sizeof v.displayBoard);
+        showGameBoard();
         refuseMove(move);
         return false;
     }
@@ -124,7 +127,7 @@ void startReplay(const PgnGame& game) {
     g.gameNumber = gameNumber;
     viewState.setupShown = 0;
     storeRulesState(game.start, g);
-    std::memcpy(viewState.displayBoard, g.board.data(), sizeof viewState.displayBoard);
+    showGameBoard();
     g.playerType[1] = g.playerType[2] = playerHuman;
     clearMoveHistory();
     showFileClocks();
@@ -196,7 +199,7 @@ bool playFromHere() {
     storeRulesState(position, g);
     std::memcpy(g.capturedBy, capturedBy, sizeof capturedBy);
     std::memcpy(g.capturedCount, capturedCount, sizeof capturedCount);
-    std::memcpy(viewState.displayBoard, g.board.data(), sizeof viewState.displayBoard);
+    showGameBoard();
     if (!standardStart) std::snprintf(g.setUpFen, sizeof g.setUpFen, "%s", fenOf(position).c_str());
     return true;
 }
