@@ -5,7 +5,8 @@
  *   - xcb-level code (the GL driver, SDL) sends each request with xcb_send_request*;
  *   - a round trip is a wait for a reply: xcb_wait_for_reply*, xcb_request_check;
  *   - a picture put on the window (how a software GL driver presents a frame without direct
- *     rendering) is an XPutImage/XShmPutImage or xcb_put_image/xcb_shm_put_image call.
+ *     rendering) is an XPutImage/XShmPutImage or xcb_put_image/xcb_shm_put_image call whose
+ *     drawable is not a pixmap the program made.
  * The counts live in a file mapped shared (XCOUNT_FILE), so the benchmark reads them while the
  * program runs: unsigned 64-bit words, [0] requests, [1] round trips, [2] pictures put.
  * Calls made from inside another counted call (libxcb calling itself) are not counted again.
@@ -105,12 +106,73 @@ typedef struct {
 } VoidCookie;
 WAIT(Opaque*, xcb_request_check, (Opaque * c, VoidCookie cookie), cookie.sequence, (c, cookie))
 
-/* Pictures put: counted apart from (and as well as) the requests they send. */
+/* Pixmaps the program made. A put into one is no picture on the window: toolkits fill the
+ * bitmaps of their cursors so (SDL 2 its blank pointer, SDL 1.2 its default one, both before
+ * any window exists), and counting those would date a program's first picture from them.
+ * Xlib's own helpers (XCreateBitmapFromData, XCreatePixmapCursor...) call XCreatePixmap
+ * through the library's link table, so they come here too. Ids of freed pixmaps are forgotten
+ * (the server may hand them out again, to a window). */
+enum { pixmapSlots = 1024 };
+static uint32_t pixmaps[pixmapSlots];
+
+static void madePixmap(uint32_t id) {
+    for (int i = 0; i < pixmapSlots; ++i) {
+        uint32_t none = 0;
+        if (__atomic_compare_exchange_n(&pixmaps[i], &none, id, 0, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) return;
+    }
+}
+static void freedPixmap(uint32_t id) {
+    for (int i = 0; i < pixmapSlots; ++i) {
+        uint32_t expected = id;
+        if (id && __atomic_compare_exchange_n(&pixmaps[i], &expected, 0, 0, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) return;
+    }
+}
+static int isPixmap(uint32_t id) {
+    for (int i = 0; i < pixmapSlots; ++i)
+        if (id && __atomic_load_n(&pixmaps[i], __ATOMIC_RELAXED) == id) return 1;
+    return 0;
+}
+
+unsigned long XCreatePixmap(Opaque* d, unsigned long drawable, unsigned w, unsigned h, unsigned depthBits) {
+    static unsigned long (*real)(Opaque*, unsigned long, unsigned, unsigned, unsigned);
+    if (!real) real = (unsigned long (*)(Opaque*, unsigned long, unsigned, unsigned, unsigned))next("XCreatePixmap");
+    const unsigned long id = real(d, drawable, w, h, depthBits);
+    madePixmap((uint32_t)id);
+    return id;
+}
+int XFreePixmap(Opaque* d, unsigned long pixmap) {
+    static int (*real)(Opaque*, unsigned long);
+    if (!real) real = (int (*)(Opaque*, unsigned long))next("XFreePixmap");
+    freedPixmap((uint32_t)pixmap);
+    return real(d, pixmap);
+}
+
+/* xcb's forms: the caller chooses the id. */
+#define XCB_PIXMAP(name, made)                                                                         \
+    VoidCookie name(Opaque* c, uint8_t depthBits, uint32_t pid, uint32_t drawable, uint16_t w, uint16_t h) { \
+        static VoidCookie (*real)(Opaque*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t);           \
+        if (!real) real = (VoidCookie(*)(Opaque*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t))next(#name); \
+        if (made) madePixmap(pid);                                                                     \
+        return real(c, depthBits, pid, drawable, w, h);                                                \
+    }
+XCB_PIXMAP(xcb_create_pixmap, 1)
+XCB_PIXMAP(xcb_create_pixmap_checked, 1)
+#define XCB_FREE(name)                                                    \
+    VoidCookie name(Opaque* c, uint32_t pixmap) {                         \
+        static VoidCookie (*real)(Opaque*, uint32_t);                     \
+        if (!real) real = (VoidCookie(*)(Opaque*, uint32_t))next(#name);  \
+        freedPixmap(pixmap);                                              \
+        return real(c, pixmap);                                           \
+    }
+XCB_FREE(xcb_free_pixmap)
+XCB_FREE(xcb_free_pixmap_checked)
+
+/* Pictures put on a window: counted apart from (and as well as) the requests they send. */
 #define PUT(type, name, params, args)                       \
     type name params {                                      \
         static type(*real) params;                          \
         if (!real) real = (type(*) params)next(#name);      \
-        add(countPictures, 1);                              \
+        if (!isPixmap((uint32_t)drawable)) add(countPictures, 1); \
         return real args;                                   \
     }
 
@@ -133,7 +195,7 @@ Cookie xcb_put_image(Opaque* c, uint8_t format, uint32_t drawable, uint32_t gc, 
                           uint32_t, const uint8_t*);
     if (!real) real = (Cookie(*)(Opaque*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t, uint8_t,
                                  uint8_t, uint32_t, const uint8_t*))next("xcb_put_image");
-    add(countPictures, 1);
+    if (!isPixmap(drawable)) add(countPictures, 1);
     return real(c, format, drawable, gc, w, h, x, y, leftPad, depthBits, length, data);
 }
 Cookie xcb_shm_put_image(Opaque* c, uint32_t drawable, uint32_t gc, uint16_t totalW, uint16_t totalH,
@@ -144,7 +206,7 @@ Cookie xcb_shm_put_image(Opaque* c, uint32_t drawable, uint32_t gc, uint16_t tot
     if (!real) real = (Cookie(*)(Opaque*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
                                  uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t))
                           next("xcb_shm_put_image");
-    add(countPictures, 1);
+    if (!isPixmap(drawable)) add(countPictures, 1);
     return real(c, drawable, gc, totalW, totalH, srcX, srcY, srcW, srcH, dstX, dstY, depthBits, format, sendEvent,
                 shmseg, offset);
 }
