@@ -43,6 +43,11 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
         return false;
     }
     appState.windowHandle = displayWindowId();
+    // Black at once, the picture the opening fade starts from, while the fonts, models and
+    // textures load: until then the window would show whatever lay under it.
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    swapDisplay();
     pacingOn = framePacingWanted();
     // Without pacing every frame is drawn, also one that repeats the last: frames per second.
     frameCache.repeatsSkipped = pacingOn;
