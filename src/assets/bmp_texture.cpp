@@ -3,9 +3,12 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "assets/bitmap_prefetch.h"
+#include "platform/ascii_case.h"
 #include "platform/asset_budget.h"
 
 namespace {
@@ -316,8 +319,52 @@ uint32_t uploadPreparedBitmap(PreparedBitmap& bitmap, std::FILE* packFile, const
     return uploadTexture(bitmap.layout, bitmap.bytes.data() + bitmap.layout.pixelOffset);
 }
 
+namespace {
+struct SharedTexture {
+    uint32_t texture = 0;
+    BmpLayout layout;
+};
+bool sharingTextures = false;
+// Keyed by the name folded to one case: the pack's lookup ignores the case of A to Z, so both
+// spellings name one entry.
+std::unordered_map<std::string, SharedTexture> sharedTextures;
+
+// A name loaded before while sharing: its texture again, its texels charged to the budget
+// again with the same checks and words as a load of its own, so what is refused stays the same.
+bool reuseSharedTexture(const char* name, uint32_t& texture) {
+    const auto found = sharedTextures.find(foldedAsciiCase(name));
+    if (found == sharedTextures.end()) return false;
+    // The prefetch read this name again too: dropped, so the ones after it stay in order.
+    PreparedBitmap again;
+    takePrefetchedBitmap(name, again);
+    const SharedTexture& shared = found->second;
+    texture = 0;
+    if (!assetMemoryFits(textureMemoryBytes(shared.layout.width, shared.layout.height))) {
+        reportOverBudget(name, shared.layout.width, shared.layout.height);
+    } else if (takeTextureMemory(shared.layout, name)) {
+        glBindTexture(GL_TEXTURE_2D, shared.texture);
+        texture = shared.texture;
+    }
+    return true;
+}
+}  // namespace
+
+void startSharingTextures() {
+    sharedTextures.clear();
+    sharingTextures = true;
+}
+
+void stopSharingTextures() {
+    sharingTextures = false;
+    sharedTextures.clear();
+}
+
 uint32_t loadTextureFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount) {
+    uint32_t texture = 0;
+    if (sharingTextures && name && reuseSharedTexture(name, texture)) return texture;
     PreparedBitmap bitmap;
     if (!takePrefetchedBitmap(name, bitmap)) prepareBitmap(name, packFile, directory, entryCount, bitmap);
-    return uploadPreparedBitmap(bitmap, packFile, directory, entryCount);
+    texture = uploadPreparedBitmap(bitmap, packFile, directory, entryCount);
+    if (sharingTextures && name && texture != 0) sharedTextures[foldedAsciiCase(name)] = {texture, bitmap.layout};
+    return texture;
 }

@@ -94,3 +94,9 @@ std::vector<uint8_t> greyChannel(const BmpLayout& layout, const uint8_t* rgb);
 // The named BMP from the pack as a texture; 0 when the name is missing or not decodable. Takes
 // the bitmap from a running prefetch (assets/bitmap_prefetch.h) when it is the next one there.
 uint32_t loadTextureFromPack(const char* name, std::FILE* packFile, const PackEntry* directory, uint32_t entryCount);
+// Between these two, loadTextureFromPack gives a name asked for again (A to Z in any case) the
+// texture it made for it before instead of a copy: one entry decodes to the same texels every
+// time. Each load is still charged to the asset budget and refused as a load of its own would
+// be. Stopping forgets the textures (they stay), so a later load makes its own.
+void startSharingTextures();
+void stopSharingTextures();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/bitmap_prefetch.h"
+#include "assets/bmp_texture.h"
 #include "models/model_prefetch.h"
 #include "records/app_state.h"
 #include "render/model_slots.h"
@@ -170,7 +171,11 @@ void startCatalogueTexturePrefetch() {
 }
 
 void loadCatalogueTextures() {
+    // Materials naming one bitmap (the six pieces of a set and colour, most masks) share its
+    // texture rather than each holding a copy.
+    startSharingTextures();
     for (Ms3dModel* model : texturedInPhaseTwo()) loadTextures(model);
+    stopSharingTextures();
     stopBitmapPrefetch();
     ++catalogueGeneration;
 }

@@ -12,6 +12,7 @@
 #include "assets/bmp_texture.h"
 #include "gl/model_test_bmp.h"
 #include "pack_writer.h"
+#include "platform/ascii_case.h"
 #include "platform/asset_budget.h"
 #include "support/gl_context.h"
 
@@ -74,19 +75,22 @@ protected:
         savedLimit = assetMemoryLimit;
     }
     void TearDown() override {
+        stopSharingTextures();
         stopBitmapPrefetch();
         assetMemoryLimit = savedLimit;
         std::free(directory);
         if (file) std::fclose(file);
     }
 
-    Loaded load(const std::vector<std::string>& names, bool prefetched) {
+    Loaded load(const std::vector<std::string>& names, bool prefetched, bool sharing = false) {
         if (prefetched) startBitmapPrefetch(names, file, directory, count);
+        if (sharing) startSharingTextures();
         Loaded loaded;
         testing::internal::CaptureStderr();
         for (const std::string& name : names)
             loaded.names.push_back(loadTextureFromPack(name.c_str(), file, directory, count));
         loaded.messages = testing::internal::GetCapturedStderr();
+        if (sharing) stopSharingTextures();
         stopBitmapPrefetch();
         for (uint32_t name : loaded.names) loaded.textures.push_back(readTexture(name));
         return loaded;
@@ -182,4 +186,67 @@ TEST_F(BitmapPrefetch, ANameOutOfOrderEndsThePrefetchAndLoadsAsUsual) {
     EXPECT_FALSE(takePrefetchedBitmap("C.bmp", none));
     for (uint32_t name : loaded.names) loaded.textures.push_back(readTexture(name));
     expectSameLoads(direct, loaded);
+}
+
+// While sharing, a name asked for again gets the texture made for its first load, whatever
+// the case of its letters; everything else (texels, refusals and their words, what the budget
+// is charged, the prefetch's order) is what loading each one by itself gives.
+TEST_F(BitmapPrefetch, ANameLoadedAgainWhileSharingGetsTheSameTextureAndTheSameCharge) {
+    struct Case {
+        std::vector<std::string> names;
+        uint64_t budget;  // bytes over what is held; 0: no limit
+    };
+    const std::vector<Case> cases = {
+        {{"A.bmp", "B.bmp", "a.BMP", "Missing.bmp", "A.bmp", "C.bmp", "b.bmp"}, 0},
+        {{"Wide.bmp", "Bad.bmp", "Wide.bmp", "Bad.bmp", "A.bmp"}, 0},
+        // A (32 bytes as texels) and B (36) fit, C (256) does not, the second A (32) just
+        // does, the third A no longer.
+        {{"A.bmp", "B.bmp", "C.bmp", "A.bmp", "A.bmp"}, 100},
+    };
+    for (const Case& c : cases) {
+        for (bool prefetched : {false, true}) {
+            SCOPED_TRACE(testing::PrintToString(c.names) + (prefetched ? " prefetched" : ""));
+            std::vector<Loaded> runs;
+            std::vector<uint64_t> charged;
+            for (bool sharing : {false, true}) {
+                const uint64_t before = assetMemoryHeld.load();
+                if (c.budget != 0) assetMemoryLimit = before + c.budget;
+                runs.push_back(load(c.names, prefetched, sharing));
+                charged.push_back(assetMemoryHeld.load() - before);
+                assetMemoryLimit = savedLimit;
+            }
+            const Loaded& copies = runs[0];
+            const Loaded& shared = runs[1];
+            EXPECT_EQ(charged[0], charged[1]);
+            EXPECT_EQ(copies.messages, shared.messages);
+            ASSERT_EQ(copies.names.size(), shared.names.size());
+            for (size_t i = 0; i < c.names.size(); ++i) {
+                EXPECT_EQ(copies.names[i] == 0, shared.names[i] == 0) << i;
+                EXPECT_TRUE(copies.textures[i] == shared.textures[i]) << i;
+                // The first load of the same entry made by then, if any, is the one given.
+                uint32_t first = 0;
+                for (size_t j = 0; j < i && first == 0; ++j)
+                    if (shared.names[j] != 0 && equalsIgnoringAsciiCase(c.names[j], c.names[i])) first = shared.names[j];
+                if (shared.names[i] == 0) continue;
+                if (first != 0) {
+                    EXPECT_EQ(shared.names[i], first) << i;
+                } else {
+                    for (size_t j = 0; j < i; ++j) EXPECT_NE(shared.names[i], shared.names[j]) << i << " " << j;
+                }
+            }
+        }
+    }
+    // The budget case: the third A is refused, the second is the first's texture.
+    const Loaded check = [&] {
+        assetMemoryLimit = assetMemoryHeld.load() + 100;
+        Loaded loaded = load({"A.bmp", "B.bmp", "C.bmp", "A.bmp", "A.bmp"}, true, true);
+        assetMemoryLimit = savedLimit;
+        return loaded;
+    }();
+    EXPECT_EQ(check.names[3], check.names[0]);
+    EXPECT_EQ(check.names[4], 0u);
+    EXPECT_EQ(check.messages, "Bitmap C.bmp: 8 x 8 pixels do not fit in the memory left for assets.\n"
+                              "Bitmap A.bmp: 4 x 2 pixels do not fit in the memory left for assets.\n");
+    // Stopped: the same name makes a texture of its own again.
+    EXPECT_NE(loadTextureFromPack("A.bmp", file, directory, count), check.names[0]);
 }
