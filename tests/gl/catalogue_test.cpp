@@ -113,8 +113,11 @@ TEST(Catalogue, RenamesAreInTheLoadedTextures) {
     const ModelMaterial& lightKing = flatPieceModels[5]->materials.at(0);
     expectTextureHolds(lightKing.texture, "2DKingWhite.bmp");
     expectTextureHolds(lightKing.alphaMap, "2DKingMask.bmp");
-    // Each model owns its textures, even of the same bitmap.
-    EXPECT_NE(darkKing.alphaMap, lightKing.alphaMap);
+    // Models naming the same bitmap share one texture of it; different bitmaps stay apart.
+    EXPECT_EQ(darkKing.alphaMap, lightKing.alphaMap);
+    EXPECT_NE(darkKing.texture, lightKing.texture);
+    EXPECT_EQ(textureNamed(pieceModels[1 * 12 + 7], "BlackPiece.bmp"), textureNamed(pieceModels[1 * 12 + 8], "BlackPiece.bmp"));
+    EXPECT_NE(textureNamed(pieceModels[1 * 12 + 7], "BlackPiece.bmp"), textureNamed(pieceModels[2 * 12 + 7], "BlackPieceMarble.bmp"));
 }
 
 }  // namespace
