@@ -2,6 +2,7 @@
 #include "interaction/view_presets.h"
 #include "records/view_state.h"
 #include "render/menu_table.h"
+#include "render/model_slots.h"
 
 namespace {
 void toggle(int16_t& flag) { flag = flag ? 0 : 1; }
@@ -20,8 +21,14 @@ void run(MenuCommand command) {
     case MenuCommand::flatView: presetFlatView(); break;
     case MenuCommand::classicView: presetClassicView(); break;
     case MenuCommand::modernView: presetModernView(); break;
-    case MenuCommand::nextBoard: next(v.boardIndex); break;
-    case MenuCommand::nextPieceSet: next(v.pieceSetIndex); break;
+    case MenuCommand::nextBoard:
+        next(v.boardIndex);
+        loadChosenTextures();
+        break;
+    case MenuCommand::nextPieceSet:
+        next(v.pieceSetIndex);
+        loadChosenTextures();
+        break;
     case MenuCommand::toggleClock: toggle(v.clockOn); break;
     case MenuCommand::toggleCaptures: toggle(v.capturesOn); break;
     case MenuCommand::toggleMoves: toggle(v.movesOn); break;

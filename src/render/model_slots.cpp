@@ -1,5 +1,9 @@
 #include "render/model_slots.h"
 
+#include "assets/bmp_texture.h"
+#include "records/app_state.h"
+#include "records/view_state.h"
+
 Ms3dModel* aboutModel = nullptr;
 Ms3dModel* boardModels[boardVariantCount] = {};
 Ms3dModel* boardShadowModel = nullptr;
@@ -28,3 +32,32 @@ Ms3dModel* gameSelectShadowModel = nullptr;
 Ms3dModel* capturedPieceModels[capturedPieceCount] = {};
 
 uint32_t catalogueGeneration = 0;
+
+bool boardTexturesWaiting[boardVariantCount] = {};
+bool pieceSetTexturesWaiting[pieceSetCount] = {};
+
+namespace {
+void loadTexturesOf(Ms3dModel* model) {
+    if (model) model->loadTextures(appState.packFile, appState.packDirectory, appState.packEntryCount);
+}
+}  // namespace
+
+void loadChosenTextures() {
+    const int board = viewState.boardIndex;
+    const int set = viewState.pieceSetIndex;
+    bool loaded = false;
+    if (board >= 0 && board < boardVariantCount && boardTexturesWaiting[board]) {
+        boardTexturesWaiting[board] = false;
+        loadTexturesOf(boardModels[board]);
+        loaded = true;
+    }
+    if (set >= 0 && set < pieceSetCount && pieceSetTexturesWaiting[set]) {
+        pieceSetTexturesWaiting[set] = false;
+        // The six pieces of a colour share its bitmap, as those loaded at start do.
+        startSharingTextures();
+        for (int k = 0; k < 12; ++k) loadTexturesOf(pieceModels[set * 12 + k]);
+        stopSharingTextures();
+        loaded = true;
+    }
+    if (loaded) ++catalogueGeneration;
+}

@@ -33,6 +33,14 @@ extern Ms3dModel* startGameModels[2];
 extern Ms3dModel* gameSelectShadowModel;
 extern Ms3dModel* capturedPieceModels[capturedPieceCount];
 
+// Boards and piece sets whose textures are not loaded yet: start-up loads those of the ones
+// chosen then, and the others wait until they are first chosen (loadChosenTextures).
+extern bool boardTexturesWaiting[boardVariantCount];
+extern bool pieceSetTexturesWaiting[pieceSetCount];
+// Loads the textures of the board and piece set viewState names when they are still waiting,
+// from the open pack in appState. Needs the game's OpenGL context current.
+void loadChosenTextures();
+
 // Counts the catalogue loads into these slots, so a picture kept from earlier slots is known
 // to be stale.
 extern uint32_t catalogueGeneration;

@@ -7,6 +7,7 @@
 #include "assets/bmp_texture.h"
 #include "models/model_prefetch.h"
 #include "records/app_state.h"
+#include "records/view_state.h"
 #include "render/model_slots.h"
 
 namespace {
@@ -119,15 +120,21 @@ void loadCatalogueModels() {
 }
 
 namespace {
+bool loadedNow(CatalogueTextures which, int index, int chosen) {
+    return which == CatalogueTextures::all || index == chosen;
+}
+
 // The models whose textures step 9 loads, in the order it loads them.
-std::vector<Ms3dModel*> texturedInPhaseTwo() {
+std::vector<Ms3dModel*> texturedInPhaseTwo(CatalogueTextures which) {
     std::vector<Ms3dModel*> order;
     auto add = [&order](Ms3dModel* model) { order.push_back(model); };
-    for (Ms3dModel* board : boardModels) add(board);
+    for (int b = 0; b < boardVariantCount; ++b)
+        if (loadedNow(which, b, viewState.boardIndex)) add(boardModels[b]);
     add(boardShadowModel);
     for (int k = 0; k < 12; ++k) {
         add(flatPieceModels[k]);
-        for (int set = 0; set < pieceSetCount; ++set) add(pieceModels[set * 12 + k]);
+        for (int set = 0; set < pieceSetCount; ++set)
+            if (loadedNow(which, set, viewState.pieceSetIndex)) add(pieceModels[set * 12 + k]);
     }
     for (Ms3dModel* shadow : pieceShadowModels) add(shadow);
     for (Ms3dModel* pointer : pointerModels) add(pointer);
@@ -156,11 +163,11 @@ std::vector<Ms3dModel*> texturedInPhaseTwo() {
 }
 }  // namespace
 
-void startCatalogueTexturePrefetch() {
+void startCatalogueTexturePrefetch(CatalogueTextures which) {
     // The names Model::loadTextures will ask for, in its order: each material's texture,
     // then its alpha map.
     std::vector<std::string> names;
-    for (const Ms3dModel* model : texturedInPhaseTwo()) {
+    for (const Ms3dModel* model : texturedInPhaseTwo(which)) {
         if (!model) continue;
         for (const ModelMaterial& m : model->materials) {
             if (!m.textureName.empty()) names.push_back(m.textureName);
@@ -170,11 +177,14 @@ void startCatalogueTexturePrefetch() {
     startBitmapPrefetch(std::move(names), appState.packFile, appState.packDirectory, appState.packEntryCount);
 }
 
-void loadCatalogueTextures() {
+void loadCatalogueTextures(CatalogueTextures which) {
+    for (int b = 0; b < boardVariantCount; ++b) boardTexturesWaiting[b] = !loadedNow(which, b, viewState.boardIndex);
+    for (int set = 0; set < pieceSetCount; ++set)
+        pieceSetTexturesWaiting[set] = !loadedNow(which, set, viewState.pieceSetIndex);
     // Materials naming one bitmap (the six pieces of a set and colour, most masks) share its
     // texture rather than each holding a copy.
     startSharingTextures();
-    for (Ms3dModel* model : texturedInPhaseTwo()) loadTextures(model);
+    for (Ms3dModel* model : texturedInPhaseTwo(which)) loadTextures(model);
     stopSharingTextures();
     stopBitmapPrefetch();
     ++catalogueGeneration;

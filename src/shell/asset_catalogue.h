@@ -6,10 +6,14 @@
 // model-format failure.
 void loadCatalogueModels();
 
+// Which textures phase 2 loads: every one, or of the boards and piece sets only those chosen
+// in viewState, the others waiting until first chosen (render/model_slots.h).
+enum class CatalogueTextures { all, chosenOnly };
+
 // Phase 2 (start-up step 9): loads the textures of every other model, in the catalogue's order.
-void loadCatalogueTextures();
+void loadCatalogueTextures(CatalogueTextures which = CatalogueTextures::all);
 
 // Starts reading and decoding, on a worker thread, the bitmaps that loadCatalogueTextures will
 // upload, in its order (assets/bitmap_prefetch.h). Call once the models and their renames are
 // in; nothing of it shows before loadCatalogueTextures, which ends it.
-void startCatalogueTexturePrefetch();
+void startCatalogueTexturePrefetch(CatalogueTextures which = CatalogueTextures::all);

@@ -125,8 +125,9 @@ int runGame(const PgnGame* replay) {
 
     // 5. Every model of the catalogue, with its texture renames.
     loadCatalogueModels();
-    // The bitmaps of step 9 are read and decoded meanwhile, on a worker thread.
-    startCatalogueTexturePrefetch();
+    // The bitmaps of step 9 are read and decoded meanwhile, on a worker thread. Of the six
+    // boards and piece sets only the chosen ones load now, the others when first chosen.
+    startCatalogueTexturePrefetch(CatalogueTextures::chosenOnly);
 
     // 6. Random choices differ from run to run.
     seedRandom(static_cast<uint32_t>(std::time(nullptr)));
@@ -146,7 +147,7 @@ int runGame(const PgnGame* replay) {
     }
 
     // 9. The textures of every model.
-    loadCatalogueTextures();
+    loadCatalogueTextures(CatalogueTextures::chosenOnly);
 
     // 10. The game record.
     appState.timerPeriodMs = 4;

@@ -9,7 +9,10 @@
 
 #include "assets/pack.h"
 #include "gl/scene_setup.h"
+#include "interaction/input_steps.h"
 #include "records/app_state.h"
+#include "records/view_state.h"
+#include "render/menu_table.h"
 #include "render/model_slots.h"
 #include "support/bmp_reader.h"
 
@@ -118,6 +121,88 @@ TEST(Catalogue, RenamesAreInTheLoadedTextures) {
     EXPECT_NE(darkKing.texture, lightKing.texture);
     EXPECT_EQ(textureNamed(pieceModels[1 * 12 + 7], "BlackPiece.bmp"), textureNamed(pieceModels[1 * 12 + 8], "BlackPiece.bmp"));
     EXPECT_NE(textureNamed(pieceModels[1 * 12 + 7], "BlackPiece.bmp"), textureNamed(pieceModels[2 * 12 + 7], "BlackPieceMarble.bmp"));
+}
+
+// Every material of the model holds the bitmaps it names.
+void expectModelTextured(const Ms3dModel* model) {
+    for (const ModelMaterial& m : model->materials) {
+        expectTextureHolds(m.texture, m.textureName.c_str());
+        if (!m.alphaMapName.empty()) expectTextureHolds(m.alphaMap, m.alphaMapName.c_str());
+    }
+}
+
+bool modelTextured(const Ms3dModel* model) {
+    for (const ModelMaterial& m : model->materials)
+        if (m.texture == 0) return false;
+    return true;
+}
+
+// Clicks the menu item that runs the command, as a click on it does.
+void runMenuItem(MenuCommand command) {
+    for (int menu = 0; menu < menuCount; ++menu)
+        for (int item = 0; item < menus[menu].count; ++item)
+            if (menus[menu].rows[item].command == command) {
+                runMenuCommand(menu, item);
+                return;
+            }
+    FAIL() << "no menu item runs the command";
+}
+
+// As the game starts: only the chosen board and piece set are textured; each other one gets
+// its textures, the bitmaps it names, when the menu first chooses it, and a second round of
+// choices loads nothing again.
+TEST(Catalogue, BoardsAndPieceSetsGetTheirTexturesWhenFirstChosen) {
+    ASSERT_NE(sceneContext(64, 64, CatalogueTextures::chosenOnly), nullptr);
+    const int firstBoard = viewState.boardIndex;
+    const int firstSet = viewState.pieceSetIndex;
+    for (int b = 0; b < boardVariantCount; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(boardTexturesWaiting[b], b != firstBoard);
+        EXPECT_EQ(modelTextured(boardModels[b]), b == firstBoard);
+    }
+    for (int set = 0; set < pieceSetCount; ++set)
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(set * 12 + k);
+            EXPECT_EQ(pieceSetTexturesWaiting[set], set != firstSet);
+            EXPECT_EQ(modelTextured(pieceModels[set * 12 + k]), set == firstSet);
+        }
+    expectModelTextured(boardModels[firstBoard]);
+
+    std::vector<uint32_t> boardTextures(boardVariantCount), setTextures(pieceSetCount);
+    for (int round = 0; round < 2; ++round) {
+        for (int step = 0; step < boardVariantCount; ++step) {
+            const uint32_t generation = catalogueGeneration;
+            runMenuItem(MenuCommand::nextBoard);
+            const int b = viewState.boardIndex;
+            SCOPED_TRACE("board " + std::to_string(b) + " round " + std::to_string(round));
+            EXPECT_FALSE(boardTexturesWaiting[b]);
+            expectModelTextured(boardModels[b]);
+            const uint32_t texture = boardModels[b]->materials.at(0).texture;
+            if (round == 0) {
+                boardTextures[static_cast<size_t>(b)] = texture;
+                // A kept picture drawn before the load is stale after it.
+                EXPECT_EQ(catalogueGeneration != generation, b != firstBoard);
+            } else {
+                EXPECT_EQ(texture, boardTextures[static_cast<size_t>(b)]);
+                EXPECT_EQ(catalogueGeneration, generation);
+            }
+        }
+        for (int step = 0; step < pieceSetCount; ++step) {
+            runMenuItem(MenuCommand::nextPieceSet);
+            const int set = viewState.pieceSetIndex;
+            SCOPED_TRACE("set " + std::to_string(set) + " round " + std::to_string(round));
+            EXPECT_FALSE(pieceSetTexturesWaiting[set]);
+            for (int k = 0; k < 12; ++k) expectModelTextured(pieceModels[set * 12 + k]);
+            // The six pieces of a colour share one texture of its bitmap.
+            EXPECT_EQ(pieceModels[set * 12 + 0]->materials.at(0).texture, pieceModels[set * 12 + 5]->materials.at(0).texture);
+            EXPECT_NE(pieceModels[set * 12 + 0]->materials.at(0).texture, pieceModels[set * 12 + 6]->materials.at(0).texture);
+            const uint32_t texture = pieceModels[set * 12]->materials.at(0).texture;
+            if (round == 0) setTextures[static_cast<size_t>(set)] = texture;
+            else EXPECT_EQ(texture, setTextures[static_cast<size_t>(set)]);
+        }
+    }
+    EXPECT_EQ(viewState.boardIndex, firstBoard);
+    EXPECT_EQ(viewState.pieceSetIndex, firstSet);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "shell/asset_catalogue.h"
 #include "shell/window.h"
 
-TestGlContext* sceneContext(int width, int height) {
+TestGlContext* sceneContext(int width, int height, CatalogueTextures which) {
     static TestGlContext* context = nullptr;
     if (context) return context->ok() ? context : nullptr;
     context = new TestGlContext(width, height);  // kept for the whole run, as the game's is
@@ -32,9 +32,10 @@ TestGlContext* sceneContext(int width, int height) {
     appState.screenHeight = height;
     initRenderState();
     resizeView(width, height);
+    if (which == CatalogueTextures::chosenOnly) initViewState(width, height);
     loadCatalogueModels();
-    startCatalogueTexturePrefetch();  // as the game starts: the bitmaps read ahead
-    loadCatalogueTextures();
+    startCatalogueTexturePrefetch(which);  // as the game starts: the bitmaps read ahead
+    loadCatalogueTextures(which);
     return context;
 }
 
