@@ -346,7 +346,8 @@ run_game() {
 }
 
 # first_picture: until the preload has counted the program's first picture; records the time
-# from the launch (for every program alike, the game too: from the script's launch stamp).
+# from the launch to the moment the preload noted it (for every program alike, the game too:
+# from the script's launch stamp).
 first_picture() {
   local deadline=$((SECONDS + 120))
   until [ "$(pictures)" -gt 0 ]; do
@@ -354,7 +355,8 @@ first_picture() {
     [ "$SECONDS" -le "$deadline" ] || fail "no picture within 120 s"
     sleep 0.02
   done
-  echo "first_picture $(awk -v a="$LAUNCHED" -v b="$EPOCHREALTIME" 'BEGIN {print b - a}')" >>"$RUN/marks.txt"
+  # The preload notes the moment itself (realtime ns); this loop only waits for it.
+  echo "first_picture $(xcounts | awk -v a="$LAUNCHED" '{print $4 / 1e9 - a}')" >>"$RUN/marks.txt"
 }
 
 # settled: until the program's resident memory has stopped growing for 2 s (loading done).

@@ -8,7 +8,9 @@
  *     rendering) is an XPutImage/XShmPutImage or xcb_put_image/xcb_shm_put_image call whose
  *     drawable is not a pixmap the program made.
  * The counts live in a file mapped shared (XCOUNT_FILE), so the benchmark reads them while the
- * program runs: unsigned 64-bit words, [0] requests, [1] round trips, [2] pictures put.
+ * program runs: unsigned 64-bit words, [0] requests, [1] round trips, [2] pictures put, [3] when
+ * the first picture was put (CLOCK_REALTIME in ns, the clock of the script's launch stamps), so
+ * the start-up figure does not depend on how soon a busy machine lets the script look.
  * Calls made from inside another counted call (libxcb calling itself) are not counted again.
  * Child processes inherit the preload and add to the same counts: only X clients add any. */
 #define _GNU_SOURCE
@@ -18,9 +20,10 @@
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
-enum { countRequests, countRoundTrips, countPictures, countWords };
+enum { countRequests, countRoundTrips, countPictures, firstPictureAt, countWords };
 
 static uint64_t* counts;
 static __thread int depth;
@@ -42,6 +45,17 @@ __attribute__((constructor)) static void openCounts(void) {
 }
 
 static void* next(const char* name) { return dlsym(RTLD_NEXT, name); }
+
+static void putPicture(void) {
+    add(countPictures, 1);
+    if (!counts) return;
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t none = 0;
+    __atomic_compare_exchange_n(&counts[firstPictureAt], &none,
+                                (uint64_t)now.tv_sec * 1000000000u + (uint64_t)now.tv_nsec, 0, __ATOMIC_RELAXED,
+                                __ATOMIC_RELAXED);
+}
 
 /* The library types are passed through untouched: opaque here. */
 typedef struct Opaque Opaque;
@@ -172,7 +186,7 @@ XCB_FREE(xcb_free_pixmap_checked)
     type name params {                                      \
         static type(*real) params;                          \
         if (!real) real = (type(*) params)next(#name);      \
-        if (!isPixmap((uint32_t)drawable)) add(countPictures, 1); \
+        if (!isPixmap((uint32_t)drawable)) putPicture(); \
         return real args;                                   \
     }
 
@@ -195,7 +209,7 @@ Cookie xcb_put_image(Opaque* c, uint8_t format, uint32_t drawable, uint32_t gc, 
                           uint32_t, const uint8_t*);
     if (!real) real = (Cookie(*)(Opaque*, uint8_t, uint32_t, uint32_t, uint16_t, uint16_t, int16_t, int16_t, uint8_t,
                                  uint8_t, uint32_t, const uint8_t*))next("xcb_put_image");
-    if (!isPixmap(drawable)) add(countPictures, 1);
+    if (!isPixmap(drawable)) putPicture();
     return real(c, format, drawable, gc, w, h, x, y, leftPad, depthBits, length, data);
 }
 Cookie xcb_shm_put_image(Opaque* c, uint32_t drawable, uint32_t gc, uint16_t totalW, uint16_t totalH,
@@ -206,7 +220,7 @@ Cookie xcb_shm_put_image(Opaque* c, uint32_t drawable, uint32_t gc, uint16_t tot
     if (!real) real = (Cookie(*)(Opaque*, uint32_t, uint32_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
                                  uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t))
                           next("xcb_shm_put_image");
-    if (!isPixmap(drawable)) add(countPictures, 1);
+    if (!isPixmap(drawable)) putPicture();
     return real(c, drawable, gc, totalW, totalH, srcX, srcY, srcW, srcH, dstX, dstY, depthBits, format, sendEvent,
                 shmseg, offset);
 }
