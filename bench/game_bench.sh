@@ -346,8 +346,8 @@ run_game() {
 }
 
 # first_picture: until the preload has counted the program's first picture; records the time
-# from the launch to the moment the preload noted it (for every program alike, the game too:
-# from the script's launch stamp).
+# from the launch to the moment the preload noted it: for the peers and the floor from the
+# script's launch stamp, for the game from its exec, after exec_stamp.py's interpreter started.
 first_picture() {
   local deadline=$((SECONDS + 120))
   until [ "$(pictures)" -gt 0 ]; do
@@ -355,8 +355,11 @@ first_picture() {
     [ "$SECONDS" -le "$deadline" ] || fail "no picture within 120 s"
     sleep 0.02
   done
-  # The preload notes the moment itself (realtime ns); this loop only waits for it.
-  echo "first_picture $(xcounts | awk -v a="$LAUNCHED" '{print $4 / 1e9 - a}')" >>"$RUN/marks.txt"
+  # The preload notes the moment itself (realtime ns); this loop only waits for it. The game
+  # counts from its own exec (exec_stamp.py), the others from their launch.
+  local launched="$LAUNCHED"
+  if [ -s "$RUN/exec.ns.realtime" ]; then launched="$(cat "$RUN/exec.ns.realtime")"; fi
+  echo "first_picture $(xcounts | awk -v a="$launched" '{print $4 / 1e9 - a}')" >>"$RUN/marks.txt"
 }
 
 # settled: until the program's resident memory has stopped growing for 2 s (loading done).
