@@ -107,7 +107,9 @@ wait_frames() {
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
 
 # The preload's counts: X requests, round trips, pictures put.
-xcounts() { od -An -t u8 -v "$RUN/xcount.bin" 2>/dev/null | tr -s ' \n' ' ' || echo "0 0 0"; }
+xcounts() { od -An -t u8 -v -N 24 "$RUN/xcount.bin" 2>/dev/null | tr -s ' \n' ' ' || echo "0 0 0"; }
+# When the first picture was put (the preload's fourth word, realtime ns).
+first_picture_at() { od -An -t u8 -v -j 24 -N 8 "$RUN/xcount.bin" 2>/dev/null | tr -d ' \n'; }
 pictures() { xcounts | awk '{print $3 + 0}'; }
 
 # Threads named like the program: the main thread, and the search's thread while it runs.
@@ -359,7 +361,7 @@ first_picture() {
   # counts from its own exec (exec_stamp.py), the others from their launch.
   local launched="$LAUNCHED"
   if [ -s "$RUN/exec.ns.realtime" ]; then launched="$(cat "$RUN/exec.ns.realtime")"; fi
-  echo "first_picture $(xcounts | awk -v a="$launched" '{print $4 / 1e9 - a}')" >>"$RUN/marks.txt"
+  echo "first_picture $(awk -v a="$launched" -v b="$(first_picture_at)" 'BEGIN {print b / 1e9 - a}')" >>"$RUN/marks.txt"
 }
 
 # settled: until the program's resident memory has stopped growing for 2 s (loading done).
