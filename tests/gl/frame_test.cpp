@@ -21,6 +21,7 @@
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/frame.h"
+#include "render/frame_record.h"
 #include "render/model_slots.h"
 #include "support/bmp_reader.h"
 
@@ -294,6 +295,7 @@ TEST_F(FrameTest, PickPassNamesEachSquareAndPieceOnce) {
         viewState.displayBoard[60] = 'k';
         viewState.displayBoard[33] = 'n';
         viewState.displayBoard[20] = 'e';
+        fillFrameRecord();
         std::vector<GLuint> buffer(4096);
         glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
         glRenderMode(GL_SELECT);
