@@ -195,6 +195,14 @@ bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlay
 }
 }  // namespace
 
+void drawRecordedScene() {
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBackground();
+    if (frameRecord.scene.titleShown == 0) drawScene();
+}
+
 void setGlideArrivalHook(GlideArrivalHook hook) { glideArrivalHook = hook; }
 
 void skipRepeatedFrames(bool skip) { frameCache.repeatsSkipped = skip; }
@@ -228,9 +236,7 @@ int32_t drawFrame() {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            drawBackground();
-            if (sceneInputs.titleShown == 0) drawScene();
+            drawRecordedScene();
             keepSceneIfStill(sceneInputs);
         }
         drawOverlayPanels();  // always, also under the opening card

@@ -9,6 +9,11 @@
 // draws nothing before start-up has set ready.
 int32_t drawFrame();
 
+// The background and the 3D scene of frameRecord as it stands, drawn whole over a cleared
+// frame buffer; nothing is kept or put back, and no hover follows. What a tool that shows
+// the scene fills a record for.
+void drawRecordedScene();
+
 // What a glide's end does in the game (its sound, the new position, the chooser or the
 // computer's search) lives outside the drawing: the frame in which the gliding piece first
 // stands on its square calls this hook once, and draws the rest of that frame from what the
