@@ -81,9 +81,9 @@ constexpr float columnWidth[6] = {34, 112, 122, 122, 58, 110};
 void drawChooserRow(int row, const char (&cells)[6][64]) {
     const LayoutRect r = replayRowRect(row);
     if (frameRecord.overlay.chooserHoverRow == row)
-        fillBox(cardToScreen(r), rowLit, rowLit, nullptr);
+        fillBox(cardToScreen(r, frameRecord.overlay), rowLit, rowLit, nullptr);
     else if (row % 2 == 1)
-        fillBox(cardToScreen(r), rowStripe, rowStripe, nullptr);
+        fillBox(cardToScreen(r, frameRecord.overlay), rowStripe, rowStripe, nullptr);
     const float y = r.bottom + 5.5f;
     for (int column = 0; column < 6; ++column) {
         const std::string cell = column == 1 ? listedDate(cells[column]) : cells[column];
@@ -96,7 +96,7 @@ void drawReplayChooser() {
     const OverlayInputs& v = frameRecord.overlay;
     const ReplayTexts& r = v.replay;
     const float s = v.uiScale;
-    const HitBox card = replayCardBox();
+    const HitBox card = cardToScreen(replayCardRect, v);
     // The new-game card's soft shadow, stretched to this card.
     glPushMatrix();
     glTranslatef(card.left + 10 * s, card.top - 10 * s, 0);
@@ -106,7 +106,7 @@ void drawReplayChooser() {
 
     fillBox(card, cardTop, cardBottom, &cardBorder);
     const LayoutRect& c = replayCardRect;
-    fillBox(cardToScreen({c.left, c.top, c.right, replayCardBandBottom}), bandTop, bandBottom, &cardBorder);
+    fillBox(cardToScreen({c.left, c.top, c.right, replayCardBandBottom}, v), bandTop, bandBottom, &cardBorder);
     const char* title = "Replay a Game";
     printCardText(150 - static_cast<float>(textWidth(title, titleTextSize)) / 2, replayCardBandBottom + 6, title, 1,
                   titleTextSize, true);
@@ -127,7 +127,7 @@ void drawReplayChooser() {
         printCardText(-136, replayCloseRect.bottom + 6, fittedText(shown, 466, rowTextSize).c_str(), 2, rowTextSize);
     }
 
-    const HitBox close = replayCloseBox();
+    const HitBox close = cardToScreen(replayCloseRect, v);
     fillBox(close, v.chooserCloseHover ? buttonLitTop : buttonTop, v.chooserCloseHover ? buttonLitBottom : buttonBottom, &cardBorder);
     const char* closeLabel = "Close";
     printCardText((replayCloseRect.left + replayCloseRect.right - static_cast<float>(textWidth(closeLabel, rowTextSize))) / 2,
@@ -142,8 +142,8 @@ void drawReplayButtons() {
         const bool play = button == static_cast<int>(ReplayButton::playFromHere);
         const Rgb top = play ? (lit ? playLitTop : playTop) : (lit ? buttonLitTop : buttonTop);
         const Rgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
-        const LayoutRect rect = replayButtonRect(button);
-        fillBox(barToScreen(rect), top, bottom, &cardBorder);
+        const LayoutRect rect = replayButtonRect(button, v);
+        fillBox(barToScreen(rect, v), top, bottom, &cardBorder);
         const float width = static_cast<float>(textWidth(labels[button], 0.7f));
         printBarText((rect.left + rect.right - width) / 2, rect.bottom + 6, labels[button], play ? 1 : 0, 0.7f, 0.7f,
                      play, true);
@@ -151,7 +151,7 @@ void drawReplayButtons() {
     char shown[48];
     std::snprintf(shown, sizeof shown, "Replay: half-move %d of %d", static_cast<int>(v.replay.plyShown),
                   static_cast<int>(v.replay.moveCount));
-    const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere));
+    const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere), v);
     // Light with a shadow, like the green button's label: it stands on the dark backdrop.
     printBarText(play.left, play.bottom - 20, shown, 1, 0.7f, 0.7f, true, true);
 }
