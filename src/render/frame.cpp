@@ -209,8 +209,7 @@ void skipRepeatedFrames(bool skip) { frameCache.repeatsSkipped = skip; }
 
 void dropFramePictures() { dropFrameCache(); }
 
-int32_t drawFrame() {
-    takeFrameRecord();
+int32_t drawRecordedFrame() {
     // What the cache keeps and compares: the record as the frame began (a glide's arrival
     // changes the record in mid-frame, and such a frame is never kept).
     const FrameRecord drawnFrom = frameRecord;
@@ -225,10 +224,7 @@ int32_t drawFrame() {
     const OverlayInputs& overlayInputs = drawnFrom.overlay;
     if (drawnFrom.pictureLost) forgetShownFrame();
     frameCache.frameRepeated = frameRepeatsShown(drawnFrom);
-    if (frameCache.frameRepeated) {
-        updateHoverAfterFrame();
-        return 0;
-    }
+    if (frameCache.frameRepeated) return 0;
     // A picture put back covers the whole viewport, and what is drawn over it (the pointer and
     // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
     // depth test on, so they are drawn over cleared depth as in a fresh frame.
@@ -245,8 +241,14 @@ int32_t drawFrame() {
     drawOverlayPointer();
     rememberFrameInputs(drawnFrom);
     if (drawnFrom.fadeAlpha != 0.0f) drawFade();
-    updateHoverAfterFrame();
-
     glFlush();
     return 1;
+}
+
+int32_t drawFrame() {
+    takeFrameRecord();
+    if (frameRecord.ready != 1) return 1;
+    const int32_t drawn = drawRecordedFrame();
+    updateHoverAfterFrame();
+    return drawn;
 }

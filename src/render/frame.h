@@ -8,6 +8,9 @@
 // would repeat the picture on screen (nothing was drawn: it is not to be swapped in), else 1;
 // draws nothing before start-up has set ready.
 int32_t drawFrame();
+// The same frame drawn from frameRecord as it stands, without taking the record first and
+// without the hover update that follows a frame.
+int32_t drawRecordedFrame();
 
 // The background and the 3D scene of frameRecord as it stands, drawn whole over a cleared
 // frame buffer; nothing is kept or put back, and no hover follows. What a tool that shows

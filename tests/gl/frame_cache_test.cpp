@@ -18,8 +18,10 @@
 #include "records/game_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
+#include "replay/replay_state.h"
 #include "render/frame.h"
 #include "render/frame_cache.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "unit/chess_test_support.h"
@@ -263,6 +265,101 @@ TEST_F(FrameCacheTest, OnlyAFrameRepeatingTheShownOneIsLeftUndrawn) {
         EXPECT_TRUE(drawn == freshFrame()) << change.what;
     }
     searchHandOver.searchNodes.store(0);
+}
+
+// The frame whole as drawn from the record as it stands: nothing put back, nothing kept, the
+// record not taken again.
+Image drawnFromRecord() {
+    const FrameCache cache = frameCache;
+    frameCache.scene.valid = false;
+    frameCache.sceneAndPanels.valid = false;
+    frameCache.glideBoxes = false;
+    frameCache.lastSceneInputs.viewport[2] = -1;
+    frameCache.lastOverlayInputs.screenWidth = -1;
+    forgetShownFrame();
+    drawRecordedFrame();
+    Image picture = screen();
+    frameCache = cache;
+    return picture;
+}
+
+// Everything a frame shows comes from its record: a change to the game's records made after
+// the record was taken leaves the frame drawn from it as it was, and shows once the record is
+// taken again. A part of the drawing that read a game record itself would show it early, and
+// a kept picture compared on the record would then be put back over a changed picture.
+TEST_F(FrameCacheTest, AFrameShowsOnlyWhatItsRecordHolds) {
+    const Change changes[] = {
+        {"yaw", Redraws::Scene, [] { viewState.liveScene.yaw += 25; }},
+        {"pan", Redraws::Scene, [] { viewState.liveScene.panX += 4; }},
+        {"a piece gone", Redraws::Scene, [] { viewState.displayBoard[sq("g1")] = ' '; }},
+        {"a target lit", Redraws::Scene, [] { viewState.moveTargets[sq("e3")] = 1; }},
+        {"last move marks", Redraws::Scene, [] { viewState.lastMoveMarks[sq("e4")] = 0; }},
+        {"a piece picked up", Redraws::Scene, [] {
+             viewState.selectedSquare = static_cast<int16_t>(sq("e2"));
+             viewState.moveTargets[sq("e2")] = 2;
+         }},
+        {"flat view", Redraws::Scene, [] { viewState.flatView = 1; }},
+        {"shadows off", Redraws::Scene, [] { viewState.shadowsOn = 0; }},
+        {"reflections off", Redraws::Scene, [] { viewState.reflectionsOn = 0; }},
+        {"another board", Redraws::Scene, [] { viewState.boardIndex = 3; }},
+        {"another piece set", Redraws::Scene, [] { viewState.pieceSetIndex = 4; }},
+        {"opening card", Redraws::Scene, [] { viewState.titleShown = 1; }},
+        {"chooser, side 2 to move", Redraws::Scene, [] {
+             viewState.promotionShown = 1;
+             gameState.sideToMove = 2;
+         }},
+        {"a menu open, an item lit", Redraws::Panels, [] {
+             viewState.menuOpen[1] = 1;
+             viewState.menuHoverItem = 2;
+         }},
+        {"a title lit", Redraws::Panels, [] { viewState.titleHover[2] = 1; }},
+        {"clock off", Redraws::Panels, [] { viewState.clockOn = 0; }},
+        {"captures off", Redraws::Panels, [] { viewState.capturesOn = 0; }},
+        {"moves off", Redraws::Panels, [] { viewState.movesOn = 0; }},
+        {"a clock second", Redraws::Panels, [] { viewState.clockMs[1] -= 1000; }},
+        {"a capture", Redraws::Panels, [] { gameState.capturedBy[2][0] = 'Q'; }},
+        {"a move listed", Redraws::Panels, [] {
+             std::snprintf(gameState.moveListBlack[0], sizeof gameState.moveListBlack[0], "e5");
+         }},
+        {"setup card, a computer player, a button lit", Redraws::Panels, [] {
+             viewState.setupShown = 1;
+             gameState.playerType[2] = 2;
+             gameState.computerLevel[2] = 3;
+             viewState.sideButtonHover[0] = 1;
+         }},
+        {"the record not written", Redraws::Panels, [] { appState.recordFailed = 1; }},
+        {"replay buttons, one lit, a note", Redraws::Panels, [] {
+             appState.replaying = 1;
+             replayState.plyShown = 3;
+             replayState.buttonHover = 1;
+             replayState.note = "Game 3 (White \"A\", Black \"B\"): move 2... Qq9: no such move";
+         }},
+        {"replay chooser", Redraws::Panels, [] {
+             replayState.chooserShown = 1;
+             replayState.games.push_back({7, "Thu Mar 05 09:07:03 2026", "Able", "Baker", "1-0", 41, 0, 0});
+             replayState.games.push_back({6, "Wed Mar 04 10:00:00 2026", "Carr", "Dunn", "", 12, 0, 0});
+             replayState.hoverRow = 1;
+             ++replayState.generation;
+         }},
+        {"pointer moved", Redraws::Neither, [] { viewState.mouseX += 30; }},
+        {"pointer lit", Redraws::Neither, [] { viewState.pointerOverActive = 1; }},
+        {"fade", Redraws::Neither, [] { viewState.fadeAlpha = 0.5f; }},
+    };
+    for (const Change& change : changes) {
+        SetUp();
+        appState.replaying = 0;
+        appState.recordFailed = 0;
+        replayState = ReplayState{};
+        takeFrameRecord();
+        const Image before = drawnFromRecord();
+        change.apply();
+        EXPECT_TRUE(drawnFromRecord() == before) << change.what << ": drawn from the record taken before it";
+        takeFrameRecord();
+        EXPECT_FALSE(drawnFromRecord() == before) << change.what << ": shown once the record is taken";
+    }
+    appState.replaying = 0;
+    appState.recordFailed = 0;
+    replayState = ReplayState{};
 }
 
 // A resized window gets pictures of its own size; nothing of the old size is put back.
