@@ -33,6 +33,16 @@ using Image = std::vector<uint8_t>;
 
 Image screen() { return readScreen(screenWidth, screenHeight); }
 
+// The next frame puts nothing back and keeps nothing: every picture is forgotten, and no
+// earlier frame had its inputs. (The caller puts the cache back afterwards.)
+void drawNextFrameWhole() {
+    frameCache.scene.valid = false;
+    frameCache.sceneAndPanels.valid = false;
+    frameCache.glideBoxes = false;
+    frameCache.lastSceneInputs.viewport[2] = -1;
+    frameCache.lastOverlayInputs.screenWidth = -1;
+}
+
 // The frame as it would be with nothing kept, from the same records; the records and the
 // cache are left as they were, so the game's next frame is unaffected.
 Image freshFrame() {
@@ -40,12 +50,7 @@ Image freshFrame() {
     const GameState game = gameState;
     const ReplayState replay = replayState;
     const FrameCache cache = frameCache;
-    frameCache.scene.valid = false;
-    frameCache.sceneAndPanels.valid = false;
-    frameCache.glideBoxes = false;
-    // Nothing is kept from this frame: no earlier frame had its inputs.
-    frameCache.lastSceneInputs.viewport[2] = -1;
-    frameCache.lastOverlayInputs.screenWidth = -1;
+    drawNextFrameWhole();
     drawFrame();
     Image picture = screen();
     viewState = view;
@@ -304,11 +309,7 @@ TEST_F(FrameCacheTest, OnlyAFrameRepeatingTheShownOneIsLeftUndrawn) {
 // record not taken again.
 Image drawnFromRecord() {
     const FrameCache cache = frameCache;
-    frameCache.scene.valid = false;
-    frameCache.sceneAndPanels.valid = false;
-    frameCache.glideBoxes = false;
-    frameCache.lastSceneInputs.viewport[2] = -1;
-    frameCache.lastOverlayInputs.screenWidth = -1;
+    drawNextFrameWhole();
     forgetShownFrame();
     drawRecordedFrame();
     Image picture = screen();
