@@ -53,9 +53,9 @@ std::string shortReplayNote(const std::string& note) {
 }
 
 template <size_t N>
-void copyText(char (&to)[N], const std::string& from) {
+void copyText(std::array<char, N>& to, const std::string& from) {
     const size_t length = std::min(from.size(), N - 1);
-    std::memcpy(to, from.data(), length);
+    std::memcpy(to.data(), from.data(), length);
     to[length] = '\0';
 }
 
@@ -93,13 +93,13 @@ ReplayTexts replayTexts() {
         const size_t entry = static_cast<size_t>(r.firstRow + row);
         if (r.firstRow < 0 || entry >= r.games.size()) break;
         const PgnSummary& game = r.games[entry];
-        char(&cells)[6][64] = in.rows[row];
-        std::snprintf(cells[0], sizeof cells[0], "%d", game.number);
+        ReplayRow& cells = in.rows[static_cast<size_t>(row)];
+        std::snprintf(cells[0].data(), cells[0].size(), "%d", game.number);
         copyText(cells[1], game.date);
         copyText(cells[2], game.white);
         copyText(cells[3], game.black);
         copyText(cells[4], game.result.empty() ? std::string("*") : game.result);
-        std::snprintf(cells[5], sizeof cells[5], "%d", (game.moveCount + 1) / 2);
+        std::snprintf(cells[5].data(), cells[5].size(), "%d", (game.moveCount + 1) / 2);
         in.rowsShown = row + 1;
     }
     return in;

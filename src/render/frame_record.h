@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "records/view_state.h"
@@ -32,12 +33,16 @@ struct SceneInputs {
 };
 
 // The replay's texts as its panels print them: the chooser's visible rows, why its list is
-// empty, how far the watched game stands, and why it stopped early.
+// empty, how far the watched game stands, and why it stopped early. In std::array rather than
+// plain arrays, which the defaulted comparison would take a character at a time: the record's
+// parts are compared several times in every frame, and these texts are most of their bytes.
 constexpr int replayRowsKept = 14;
+using ReplayCell = std::array<char, 64>;
+using ReplayRow = std::array<ReplayCell, 6>;  // number, date, white, black, result, moves
 struct ReplayTexts {
-    char rows[replayRowsKept][6][64] = {};  // number, date, white, black, result, moves
-    char chooserMessage[160] = {};
-    char note[256] = {};  // shortened as the bar prints it
+    std::array<ReplayRow, replayRowsKept> rows = {};
+    std::array<char, 160> chooserMessage = {};
+    std::array<char, 256> note = {};  // shortened as the bar prints it
     int32_t gameCount = 0, rowsShown = 0;
     int32_t plyShown = 0, moveCount = 0;
 

@@ -61,7 +61,7 @@ void drawStatusLabels() {
     if (const char* note = v.recordNote) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
     // Why a replayed game stops early; the full line also went to stderr.
     if (v.replayActive && v.replay.note[0] != '\0')
-        printBarText(390, -26, fittedText(v.replay.note, 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
+        printBarText(390, -26, fittedText(v.replay.note.data(), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
                      true);
 }
 

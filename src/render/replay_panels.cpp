@@ -78,7 +78,7 @@ std::string listedDate(const std::string& date) {
 constexpr float columnX[6] = {-136, -100, 16, 142, 268, 330};
 constexpr float columnWidth[6] = {34, 112, 122, 122, 58, 110};
 
-void drawChooserRow(int row, const char (&cells)[6][64]) {
+void drawChooserRow(int row, const ReplayRow& cells) {
     const LayoutRect r = replayRowRect(row);
     if (frameRecord.overlay.chooserHoverRow == row)
         fillBox(cardToScreen(r, frameRecord.overlay), rowLit, rowLit, nullptr);
@@ -86,7 +86,7 @@ void drawChooserRow(int row, const char (&cells)[6][64]) {
         fillBox(cardToScreen(r, frameRecord.overlay), rowStripe, rowStripe, nullptr);
     const float y = r.bottom + 5.5f;
     for (int column = 0; column < 6; ++column) {
-        const std::string cell = column == 1 ? listedDate(cells[column]) : cells[column];
+        const std::string cell = column == 1 ? listedDate(cells[1].data()) : cells[static_cast<size_t>(column)].data();
         printCardText(columnX[column], y, fittedText(cell, columnWidth[column], rowTextSize).c_str(), 0, rowTextSize);
     }
 }
@@ -116,10 +116,10 @@ void drawReplayChooser() {
         printCardText(columnX[column], replayCaptionY, captions[column], 2, captionTextSize);
 
     if (r.gameCount == 0) {
-        printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage, 576, rowTextSize).c_str(), 0,
+        printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage.data(), 576, rowTextSize).c_str(), 0,
                       rowTextSize);
     } else {
-        for (int row = 0; row < r.rowsShown; ++row) drawChooserRow(row, r.rows[row]);
+        for (int row = 0; row < r.rowsShown; ++row) drawChooserRow(row, r.rows[static_cast<size_t>(row)]);
         char shown[96];
         const int last = std::min(static_cast<int>(r.gameCount), v.chooserFirstRow + replayChooserRows);
         std::snprintf(shown, sizeof shown, "Games %d-%d of %d, newest first. Wheel to scroll, click to replay.",
