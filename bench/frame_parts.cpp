@@ -114,13 +114,14 @@ int main(int argc, char** argv) {
     row("whole frame, scene and panels put back", [] { drawFrame(); });
     row("clear, kept scene and panels put back, flush", [] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        putBackSceneAndPanels(currentSceneInputs(), currentOverlayInputs());
+        putBackSceneAndPanels(frameRecord.scene, frameRecord.overlay);
         glFlush();
     });
-    row("kept scene and panels put back alone", [] { putBackSceneAndPanels(currentSceneInputs(), currentOverlayInputs()); });
+    row("kept scene and panels put back alone", [] { putBackSceneAndPanels(frameRecord.scene, frameRecord.overlay); });
     row("pointer", [] { drawOverlayPointer(); });
     viewState.mouseX = 430;
     viewState.mouseY = 300;
+    fillFrameRecord();
     row("pick (selection pass under the pointer)", [] { pickAtMouse(); });
     row("overlay panels", [] { drawOverlayPanels(); });
     row("background gradient", [] {

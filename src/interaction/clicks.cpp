@@ -1,3 +1,4 @@
+#include "interaction/glide_end.h"
 #include "interaction/input_steps.h"
 #include "interaction/promotion_choice.h"
 #include "records/app_state.h"

@@ -7,7 +7,7 @@
 
 #include "chess/position.h"
 #include "records/board_types.h"
-#include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/frame.h"
 #include "render/model_slots.h"
 #include "render/clip_space.h"
@@ -91,7 +91,7 @@ void drawOrMeasure(Ms3dModel* model, bool pick) {
         drawForPick(model, pick);
 }
 
-Ms3dModel* setModel(int pieceIndex) { return pieceModels[viewState.pieceSetIndex * 12 + pieceIndex]; }
+Ms3dModel* setModel(int pieceIndex) { return pieceModels[frameRecord.scene.pieceSetIndex * 12 + pieceIndex]; }
 
 // The reflection is lit from below the board, as a mirror image would be.
 void mirrorLights() {
@@ -108,7 +108,7 @@ void drawPieceHere(int pieceIndex, RenderPass pass) {
     if (pass == RenderPass::Shadow) {
         // Tilted away from the lights about an axis that holds still while the board turns,
         // then flattened onto the board just below its surface.
-        const float yaw = viewState.frameScene.yaw;
+        const float yaw = frameRecord.scene.scene.yaw;
         glPushMatrix();
         glTranslatef(0.0f, -shadowDrop, 0.0f);
         glScalef(1.0f, 0.0f, 1.0f);
@@ -149,7 +149,7 @@ template <typename DrawPiece>
 void drawEverySquare(bool pick, float lift, DrawPiece drawPiece) {
     for (int square = 0; square < 64; ++square) {
         if (pick) drawPickSquare(square);
-        const int pieceIndex = pieceLetterIndex(viewState.displayBoard[square]);
+        const int pieceIndex = pieceLetterIndex(frameRecord.scene.board[square]);
         if (pieceIndex == noPiece) continue;
         glPushMatrix();
         if (pick) glPushName(static_cast<GLuint>(square));
@@ -171,13 +171,14 @@ void drawAtSquare(Ms3dModel* model, int square) {
 void drawHighlights() {
     enableTopLight();
     for (int square = 0; square < 64; ++square) {
-        const int8_t target = viewState.moveTargets[square];
+        const SceneInputs& shown = frameRecord.scene;
+        const int8_t target = shown.moveTargets[square];
         if (target > 0) drawAtSquare(highlightModel, square);
-        if (target == 2 || viewState.lastMoveMarks[square] == 2) {
+        if (target == 2 || shown.lastMoveMarks[square] == 2) {
             // While a piece is picked up its square is framed; otherwise the last move's squares.
-            if (viewState.selectedSquare != noSquare) {
+            if (shown.selectedSquare != noSquare) {
                 if (target == 2) drawAtSquare(selectionModels[0], square);
-            } else if (viewState.lastMoveMarks[square] == 2) {
+            } else if (shown.lastMoveMarks[square] == 2) {
                 drawAtSquare(selectionModels[1], square);
             }
         }
@@ -207,7 +208,7 @@ void drawPieces2D(RenderPass pass) {
 }
 
 void drawGlidingPiece3D(RenderPass pass) {
-    const SceneState& scene = viewState.frameScene;
+    const SceneState& scene = frameRecord.scene.scene;
     if (scene.movingPiece == noPiece) return;
     glPushMatrix();
     applyCamera();
@@ -219,7 +220,7 @@ void drawGlidingPiece3D(RenderPass pass) {
 }
 
 void drawGlidingPiece2D() {
-    const SceneState& scene = viewState.frameScene;
+    const SceneState& scene = frameRecord.scene.scene;
     if (scene.movingPiece == noPiece) return;
     glPushMatrix();
     applyCamera();
@@ -233,13 +234,13 @@ void drawGlidingPiece2D() {
 void drawPiecesOnlyIn(const int32_t* region) { drawnOnlyIn = region; }
 
 bool glidingPieceWindowBox(int32_t box[4]) {
-    const SceneState& scene = viewState.frameScene;
+    const SceneState& scene = frameRecord.scene.scene;
     if (scene.movingPiece == noPiece) return false;
     WindowBox measured;
     measuring = &measured;
     // The passes set lights as they go; the frame's own passes find them as they were.
     glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT);
-    if (viewState.flatView == 1) {
+    if (frameRecord.scene.flatView == 1) {
         drawGlidingPiece2D();
     } else {
         drawGlidingPiece3D(RenderPass::Reflection);

@@ -1,6 +1,6 @@
 #include <GL/gl.h>
 
-#include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/frame.h"
 
 namespace {
@@ -15,7 +15,7 @@ const GLfloat topLightPosition[4] = {0.0f, 250.0f, 0.0f, 1.0f};
 }  // namespace
 
 void applyCamera() {
-    const SceneState& scene = viewState.frameScene;
+    const SceneState& scene = frameRecord.scene.scene;
     glTranslatef(scene.panX, scene.panY, scene.panZ);
     glTranslatef(0.0f, 0.0f, -static_cast<float>(scene.distance));
     glRotatef(scene.pitch, 1.0f, 0.0f, 0.0f);

@@ -1,6 +1,6 @@
 #include <GL/gl.h>
 
-#include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/overlay.h"
 
 void drawFade() {
@@ -9,7 +9,7 @@ void drawFade() {
     glDisable(GL_DEPTH_TEST);
     // Keeps (1 - alpha) of the picture: black at alpha 1.
     glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-    drawTintedQuad(0, 0, 0, viewState.fadeAlpha);
+    drawTintedQuad(0, 0, 0, frameRecord.fadeAlpha);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);

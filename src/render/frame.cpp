@@ -3,48 +3,27 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "assets/sound.h"
-#include "platform/random.h"
-#include "player/search_thread.h"
-#include "records/app_state.h"
-#include "records/game_state.h"
-#include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/frame_cache.h"
+#include "render/frame_record.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
 #include "render/pick.h"
-#include "replay/replay_state.h"
 
 namespace {
 constexpr float boardShadowDrop = 2.0f;
 constexpr float boardCoverAlpha = 0.675f;  // the board over its reflections and shadows
 
-void playCentred(int id) { playSample(static_cast<int16_t>(id), 0, -1, -1, 0, -1); }
+GlideArrivalHook glideArrivalHook = nullptr;
 
-// The frame that first sees the gliding piece on its target square finishes the move on
-// screen: its sound from the mouse's side, the new position, and whatever comes next.
-void finishGlideIfArrived() {
-    const SceneState& scene = viewState.frameScene;
+// The frame that first sees the gliding piece on its target square hands the move's end to
+// the hook; what the hook changed (the chooser, the position) shows from here on.
+void noticeGlideArrival() {
+    const SceneState& scene = frameRecord.scene.scene;
     if (scene.pieceX != scene.targetX || scene.pieceY != scene.targetY || scene.pieceZ != scene.targetZ) return;
-
-    ViewState& v = viewState;
-    v.liveScene.pieceMoving = 0;
-    // A replayed game's clocks show the file's times and never run.
-    v.clockRunning = appState.replaying ? 0 : 1;
-    const float pan = v.mouseX * 200.0f / static_cast<float>(appState.screenWidth) - 100.0f;
-    playSample(static_cast<int16_t>(v.moveSound), 0, -1, -1, static_cast<int16_t>(pan), -1);
-    for (int square = 0; square < 64; ++square) v.displayBoard[square] = gameState.board[static_cast<size_t>(square)];
-
-    if (v.promotionPending == 1) {
-        v.promotionShown = 1;
-        v.promotionPending = 0;
-    } else if (!appState.replaying && gameState.gameOver == 0 &&
-               gameState.playerType[sideIndex(gameState.sideToMove)] == playerComputer) {
-        startSearch();
-    }
-
-    playPendingSounds();
+    if (!glideArrivalHook) return;
+    glideArrivalHook();
+    fillFrameRecord();
 }
 
 // Makes the board's pixels the only ones drawn to from here on: the pass that writes the
@@ -102,7 +81,7 @@ void markBoardInStencil(Ms3dModel* board) {
 
 // Reflections and shadows of the standing and the gliding pieces, confined to the board.
 void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked, bool withGlider) {
-    const ViewState& v = viewState;
+    const SceneInputs& v = frameRecord.scene;
     if (!boardMarked) markBoardInStencil(board);
     const bool flat = v.flatView != 0;
     if (reflections && !flat) drawPieces3D(RenderPass::Reflection);
@@ -112,17 +91,11 @@ void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked, bool
         else
             drawPieces3D(RenderPass::Shadow);
     }
-    if (v.frameScene.pieceMoving == 1 && !flat && withGlider) {
+    if (v.scene.pieceMoving == 1 && !flat && withGlider) {
         if (reflections) drawGlidingPiece3D(RenderPass::Reflection);
         if (v.shadowsOn == 1) drawGlidingPiece3D(RenderPass::Shadow);
     }
     glDisable(GL_STENCIL_TEST);
-}
-
-// What lies under the mouse, for the next ticks' clicks; nothing under the opening card.
-void updateHoverAfterFrame() {
-    viewState.pointerOverActive = 0;
-    if (viewState.titleShown == 0) updateHover();
 }
 
 // The background lies in eye space, before any camera transform.
@@ -135,7 +108,7 @@ void drawBackground() {
 // withGlider false leaves out the gliding piece, its reflection and its shadow, and does not
 // finish the glide: the picture kept under a glide.
 void drawScene(bool withGlider = true) {
-    const ViewState& v = viewState;
+    const SceneInputs& v = frameRecord.scene;
     Ms3dModel* board = boardModels[v.boardIndex];
     const bool reflections = v.reflectionsOn == 1 && boardReflective[v.boardIndex] == 1;
     const bool effects = reflections || v.shadowsOn == 1;
@@ -177,12 +150,12 @@ void drawScene(bool withGlider = true) {
     else
         drawPieces3D(RenderPass::Normal);
 
-    if (v.frameScene.pieceMoving == 1 && withGlider) {
+    if (v.scene.pieceMoving == 1 && withGlider) {
         if (v.flatView == 1)
             drawGlidingPiece2D();
         else
             drawGlidingPiece3D(RenderPass::Normal);
-        finishGlideIfArrived();
+        noticeGlideArrival();
     }
 
     // Only the look-at transform: the chooser floats in front of the camera.
@@ -195,8 +168,8 @@ void drawScene(bool withGlider = true) {
 // it, outside it nothing differs from the kept picture. The frame in which the piece arrives
 // finishes the move and is drawn whole. False when the frame is to be drawn whole.
 bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlayInputs) {
-    const SceneState& scene = viewState.frameScene;
-    if (!frameCache.glideBoxes || scene.pieceMoving != 1 || viewState.titleShown != 0) return false;
+    const SceneState& scene = frameRecord.scene.scene;
+    if (!frameCache.glideBoxes || scene.pieceMoving != 1 || frameRecord.scene.titleShown != 0) return false;
     if (scene.pieceX == scene.targetX && scene.pieceY == scene.targetY && scene.pieceZ == scene.targetZ) return false;
     int32_t box[4];
     if (!glidingPieceWindowBox(box)) return false;
@@ -222,47 +195,36 @@ bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlay
 }
 }  // namespace
 
-void playPendingSounds() {
-    ViewState& v = viewState;
-    if (v.checkSoundPending) {
-        v.checkSoundPending = 0;
-        playCentred(soundCheck + randomChoice(3));
-    }
-    if (v.blackWinsSoundPending) {
-        v.blackWinsSoundPending = 0;
-        playCentred(soundBlackWins);
-    }
-    if (v.whiteWinsSoundPending) {
-        v.whiteWinsSoundPending = 0;
-        playCentred(soundWhiteWins);
-    }
-    if (v.drawSoundPending) {
-        v.drawSoundPending = 0;
-        playCentred(soundDrawGame);
-    }
+void drawRecordedScene() {
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBackground();
+    if (frameRecord.scene.titleShown == 0) drawScene();
 }
 
-int32_t drawFrame() {
-    if (appState.ready != 1) return 1;
-    viewState.frameScene = viewState.liveScene;
+void setGlideArrivalHook(GlideArrivalHook hook) { glideArrivalHook = hook; }
+
+void skipRepeatedFrames(bool skip) { frameCache.repeatsSkipped = skip; }
+
+void dropFramePictures() { dropFrameCache(); }
+
+int32_t drawRecordedFrame() {
+    // What the cache keeps and compares: the record as the frame began (a glide's arrival
+    // changes the record in mid-frame, and such a frame is never kept).
+    const FrameRecord drawnFrom = frameRecord;
+    if (drawnFrom.ready != 1) return 1;
 
     glLoadIdentity();
     gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
 
     // Whatever has not changed since it was last drawn is put back as it was; a frame that
     // would repeat the one on screen is not drawn at all (and not swapped in).
-    const SceneInputs sceneInputs = currentSceneInputs();
-    const OverlayInputs overlayInputs = currentOverlayInputs();
-    const PointerInputs pointerInputs = currentPointerInputs();
-    if (appState.pictureLost) {
-        appState.pictureLost = 0;
-        forgetShownFrame();
-    }
-    frameCache.frameRepeated = frameRepeatsShown(sceneInputs, overlayInputs, pointerInputs);
-    if (frameCache.frameRepeated) {
-        updateHoverAfterFrame();
-        return 1;
-    }
+    const SceneInputs& sceneInputs = drawnFrom.scene;
+    const OverlayInputs& overlayInputs = drawnFrom.overlay;
+    if (drawnFrom.pictureLost) forgetShownFrame();
+    frameCache.frameRepeated = frameRepeatsShown(drawnFrom);
+    if (frameCache.frameRepeated) return 0;
     // A picture put back covers the whole viewport, and what is drawn over it (the pointer and
     // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
     // depth test on, so they are drawn over cleared depth as in a fresh frame.
@@ -270,19 +232,23 @@ int32_t drawFrame() {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            drawBackground();
-            if (viewState.titleShown == 0) drawScene();
+            drawRecordedScene();
             keepSceneIfStill(sceneInputs);
         }
         drawOverlayPanels();  // always, also under the opening card
         keepPanelsIfStill(sceneInputs, overlayInputs);
     }
     drawOverlayPointer();
-    rememberFrameInputs(sceneInputs, overlayInputs, pointerInputs);
-    if (viewState.fadeAlpha != 0.0f) drawFade();
-    updateHoverAfterFrame();
-
+    rememberFrameInputs(drawnFrom);
+    if (drawnFrom.fadeAlpha != 0.0f) drawFade();
     glFlush();
     return 1;
+}
+
+int32_t drawFrame() {
+    takeFrameRecord();
+    if (frameRecord.ready != 1) return 1;
+    const int32_t drawn = drawRecordedFrame();
+    updateHoverAfterFrame();
+    return drawn;
 }

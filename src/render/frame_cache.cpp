@@ -3,15 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstring>
-#include <ctime>
 
-#include "records/app_state.h"
-#include "records/game_state.h"
-#include "render/clock_text.h"
-#include "render/model_slots.h"
-#include "render/overlay.h"
-#include "render/status_labels.h"
-#include "replay/replay_state.h"
 
 FrameCache frameCache;
 
@@ -128,97 +120,14 @@ bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
 }
 }  // namespace
 
-SceneInputs currentSceneInputs() {
-    const ViewState& v = viewState;
-    SceneInputs in;
-    in.scene = v.frameScene;
-    std::memcpy(in.board, v.displayBoard, sizeof in.board);
-    std::memcpy(in.moveTargets, v.moveTargets, sizeof in.moveTargets);
-    std::memcpy(in.lastMoveMarks, v.lastMoveMarks, sizeof in.lastMoveMarks);
-    in.selectedSquare = v.selectedSquare;
-    in.flatView = v.flatView;
-    in.shadowsOn = v.shadowsOn;
-    in.reflectionsOn = v.reflectionsOn;
-    in.boardIndex = v.boardIndex;
-    in.pieceSetIndex = v.pieceSetIndex;
-    in.titleShown = v.titleShown;
-    in.promotionShown = v.promotionShown;
-    in.sideToMove = gameState.sideToMove;
-    glGetIntegerv(GL_VIEWPORT, in.viewport);
-    in.catalogueGeneration = catalogueGeneration;
-    return in;
-}
-
-OverlayInputs currentOverlayInputs() {
-    const ViewState& v = viewState;
-    const GameState& g = gameState;
-    OverlayInputs in;
-    in.titleShown = v.titleShown;
-    in.setupShown = v.setupShown;
-    for (int m = 0; m < 3; ++m) {
-        in.menuOpen[m] = v.menuOpen[m];
-        in.titleHover[m] = v.titleHover[m];
-    }
-    in.menuHoverItem = v.menuHoverItem;
-    in.shadowsOn = v.shadowsOn;
-    in.reflectionsOn = v.reflectionsOn;
-    in.boardIndex = v.boardIndex;
-    in.clockOn = v.clockOn;
-    in.capturesOn = v.capturesOn;
-    in.movesOn = v.movesOn;
-    const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
-    in.statusLabels[0] = labels.side1;
-    in.statusLabels[1] = labels.side2;
-    in.recordNote = recordNote();
-    for (int side = 1; side <= 2; ++side) {
-        formatClockText(in.clockTexts[side - 1], v.clockMs[side]);
-        std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);
-        in.playerType[side - 1] = g.playerType[side];
-        in.computerLevel[side - 1] = g.computerLevel[side];
-        in.sideButtonHover[side - 1] = v.sideButtonHover[side - 1];
-    }
-    std::memcpy(in.moveListWhite, g.moveListWhite, sizeof in.moveListWhite);
-    std::memcpy(in.moveListBlack, g.moveListBlack, sizeof in.moveListBlack);
-    in.startButtonHover = v.startButtonHover;
-    const ReplayState& r = replayState;
-    in.replayActive = appState.replaying;
-    in.chooserShown = r.chooserShown;
-    in.chooserFirstRow = r.firstRow;
-    in.chooserHoverRow = r.hoverRow;
-    in.chooserCloseHover = r.closeHover;
-    in.replayButtonHover = r.buttonHover;
-    in.replayGeneration = r.generation;
-    in.uiScale = v.uiScale;
-    in.menuBarLeft = v.menuBarLeft;
-    in.menuBarTop = v.menuBarTop;
-    in.setupPanelX = v.setupPanelX;
-    in.setupPanelY = v.setupPanelY;
-    in.setupShadowX = v.setupShadowX;
-    in.setupShadowY = v.setupShadowY;
-    in.setupPanelSize = v.setupPanelSize;
-    in.setupShadowSize = v.setupShadowSize;
-    in.setupModelSize = v.setupModelSize;
-    in.screenWidth = appState.screenWidth;
-    in.screenHeight = appState.screenHeight;
-    return in;
-}
-
-PointerInputs currentPointerInputs() {
-    PointerInputs in;
-    in.mouseX = viewState.mouseX;
-    in.mouseY = viewState.mouseY;
-    in.variant = pointerVariant();
-    in.screenWidth = appState.screenWidth;
-    in.screenHeight = appState.screenHeight;
-    return in;
-}
-
-bool frameRepeatsShown(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer) {
+bool frameRepeatsShown(const FrameRecord& frame) {
+    const SceneInputs& scene = frame.scene;
+    const OverlayInputs& overlay = frame.overlay;
     // Only once the picture is also kept: a frame that moves the pointer next can then put it
     // back rather than draw it.
     const FrameCache& c = frameCache;
-    return c.repeatsSkipped && c.shown && viewState.fadeAlpha == 0.0f && c.lastFadeAlpha == 0.0f && scene.scene.pieceMoving == 0 &&
-           c.lastSceneInputs == scene && c.lastOverlayInputs == overlay && c.lastPointerInputs == pointer &&
+    return c.repeatsSkipped && c.shown && frame.fadeAlpha == 0.0f && c.lastFadeAlpha == 0.0f && scene.scene.pieceMoving == 0 &&
+           c.lastSceneInputs == scene && c.lastOverlayInputs == overlay && c.lastPointerInputs == frame.pointer &&
            c.sceneAndPanels.valid && c.panelsSceneInputs == scene && c.overlayInputs == overlay;
 }
 
@@ -281,12 +190,12 @@ void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {
     c.overlayInputs = overlay;
 }
 
-void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer) {
+void rememberFrameInputs(const FrameRecord& frame) {
     FrameCache& c = frameCache;
-    c.lastSceneInputs = scene;
-    c.lastOverlayInputs = overlay;
-    c.lastPointerInputs = pointer;
-    c.lastFadeAlpha = viewState.fadeAlpha;
+    c.lastSceneInputs = frame.scene;
+    c.lastOverlayInputs = frame.overlay;
+    c.lastPointerInputs = frame.pointer;
+    c.lastFadeAlpha = frame.fadeAlpha;
     c.shown = true;
 }
 

@@ -1,79 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "records/view_state.h"
+#include "render/frame_record.h"
 
 // The frame keeps two pictures of itself: the background and 3D scene, and the scene with
 // the overlay's panels on it (everything but the pointer and the fade). While the board and
 // camera rest, every frame shows the same scene, and mostly the same panels; drawing them
 // again costs several full-screen passes, while a kept picture is put back with one. Each
-// picture carries everything it was drawn from, so it is only put back for the same inputs.
-
-// What the background and the scene are drawn from: the camera and glide, the board as
-// shown, its marks, the selection, the options and view, the board and piece set, the
-// opening card, the chooser and whose it is, the viewport, and which catalogue the model
-// slots hold.
-struct SceneInputs {
-    SceneState scene;
-    char board[64] = {};
-    int8_t moveTargets[64] = {};
-    int8_t lastMoveMarks[64] = {};
-    int16_t selectedSquare = noSquare;
-    int16_t flatView = 0;
-    int16_t shadowsOn = 0;
-    int16_t reflectionsOn = 0;
-    int16_t boardIndex = 0;
-    int16_t pieceSetIndex = 0;
-    int16_t titleShown = 0;
-    int16_t promotionShown = 0;
-    int16_t sideToMove = 0;
-    int32_t viewport[4] = {};
-    uint32_t catalogueGeneration = 0;
-
-    bool operator==(const SceneInputs&) const = default;
-};
-
-// What the overlay's panels are drawn from: which cards and menus are up and lit, the
-// options their items name, the labels and clock texts as shown, captures, move list,
-// players, and the layout.
-struct OverlayInputs {
-    int16_t titleShown = 0;
-    int16_t setupShown = 0;
-    int16_t menuOpen[3] = {};
-    int16_t menuHoverItem = -1;
-    int16_t titleHover[3] = {};
-    int16_t shadowsOn = 0, reflectionsOn = 0, boardIndex = 0;
-    int16_t clockOn = 0, capturesOn = 0, movesOn = 0;
-    const char* statusLabels[2] = {};  // string literals: equal pointers, equal texts
-    const char* recordNote = nullptr;  // a string literal too
-    char clockTexts[2][16] = {};
-    char capturedBy[2][16] = {};
-    char moveListWhite[6][75] = {};
-    char moveListBlack[6][50] = {};
-    int16_t playerType[2] = {};
-    int16_t computerLevel[2] = {};
-    int16_t sideButtonHover[2] = {};
-    int16_t startButtonHover = 0;
-    // The replay's chooser and step buttons; generation stands for their texts.
-    int16_t replayActive = 0, chooserShown = 0, chooserFirstRow = 0, chooserHoverRow = -1, chooserCloseHover = 0;
-    int16_t replayButtonHover = -1;
-    uint32_t replayGeneration = 0;
-    float uiScale = 0, menuBarLeft = 0, menuBarTop = 0;
-    float setupPanelX = 0, setupPanelY = 0, setupShadowX = 0, setupShadowY = 0;
-    float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;
-    int32_t screenWidth = 0, screenHeight = 0;
-
-    bool operator==(const OverlayInputs&) const = default;
-};
-
-// What the pointer is drawn from: where, which picture, on what screen.
-struct PointerInputs {
-    float mouseX = 0, mouseY = 0;
-    int32_t variant = 0;
-    int32_t screenWidth = 0, screenHeight = 0;
-
-    bool operator==(const PointerInputs&) const = default;
-};
+// picture carries the part of the frame record it was drawn from, so it is only put back for
+// the same inputs.
 
 // A picture of the whole viewport in a texture.
 struct KeptPicture {
@@ -111,15 +46,9 @@ struct FrameCache {
 
 extern FrameCache frameCache;
 
-// The inputs of the frame about to be drawn (after frameScene has been taken).
-SceneInputs currentSceneInputs();
-OverlayInputs currentOverlayInputs();
-
-PointerInputs currentPointerInputs();
-
 // True when the frame about to be drawn would be the one on screen: the same inputs as the
 // last frame drawn, which was shown whole and is kept, with no fade and no glide.
-bool frameRepeatsShown(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer);
+bool frameRepeatsShown(const FrameRecord& frame);
 // The picture on screen is no longer known (the window was exposed or restored): the next
 // frame is drawn.
 void forgetShownFrame();
@@ -141,6 +70,6 @@ bool putBackGlideBase(const SceneInputs& scene, const OverlayInputs& overlay);
 // kept before the glide gives up its texture, so that no more pictures are held than at rest.
 void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay);
 // At the end of each frame drawn: remembers its inputs for the next frame's comparison.
-void rememberFrameInputs(const SceneInputs& scene, const OverlayInputs& overlay, const PointerInputs& pointer);
+void rememberFrameInputs(const FrameRecord& frame);
 // Frees the textures while their context is current, and forgets the pictures.
 void dropFrameCache();

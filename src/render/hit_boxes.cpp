@@ -1,6 +1,7 @@
 #include "render/hit_boxes.h"
 
 #include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/menu_table.h"
 
 LayoutRect menuTitleRect(int menu) {
@@ -15,19 +16,46 @@ LayoutRect menuItemRect(int menu, int item) {
     return {left, top, left + menuItemWidth, top - (last ? menuItemBodyHeight : menuItemPitch)};
 }
 
-HitBox barToScreen(const LayoutRect& r) {
-    const ViewState& v = viewState;
+namespace {
+// The game's view record and a frame's record carry the layout under the same names.
+template <typename Layout>
+HitBox barBox(const Layout& v, const LayoutRect& r) {
     const float s = v.uiScale;
     return {v.menuBarLeft + r.left * s, v.menuBarLeft + r.right * s, v.menuBarTop + r.bottom * s,
             v.menuBarTop + r.top * s};
 }
 
-HitBox cardToScreen(const LayoutRect& r) {
-    const ViewState& v = viewState;
+template <typename Layout>
+HitBox cardBox(const Layout& v, const LayoutRect& r) {
     const float s = v.uiScale;
     return {v.setupPanelX + r.left * s, v.setupPanelX + r.right * s, v.setupPanelY + r.bottom * s,
             v.setupPanelY + r.top * s};
 }
+
+// The stack's top meets the bar's bottom edge; each window shown adds its height, and the
+// bottom piece closes the stack.
+template <typename Layout>
+float windowsBottom(const Layout& v) {
+    if (v.clockOn != 1 && v.capturesOn != 1 && v.movesOn != 1) return -menuBarHeight;
+    float bottom = -menuBarHeight - infoBottomPieceHeight;
+    if (v.clockOn == 1) bottom -= infoWindowHeights[0];
+    if (v.capturesOn == 1) bottom -= infoWindowHeights[1];
+    if (v.movesOn == 1) bottom -= infoWindowHeights[2];
+    return bottom;
+}
+
+LayoutRect replayButtonRectUnder(float windowsBottom, int button) {
+    const float top = windowsBottom - 8;
+    if (button == static_cast<int>(ReplayButton::playFromHere)) return {766, top - 32, 1018, top - 58};
+    const float left = 766 + 64 * static_cast<float>(button);
+    return {left, top, left + 58, top - 26};
+}
+}  // namespace
+
+HitBox barToScreen(const LayoutRect& r) { return barBox(viewState, r); }
+HitBox cardToScreen(const LayoutRect& r) { return cardBox(viewState, r); }
+HitBox barToScreen(const LayoutRect& r, const OverlayInputs& shown) { return barBox(shown, r); }
+HitBox cardToScreen(const LayoutRect& r, const OverlayInputs& shown) { return cardBox(shown, r); }
 
 HitBox menuTitleBox(int menu) { return barToScreen(menuTitleRect(menu)); }
 
@@ -49,23 +77,11 @@ LayoutRect replayRowRect(int row) {
     return {replayCardRect.left + 8, top, replayCardRect.right - 8, top - replayRowPitch};
 }
 
-float infoWindowsBottom() {
-    // The stack's top meets the bar's bottom edge; each window shown adds its height, and the
-    // bottom piece closes the stack.
-    const ViewState& v = viewState;
-    if (v.clockOn != 1 && v.capturesOn != 1 && v.movesOn != 1) return -menuBarHeight;
-    float bottom = -menuBarHeight - infoBottomPieceHeight;
-    if (v.clockOn == 1) bottom -= infoWindowHeights[0];
-    if (v.capturesOn == 1) bottom -= infoWindowHeights[1];
-    if (v.movesOn == 1) bottom -= infoWindowHeights[2];
-    return bottom;
-}
+float infoWindowsBottom() { return windowsBottom(viewState); }
 
-LayoutRect replayButtonRect(int button) {
-    const float top = infoWindowsBottom() - 8;
-    if (button == static_cast<int>(ReplayButton::playFromHere)) return {766, top - 32, 1018, top - 58};
-    const float left = 766 + 64 * static_cast<float>(button);
-    return {left, top, left + 58, top - 26};
+LayoutRect replayButtonRect(int button) { return replayButtonRectUnder(windowsBottom(viewState), button); }
+LayoutRect replayButtonRect(int button, const OverlayInputs& shown) {
+    return replayButtonRectUnder(windowsBottom(shown), button);
 }
 
 HitBox replayRowBox(int row) { return cardToScreen(replayRowRect(row)); }

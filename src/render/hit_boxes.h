@@ -57,6 +57,10 @@ LayoutRect menuItemRect(int menu, int item);
 // Bar or card rectangles on the screen.
 HitBox barToScreen(const LayoutRect& r);
 HitBox cardToScreen(const LayoutRect& r);
+// The same for a frame being drawn, from the layout its record carries.
+struct OverlayInputs;
+HitBox barToScreen(const LayoutRect& r, const OverlayInputs& shown);
+HitBox cardToScreen(const LayoutRect& r, const OverlayInputs& shown);
 
 HitBox menuTitleBox(int menu);
 HitBox menuItemBox(int menu, int item);
@@ -69,6 +73,7 @@ LayoutRect replayRowRect(int row);
 // when none is), which the step buttons hang under.
 float infoWindowsBottom();
 LayoutRect replayButtonRect(int button);
+LayoutRect replayButtonRect(int button, const OverlayInputs& shown);
 HitBox replayRowBox(int row);
 HitBox replayCloseBox();
 HitBox replayCardBox();

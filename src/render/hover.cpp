@@ -4,6 +4,7 @@
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
 #include "render/pick.h"
@@ -131,5 +132,12 @@ void refreshHoverAtMouse() {
     if (!hoverMark.made || v.titleShown != 0) return;
     if (hoverMark.mouseX == v.mouseX && hoverMark.mouseY == v.mouseY) return;
     viewState.pointerOverActive = 0;
+    // Between frames: the pick then reads the pointer where it is now.
+    fillFrameRecord();
     updateHover();
+}
+
+void updateHoverAfterFrame() {
+    viewState.pointerOverActive = 0;
+    if (viewState.titleShown == 0) updateHover();
 }

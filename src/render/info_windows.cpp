@@ -1,9 +1,7 @@
 #include <GL/gl.h>
 
 #include "chess/position.h"
-#include "records/game_state.h"
-#include "records/view_state.h"
-#include "render/clock_text.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
@@ -16,7 +14,7 @@ constexpr float windowStep[clockPanelCount] = {infoWindowHeights[0], infoWindowH
 
 // The present windows stacked downward, ending with the bottom piece.
 void drawWindowStack(Ms3dModel* const (&models)[clockPanelCount]) {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     const int16_t shown[clockPanelCount] = {v.clockOn, v.capturesOn, v.movesOn, 1};
     for (int w = 0; w < clockPanelCount; ++w) {
         if (shown[w] != 1) continue;
@@ -38,12 +36,12 @@ void drawCapturedPieces() {
     const float blockX[3] = {0, 16, 173};
     for (int side = 1; side <= 2; ++side) {
         for (int entry = 0; entry < 15; ++entry) {
-            const int icon = capturedIcon(gameState.capturedBy[side][entry]);
+            const int icon = capturedIcon(frameRecord.overlay.capturedBy[side - 1][entry]);
             if (icon < 0) continue;
             const int row = entry / 5, column = entry % 5;
             glPushMatrix();
             glTranslatef(26.0f * static_cast<float>(column) + blockX[side], -53.0f - 41.0f * static_cast<float>(row), 0);
-            if (viewState.clockOn == 1) glTranslatef(0, -55, 0);
+            if (frameRecord.overlay.clockOn == 1) glTranslatef(0, -55, 0);
             drawSlot(capturedPieceModels[icon]);
             glPopMatrix();
         }
@@ -51,11 +49,8 @@ void drawCapturedPieces() {
 }
 
 void printClocks() {
-    char text[clockTextSize];
-    formatClockText(text, viewState.clockMs[1]);
-    printBarText(771.2f, -75.2f, text, 0, 1.28f, 1.28f, true);
-    formatClockText(text, viewState.clockMs[2]);
-    printBarText(878.4f, -75.2f, text, 0, 1.28f, 1.28f, true);
+    printBarText(771.2f, -75.2f, frameRecord.overlay.clockTexts[0], 0, 1.28f, 1.28f, true);
+    printBarText(878.4f, -75.2f, frameRecord.overlay.clockTexts[1], 0, 1.28f, 1.28f, true);
 }
 
 // The moves window's first line sits under whichever windows are above it. The glyphs are
@@ -63,7 +58,7 @@ void printClocks() {
 // pitch, a capital is 8 pixels tall at 1024 x 768, and the sheet shrinks by less than the
 // factor at which the smaller mipmap level would be taken there.
 void printMoveList() {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     constexpr float size = 0.72f, pitch = 14.4f;
     constexpr float moveListDrop = -3.8f;  // keeps the taller ink centred where the lines were
     float top = -92.8f;
@@ -72,15 +67,15 @@ void printMoveList() {
     else if (v.clockOn != 1) top += 41.6f;
     for (int line = 0; line < 6; ++line) {
         const float y = top - pitch * static_cast<float>(line) + moveListDrop;
-        printBarText(787.2f, y, gameState.moveListWhite[line], 0, size, size, true, true);
-        printBarText(902.4f, y, gameState.moveListBlack[line], 0, size, size, true, true);
+        printBarText(787.2f, y, frameRecord.overlay.moveListWhite[line], 0, size, size, true, true);
+        printBarText(902.4f, y, frameRecord.overlay.moveListBlack[line], 0, size, size, true, true);
     }
 }
 
 }  // namespace
 
 void drawInfoWindows() {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     if (v.clockOn != 1 && v.capturesOn != 1 && v.movesOn != 1) return;
     // The stack's top, 7 units above its models' own top, meets the bar's bottom edge.
     glPushMatrix();

@@ -10,8 +10,8 @@ constexpr MenuItemRow gameRows[] = {
     {"Exit", nullptr, nullptr, MenuCommand::exitGame, false, false},
 };
 constexpr MenuItemRow graphicsRows[] = {
-    {"Shadows On", "Shadows Off", &ViewState::shadowsOn, MenuCommand::toggleShadows, true, false},
-    {"Reflections On", "Reflections Off", &ViewState::reflectionsOn, MenuCommand::toggleReflections, true, true},
+    {"Shadows On", "Shadows Off", &OverlayInputs::shadowsOn, MenuCommand::toggleShadows, true, false},
+    {"Reflections On", "Reflections Off", &OverlayInputs::reflectionsOn, MenuCommand::toggleReflections, true, true},
     {"2D View", nullptr, nullptr, MenuCommand::flatView, false, false},
     {"3D Classic", nullptr, nullptr, MenuCommand::classicView, false, false},
     {"3D Modern", nullptr, nullptr, MenuCommand::modernView, false, false},
@@ -19,9 +19,9 @@ constexpr MenuItemRow graphicsRows[] = {
     {"Change Pieces", nullptr, nullptr, MenuCommand::nextPieceSet, true, false},
 };
 constexpr MenuItemRow windowsRows[] = {
-    {"Clock On", "Clock Off", &ViewState::clockOn, MenuCommand::toggleClock, false, false},
-    {"Captures On", "Captures Off", &ViewState::capturesOn, MenuCommand::toggleCaptures, false, false},
-    {"Moves On", "Moves Off", &ViewState::movesOn, MenuCommand::toggleMoves, false, false},
+    {"Clock On", "Clock Off", &OverlayInputs::clockOn, MenuCommand::toggleClock, false, false},
+    {"Captures On", "Captures Off", &OverlayInputs::capturesOn, MenuCommand::toggleCaptures, false, false},
+    {"Moves On", "Moves Off", &OverlayInputs::movesOn, MenuCommand::toggleMoves, false, false},
 };
 }  // namespace
 
@@ -31,7 +31,7 @@ const MenuRows menus[menuCount] = {
     {"Windows", windowsRows, static_cast<int>(std::size(windowsRows))},
 };
 
-const char* menuItemLabel(const MenuItemRow& row) {
+const char* menuItemLabel(const MenuItemRow& row, const OverlayInputs& shown) {
     if (row.flag == nullptr || row.offLabel == nullptr) return row.label;
-    return viewState.*row.flag == 1 ? row.label : row.offLabel;
+    return shown.*row.flag == 1 ? row.label : row.offLabel;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "records/view_state.h"
+#include "render/frame_record.h"
 
 // The three menus, one row per item: what the overlay prints, what a click runs and whether
 // the menu stays open. The drawing, the hit boxes, the hover and the commands all read these
@@ -26,7 +26,7 @@ enum class MenuCommand : int16_t {
 struct MenuItemRow {
     const char* label;
     const char* offLabel;          // printed instead while the flag below is not 1; or null
-    int16_t ViewState::*flag;      // the setting a toggle shows; or null
+    int16_t OverlayInputs::*flag;  // the setting a toggle shows, as the frame draws it; or null
     MenuCommand command;
     bool staysOpen;                // the graphics toggles stay open so their effect can be compared at once
     bool needsReflectiveBoard;     // greyed on a board that cannot reflect
@@ -41,5 +41,5 @@ struct MenuRows {
 constexpr int menuCount = 3;  // "Game", "Graphics", "Windows"
 extern const MenuRows menus[menuCount];
 
-// The label an item shows now.
-const char* menuItemLabel(const MenuItemRow& row);
+// The label an item shows in a frame drawn from these panels' inputs.
+const char* menuItemLabel(const MenuItemRow& row, const OverlayInputs& shown);

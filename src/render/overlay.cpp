@@ -5,21 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <string>
 
-#include "records/app_state.h"
-#include "records/game_state.h"
-#include "records/search_hand_over.h"
-#include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/frame.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
-#include "render/status_labels.h"
 #include "render/text.h"
-#include "replay/replay_state.h"
 
 namespace {
 
@@ -27,13 +21,9 @@ constexpr float menuTextSize = 0.92f;   // bar units per glyph-quad unit
 constexpr float menuTextInset = 3.2f;   // from the left of the title button or item panel
 constexpr float itemTextDrop = 30.4f;   // an item's text corner below the top of its panel
 constexpr float titleTextDrop = 32;     // a title's text corner at the bottom of the bar
-constexpr int thinkingFrameCount = 9;
-constexpr int32_t nodesPerThinkingFrame = 1800;
-// Pointer model variants: plain, highlighted, then the thinking frames.
-constexpr int pointerPlain = 0, pointerHighlighted = 1, pointerFirstThinking = 2;
 
 void drawOpenMenu() {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     for (int m = 0; m < menuCount; ++m) {
         if (v.menuOpen[m] != 1) continue;
         glPushMatrix();
@@ -62,44 +52,34 @@ void drawTitleBar() {
     drawSlot(titleBarModel);
 }
 
-// The reader names a game by its number and tags, then the move that failed; the bar has room
-// for the number and the move: "Game 3 (White "A", ...): move 12... Nf3: ..." -> "Game 3: move 12... Nf3: ...".
-std::string shortReplayNote(const std::string& note) {
-    const size_t open = note.find(" (");
-    const size_t close = note.find("): ");
-    if (note.rfind("Game ", 0) != 0 || open == std::string::npos || close == std::string::npos || close < open)
-        return note;
-    return note.substr(0, open) + note.substr(close + 1);
-}
-
 void drawStatusLabels() {
-    const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
-    const char* const texts[2] = {labels.side1, labels.side2};
+    const OverlayInputs& v = frameRecord.overlay;
+    const char* const* texts = v.statusLabels;
     for (int side = 0; side < 2; ++side)
         if (texts[side]) printBarText(statusLabelX[side], -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
     // Between the menu titles and the labels, smaller than either.
-    if (const char* note = recordNote()) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
+    if (const char* note = v.recordNote) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
     // Why a replayed game stops early; the full line also went to stderr.
-    if (appState.replaying && !replayState.note.empty())
-        printBarText(390, -26, fittedText(shortReplayNote(replayState.note), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
+    if (v.replayActive && v.replay.note[0] != '\0')
+        printBarText(390, -26, fittedText(v.replay.note.data(), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
                      true);
 }
 
 void printMenuItems(int m) {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     // Greyed on a board that cannot reflect.
     const bool reflective = v.boardIndex >= 0 && v.boardIndex < boardVariantCount && boardReflective[v.boardIndex];
     for (int item = 0; item < menus[m].count; ++item) {
         const MenuItemRow& row = menus[m].rows[item];
         const LayoutRect panel = menuItemRect(m, item);
-        printBarText(panel.left + menuTextInset, panel.top - itemTextDrop, menuItemLabel(row),
+        printBarText(panel.left + menuTextInset, panel.top - itemTextDrop, menuItemLabel(row, v),
                      row.needsReflectiveBoard && !reflective ? 2 : 0, menuTextSize, menuTextSize, false);
     }
 }
 
 // Titles stand centred in their buttons; the items are printed with their open menu.
 void drawMenuTitles() {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     for (int m = 0; m < menuCount; ++m) {
         glPushMatrix();
         glTranslatef(menuTitlePitch * static_cast<float>(m), 0, 0);
@@ -124,7 +104,7 @@ void drawMenuBar() {
 }
 
 void drawOpeningCard() {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     const float k = v.setupPanelSize / v.setupModelSize;
     glPushMatrix();
     glTranslatef(v.setupPanelX, v.setupPanelY, 0);
@@ -134,45 +114,30 @@ void drawOpeningCard() {
 }
 
 void drawPointer() {
-    const ViewState& v = viewState;
+    const PointerInputs& p = frameRecord.pointer;
     glPushMatrix();
-    glTranslatef(v.mouseX, v.mouseY, 0);
-    glScalef(static_cast<float>(appState.screenWidth) * 15.0f / 1024.0f,
-             static_cast<float>(appState.screenHeight) * 15.0f / 768.0f, 0);
-    drawSlot(pointerModels[pointerVariant()]);
+    glTranslatef(p.mouseX, p.mouseY, 0);
+    glScalef(static_cast<float>(p.screenWidth) * 15.0f / 1024.0f, static_cast<float>(p.screenHeight) * 15.0f / 768.0f, 0);
+    drawSlot(pointerModels[p.variant]);
     glPopMatrix();
 }
 
 }  // namespace
 
-int pointerVariant() {
-    const ViewState& v = viewState;
-    const bool computerThinking =
-        gameState.playerType[gameState.sideToMove] != playerHuman && gameState.gameOver == 0 && v.setupShown == 0;
-    if (computerThinking) {
-        // The frame follows the search's node count, so the pointer turns as fast as it works.
-        // The count is taken in 16 bits, unsigned so a long search never gives a negative frame.
-        const uint16_t step = static_cast<uint16_t>(searchHandOver.searchNodes.load(std::memory_order_relaxed) /
-                                                    nodesPerThinkingFrame);
-        return pointerFirstThinking + step % thinkingFrameCount;
-    }
-    return v.pointerOverActive == 1 ? pointerHighlighted : pointerPlain;
-}
-
 void enterBarSpace() {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     glTranslatef(v.menuBarLeft, v.menuBarTop, 0);
     glScalef(v.uiScale, v.uiScale, 0);
 }
 
 void printBarText(float x, float y, const char* text, int32_t colourFont, float sizeX, float sizeY, bool shadow,
                   bool wholePixels) {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     const double s = v.uiScale;
     double px = v.menuBarLeft + x * s, py = v.menuBarTop + y * s, offset = shadow ? 1.6 * s : 0;
     // Small text on whole pixels: every glyph is then sampled alike wherever the line stands.
     if (wholePixels) px = std::round(px), py = std::round(py), offset = shadow ? std::max(1.0, std::round(offset)) : 0;
-    const TextPlace at{static_cast<double>(appState.screenWidth), static_cast<double>(appState.screenHeight), px, py,
+    const TextPlace at{static_cast<double>(v.screenWidth), static_cast<double>(v.screenHeight), px, py,
                        static_cast<float>(sizeX * s), static_cast<float>(sizeY * s)};
     printTextAt(at, offset, -offset, text, colourFont);
 }
@@ -185,7 +150,7 @@ void enterOverlaySpace() {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0, appState.screenWidth, 0, appState.screenHeight, -1, 1);
+    glOrtho(0, frameRecord.overlay.screenWidth, 0, frameRecord.overlay.screenHeight, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
@@ -202,12 +167,13 @@ void leaveOverlaySpace() {
 
 void drawOverlayPanels() {
     enterOverlaySpace();
-    if (viewState.titleShown == 0) {
+    const OverlayInputs& v = frameRecord.overlay;
+    if (v.titleShown == 0) {
         drawMenuBar();
         drawInfoWindows();
-        if (appState.replaying) drawReplayButtons();
-        if (viewState.setupShown == 1) drawSetupCard();
-        if (replayState.chooserShown) drawReplayChooser();
+        if (v.replayActive) drawReplayButtons();
+        if (v.setupShown == 1) drawSetupCard();
+        if (v.chooserShown) drawReplayChooser();
     } else {
         drawOpeningCard();
     }

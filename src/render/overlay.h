@@ -6,8 +6,6 @@ void drawOverlay();
 // The same in two parts: everything but the pointer, then the pointer.
 void drawOverlayPanels();
 void drawOverlayPointer();
-// Which pointer picture the overlay draws now: plain, highlighted or a thinking frame.
-int pointerVariant();
 void drawInfoWindows();
 
 // The full-screen fade, drawn while fadeAlpha is not 0.

@@ -4,10 +4,10 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <cstring>
 
-#include "records/game_state.h"
 #include "render/pick_memo.h"
-#include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/board_pieces.h"
 #include "render/clip_space.h"
 #include "models/model.h"
@@ -41,10 +41,11 @@ bool boxBeyondClipVolume(const Model& model) {
 constexpr GLsizei selectionBufferWords = 512;
 
 void drawPickables() {
-    if (viewState.promotionShown == 1) {
+    const FrameRecord& f = frameRecord;
+    if (f.scene.promotionShown == 1) {
         drawPromotionChooser(RenderPass::Pick);
-    } else if (gameState.gameOver == 0) {
-        if (viewState.flatView == 1)
+    } else if (f.pick.gameOver == 0) {
+        if (f.scene.flatView == 1)
             drawPieces2D(RenderPass::Pick);
         else
             drawPieces3D(RenderPass::Pick);
@@ -73,21 +74,22 @@ int16_t nearestName(const GLuint* buffer, GLint hits) {
 }
 
 
+// The part of the frame's record the pick pass reads.
 PickInputs currentPickInputs() {
-    const ViewState& v = viewState;
+    const FrameRecord& f = frameRecord;
     PickInputs in;
-    in.mouseX = v.mouseX;
-    in.mouseY = v.mouseY;
-    glGetIntegerv(GL_VIEWPORT, in.viewport);
-    in.scene = v.frameScene;
-    for (int square = 0; square < 64; ++square) in.board[square] = v.displayBoard[square];
-    in.pieceSetIndex = v.pieceSetIndex;
-    in.flatView = v.flatView;
-    in.promotionShown = v.promotionShown;
-    in.promotionSquare = v.promotionSquare;
-    in.sideToMove = gameState.sideToMove;
-    in.gameOver = gameState.gameOver;
-    in.selectedSquare = v.selectedSquare;
+    in.mouseX = f.pointer.mouseX;
+    in.mouseY = f.pointer.mouseY;
+    std::memcpy(in.viewport, f.scene.viewport, sizeof in.viewport);
+    in.scene = f.scene.scene;
+    std::memcpy(in.board, f.scene.board, sizeof in.board);
+    in.pieceSetIndex = f.scene.pieceSetIndex;
+    in.flatView = f.scene.flatView;
+    in.promotionShown = f.scene.promotionShown;
+    in.promotionSquare = f.pick.promotionSquare;
+    in.sideToMove = f.scene.sideToMove;
+    in.gameOver = f.pick.gameOver;
+    in.selectedSquare = f.scene.selectedSquare;
     return in;
 }
 }  // namespace
@@ -125,7 +127,7 @@ int16_t pickAtMouseReusing() {
 // is about to be swapped untouched.
 int16_t pickAtMouse() {
     GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::memcpy(viewport, frameRecord.scene.viewport, sizeof viewport);
     GLuint buffer[selectionBufferWords] = {};
     glSelectBuffer(selectionBufferWords, buffer);
     glRenderMode(GL_SELECT);
@@ -134,7 +136,7 @@ int16_t pickAtMouse() {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    gluPickMatrix(viewState.mouseX, viewState.mouseY, 1.0, 1.0, viewport);
+    gluPickMatrix(frameRecord.pointer.mouseX, frameRecord.pointer.mouseY, 1.0, 1.0, viewport);
     const double aspect = viewport[3] > 0 ? static_cast<double>(viewport[2]) / viewport[3] : 1.0;
     gluPerspective(45.0, aspect, 0.1, 1000.0);
     glMatrixMode(GL_MODELVIEW);

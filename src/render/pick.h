@@ -18,6 +18,9 @@ void drawForPick(Ms3dModel* model, bool pick);
 // The frame's hover and pick update: pickedSquare, the menu and card hover flags, the menu
 // switch while a menu is open, and pointerOverActive.
 void updateHover();
+// What lies under the mouse after a frame, for the next ticks' clicks: updateHover, but
+// nothing under the opening card.
+void updateHoverAfterFrame();
 // The part of it that needs no picking: the menu titles and items, and the card's buttons
 // while the card is up.
 void updatePanelHover();

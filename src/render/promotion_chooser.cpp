@@ -1,7 +1,6 @@
 #include <GL/gl.h>
 
-#include "records/game_state.h"
-#include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/board_pieces.h"
 #include "render/model_slots.h"
 #include "render/pick.h"
@@ -22,7 +21,7 @@ float choiceTurn(int choice, int16_t side) {
 
 void drawPromotionChooser(RenderPass pass) {
     const bool pick = pass == RenderPass::Pick;
-    const int16_t side = gameState.sideToMove;
+    const int16_t side = frameRecord.scene.sideToMove;
     const int sideOffset = side == sideBlack ? 6 : 0;
     glPushMatrix();
     glRotatef(chooserTilt, 1.0f, 0.0f, 0.0f);
@@ -34,7 +33,7 @@ void drawPromotionChooser(RenderPass pass) {
         const float turn = choiceTurn(choice, side);
         if (turn != 0.0f) glRotatef(turn, 0.0f, 1.0f, 0.0f);
         if (pick) glPushName(static_cast<GLuint>(choice));
-        drawForPick(pieceModels[viewState.pieceSetIndex * 12 + sideOffset + choice], pick);
+        drawForPick(pieceModels[frameRecord.scene.pieceSetIndex * 12 + sideOffset + choice], pick);
         if (pick) glPopName();
         glPopMatrix();
     }

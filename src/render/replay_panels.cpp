@@ -7,13 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
 #include "render/text.h"
 #include "replay/replay_chooser.h"
-#include "replay/replay_state.h"
 
 namespace {
 struct Rgb {
@@ -62,7 +61,7 @@ void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
 
 // Card units to the bar units printBarText takes.
 void printCardText(float x, float y, const char* text, int32_t colourFont, float size, bool shadow = false) {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     const float barX = (v.setupPanelX - v.menuBarLeft) / v.uiScale + x;
     const float barY = (v.setupPanelY - v.menuBarTop) / v.uiScale + y;
     printBarText(barX, barY, text, colourFont, size, size, shadow, true);
@@ -79,29 +78,25 @@ std::string listedDate(const std::string& date) {
 constexpr float columnX[6] = {-136, -100, 16, 142, 268, 330};
 constexpr float columnWidth[6] = {34, 112, 122, 122, 58, 110};
 
-void drawChooserRow(int row, const PgnSummary& game) {
+void drawChooserRow(int row, const ReplayRow& cells) {
     const LayoutRect r = replayRowRect(row);
-    if (replayState.hoverRow == row)
-        fillBox(cardToScreen(r), rowLit, rowLit, nullptr);
+    if (frameRecord.overlay.chooserHoverRow == row)
+        fillBox(cardToScreen(r, frameRecord.overlay), rowLit, rowLit, nullptr);
     else if (row % 2 == 1)
-        fillBox(cardToScreen(r), rowStripe, rowStripe, nullptr);
-    char number[16], moves[16];
-    std::snprintf(number, sizeof number, "%d", game.number);
-    std::snprintf(moves, sizeof moves, "%d", (game.moveCount + 1) / 2);
-    const std::string cells[6] = {number, listedDate(game.date), game.white, game.black,
-                                  game.result.empty() ? "*" : game.result, moves};
+        fillBox(cardToScreen(r, frameRecord.overlay), rowStripe, rowStripe, nullptr);
     const float y = r.bottom + 5.5f;
-    for (int column = 0; column < 6; ++column)
-        printCardText(columnX[column], y, fittedText(cells[column], columnWidth[column], rowTextSize).c_str(), 0,
-                      rowTextSize);
+    for (int column = 0; column < 6; ++column) {
+        const std::string cell = column == 1 ? listedDate(cells[1].data()) : cells[static_cast<size_t>(column)].data();
+        printCardText(columnX[column], y, fittedText(cell, columnWidth[column], rowTextSize).c_str(), 0, rowTextSize);
+    }
 }
 }  // namespace
 
 void drawReplayChooser() {
-    const ViewState& v = viewState;
-    const ReplayState& r = replayState;
+    const OverlayInputs& v = frameRecord.overlay;
+    const ReplayTexts& r = v.replay;
     const float s = v.uiScale;
-    const HitBox card = replayCardBox();
+    const HitBox card = cardToScreen(replayCardRect, v);
     // The new-game card's soft shadow, stretched to this card.
     glPushMatrix();
     glTranslatef(card.left + 10 * s, card.top - 10 * s, 0);
@@ -111,7 +106,7 @@ void drawReplayChooser() {
 
     fillBox(card, cardTop, cardBottom, &cardBorder);
     const LayoutRect& c = replayCardRect;
-    fillBox(cardToScreen({c.left, c.top, c.right, replayCardBandBottom}), bandTop, bandBottom, &cardBorder);
+    fillBox(cardToScreen({c.left, c.top, c.right, replayCardBandBottom}, v), bandTop, bandBottom, &cardBorder);
     const char* title = "Replay a Game";
     printCardText(150 - static_cast<float>(textWidth(title, titleTextSize)) / 2, replayCardBandBottom + 6, title, 1,
                   titleTextSize, true);
@@ -120,46 +115,43 @@ void drawReplayChooser() {
     for (int column = 0; column < 6; ++column)
         printCardText(columnX[column], replayCaptionY, captions[column], 2, captionTextSize);
 
-    if (r.games.empty()) {
-        printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage, 576, rowTextSize).c_str(), 0,
+    if (r.gameCount == 0) {
+        printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage.data(), 576, rowTextSize).c_str(), 0,
                       rowTextSize);
     } else {
-        for (int row = 0; row < replayChooserRows; ++row) {
-            const size_t entry = static_cast<size_t>(r.firstRow + row);
-            if (entry >= r.games.size()) break;
-            drawChooserRow(row, r.games[entry]);
-        }
+        for (int row = 0; row < r.rowsShown; ++row) drawChooserRow(row, r.rows[static_cast<size_t>(row)]);
         char shown[96];
-        const int last = std::min(static_cast<int>(r.games.size()), r.firstRow + replayChooserRows);
-        std::snprintf(shown, sizeof shown, "Games %d-%d of %zu, newest first. Wheel to scroll, click to replay.",
-                      r.firstRow + 1, last, r.games.size());
+        const int last = std::min(static_cast<int>(r.gameCount), v.chooserFirstRow + replayChooserRows);
+        std::snprintf(shown, sizeof shown, "Games %d-%d of %d, newest first. Wheel to scroll, click to replay.",
+                      v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
         printCardText(-136, replayCloseRect.bottom + 6, fittedText(shown, 466, rowTextSize).c_str(), 2, rowTextSize);
     }
 
-    const HitBox close = replayCloseBox();
-    fillBox(close, r.closeHover ? buttonLitTop : buttonTop, r.closeHover ? buttonLitBottom : buttonBottom, &cardBorder);
+    const HitBox close = cardToScreen(replayCloseRect, v);
+    fillBox(close, v.chooserCloseHover ? buttonLitTop : buttonTop, v.chooserCloseHover ? buttonLitBottom : buttonBottom, &cardBorder);
     const char* closeLabel = "Close";
     printCardText((replayCloseRect.left + replayCloseRect.right - static_cast<float>(textWidth(closeLabel, rowTextSize))) / 2,
                   replayCloseRect.bottom + 5, closeLabel, 0, rowTextSize);
 }
 
 void drawReplayButtons() {
-    const ReplayState& r = replayState;
+    const OverlayInputs& v = frameRecord.overlay;
     static const char* const labels[replayButtonCount] = {"|<", "<", ">", ">|", "Play From Here"};
     for (int button = 0; button < replayButtonCount; ++button) {
-        const bool lit = r.buttonHover == button;
+        const bool lit = v.replayButtonHover == button;
         const bool play = button == static_cast<int>(ReplayButton::playFromHere);
         const Rgb top = play ? (lit ? playLitTop : playTop) : (lit ? buttonLitTop : buttonTop);
         const Rgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
-        const LayoutRect rect = replayButtonRect(button);
-        fillBox(barToScreen(rect), top, bottom, &cardBorder);
+        const LayoutRect rect = replayButtonRect(button, v);
+        fillBox(barToScreen(rect, v), top, bottom, &cardBorder);
         const float width = static_cast<float>(textWidth(labels[button], 0.7f));
         printBarText((rect.left + rect.right - width) / 2, rect.bottom + 6, labels[button], play ? 1 : 0, 0.7f, 0.7f,
                      play, true);
     }
     char shown[48];
-    std::snprintf(shown, sizeof shown, "Replay: half-move %d of %zu", r.plyShown, r.game.moves.size());
-    const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere));
+    std::snprintf(shown, sizeof shown, "Replay: half-move %d of %d", static_cast<int>(v.replay.plyShown),
+                  static_cast<int>(v.replay.moveCount));
+    const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere), v);
     // Light with a shadow, like the green button's label: it stands on the dark backdrop.
     printBarText(play.left, play.bottom - 20, shown, 1, 0.7f, 0.7f, true, true);
 }

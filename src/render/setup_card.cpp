@@ -1,7 +1,7 @@
 #include <GL/gl.h>
 
-#include "records/game_state.h"
-#include "records/view_state.h"
+#include "records/board_types.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
@@ -10,8 +10,8 @@ namespace {
 
 // Player pictures and descriptions: 0 the human, 1..5 the computer's levels.
 int playerPictureIndex(int side) {
-    if (gameState.playerType[side] == playerHuman) return 0;
-    const int level = gameState.computerLevel[side];
+    if (frameRecord.overlay.playerType[side - 1] == playerHuman) return 0;
+    const int level = frameRecord.overlay.computerLevel[side - 1];
     return 1 + (level < 0 ? 0 : level > 4 ? 4 : level);
 }
 
@@ -26,7 +26,7 @@ void drawCardModel(Ms3dModel* model, float x, float y, float scale) {
 
 void drawPlayerButton(int side, float x, float y, float k) {
     // Slot 0 is the highlighted frame.
-    Ms3dModel* frame = playerButtonHighlightModels[viewState.sideButtonHover[side - 1] == 1 ? 0 : 1];
+    Ms3dModel* frame = playerButtonHighlightModels[frameRecord.overlay.sideButtonHover[side - 1] == 1 ? 0 : 1];
     glPushMatrix();
     glTranslatef(x, y, 0);
     glScalef(k, k, 0);
@@ -38,7 +38,7 @@ void drawPlayerButton(int side, float x, float y, float k) {
 }  // namespace
 
 void drawSetupCard() {
-    const ViewState& v = viewState;
+    const OverlayInputs& v = frameRecord.overlay;
     const float k = v.setupPanelSize / v.setupModelSize;
     const float s = v.uiScale;
     const float x = v.setupPanelX, y = v.setupPanelY;

@@ -1,12 +1,12 @@
 #include "shell/main_loop.h"
 
+#include "interaction/glide_end.h"
 #include "interaction/input.h"
 #include "interaction/tick.h"
 #include "platform/events.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
 #include "render/frame.h"
-#include "render/frame_cache.h"
 #include "shell/frame_log.h"
 #include "shell/computer_move.h"
 #include "shell/window.h"
@@ -14,6 +14,7 @@
 TickScheduler gameTicks;
 
 void runMainLoop() {
+    setGlideArrivalHook(finishGlide);
     while (!appState.quitRequested) {
         PlatformEvent event;
         if (pollPlatformEvent(event)) {
@@ -32,8 +33,7 @@ void runMainLoop() {
         endPointerPass();
         // Buffers are swapped in every pass without a message, also while minimised, except
         // after a frame that would have repeated the picture on screen.
-        if (appState.active) drawFrame();
-        const bool repeated = appState.active && frameCache.frameRepeated;
+        const bool repeated = appState.active && drawFrame() == 0;
         if (!repeated) presentFrame();
         if (appState.active && !repeated) logFrame(frameStart, viewState.fadeAlpha);
         paceFrame();

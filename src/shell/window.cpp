@@ -7,7 +7,7 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "render/fonts.h"
-#include "render/frame_cache.h"
+#include "render/frame.h"
 #include "shell/frame_log.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
@@ -50,7 +50,7 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
     swapDisplay();
     pacingOn = framePacingWanted();
     // Without pacing every frame is drawn, also one that repeats the last: frames per second.
-    frameCache.repeatsSkipped = pacingOn;
+    skipRepeatedFrames(pacingOn);
     resizeView(width, height);
     if (!loadFonts(packFile, packDirectory, packEntryCount)) {
         destroyWindow();
@@ -64,7 +64,7 @@ void destroyWindow() {
     if (appState.fullScreen) showSystemCursor(true);
     // The font lists and the kept pictures go while their context is still current.
     deleteFonts();
-    dropFrameCache();
+    dropFramePictures();
     closeDisplay();
     appState.windowHandle = 0;
     postQuitMessage();

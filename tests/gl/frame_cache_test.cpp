@@ -18,8 +18,10 @@
 #include "records/game_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
+#include "replay/replay_state.h"
 #include "render/frame.h"
 #include "render/frame_cache.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "unit/chess_test_support.h"
@@ -31,22 +33,29 @@ using Image = std::vector<uint8_t>;
 
 Image screen() { return readScreen(screenWidth, screenHeight); }
 
+// The next frame puts nothing back and keeps nothing: every picture is forgotten, and no
+// earlier frame had its inputs. (The caller puts the cache back afterwards.)
+void drawNextFrameWhole() {
+    frameCache.scene.valid = false;
+    frameCache.sceneAndPanels.valid = false;
+    frameCache.glideBoxes = false;
+    frameCache.lastSceneInputs.viewport[2] = -1;
+    frameCache.lastOverlayInputs.screenWidth = -1;
+}
+
 // The frame as it would be with nothing kept, from the same records; the records and the
 // cache are left as they were, so the game's next frame is unaffected.
 Image freshFrame() {
     const ViewState view = viewState;
     const GameState game = gameState;
+    const ReplayState replay = replayState;
     const FrameCache cache = frameCache;
-    frameCache.scene.valid = false;
-    frameCache.sceneAndPanels.valid = false;
-    frameCache.glideBoxes = false;
-    // Nothing is kept from this frame: no earlier frame had its inputs.
-    frameCache.lastSceneInputs.viewport[2] = -1;
-    frameCache.lastOverlayInputs.screenWidth = -1;
+    drawNextFrameWhole();
     drawFrame();
     Image picture = screen();
     viewState = view;
     gameState = game;
+    replayState = replay;
     frameCache = cache;
     return picture;
 }
@@ -56,17 +65,21 @@ Image freshFrame() {
 void drawFrameAndReference(Image& drawn, Image& reference) {
     const ViewState view = viewState;
     const GameState game = gameState;
+    const ReplayState replay = replayState;
     // Drawn even when it repeats the last frame, so that what it puts back is on the screen.
     forgetShownFrame();
     drawFrame();
     drawn = screen();
     const ViewState after = viewState;
     const GameState gameAfter = gameState;
+    const ReplayState replayAfter = replayState;
     viewState = view;
     gameState = game;
+    replayState = replay;
     reference = freshFrame();
     viewState = after;
     gameState = gameAfter;
+    replayState = replayAfter;
 }
 
 float centreX(const HitBox& box) { return (box.left + box.right) / 2; }
@@ -75,6 +88,9 @@ float centreY(const HitBox& box) { return (box.bottom + box.top) / 2; }
 class FrameCacheTest : public GameAssetsTest<screenWidth, screenHeight> {
 protected:
     static void TearDownTestSuite() {
+        appState.replaying = 0;
+        appState.recordFailed = 0;
+        replayState = ReplayState{};
         dropFrameCache();
         GameAssetsTest::TearDownTestSuite();
     }
@@ -83,6 +99,9 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         // The pointer rests over the background, clear of the board and the windows.
         showGameInPlay(screenWidth, screenHeight, 12, 12);
+        appState.replaying = 0;
+        appState.recordFailed = 0;
+        replayState = ReplayState{};
         gameState.playerType[1] = gameState.playerType[2] = 1;
         // A game under way: a capture, marks of the last move, a line in the move list.
         viewState.displayBoard[sq("d7")] = ' ';
@@ -111,76 +130,97 @@ struct Change {
     const char* what;
     Redraws redraws;
     void (*apply)();
+    bool shows = true;  // false: the picture stays the same
 };
+
+// Each a change to what a frame is drawn from, alone, from a game at rest.
+const Change changesToWhatAFrameShows[] = {
+    {"yaw", Redraws::Scene, [] { viewState.liveScene.yaw += 25; }},
+    {"distance", Redraws::Scene, [] { viewState.liveScene.distance = static_cast<int16_t>(viewState.liveScene.distance + 15); }},
+    {"pitch", Redraws::Scene, [] { viewState.liveScene.pitch += 10; }},
+    {"height", Redraws::Scene, [] { viewState.liveScene.height = static_cast<int16_t>(viewState.liveScene.height + 5); }},
+    {"pan x", Redraws::Scene, [] { viewState.liveScene.panX += 4; }},
+    {"pan y", Redraws::Scene, [] { viewState.liveScene.panY += 4; }},
+    {"pan z", Redraws::Scene, [] { viewState.liveScene.panZ += 4; }},
+    {"a piece gone", Redraws::Scene, [] { viewState.displayBoard[sq("g1")] = ' '; }},
+    {"a target lit", Redraws::Scene, [] { viewState.moveTargets[sq("e3")] = 1; }},
+    {"last move marks", Redraws::Scene, [] { viewState.lastMoveMarks[sq("e4")] = 0; }},
+    {"a piece picked up", Redraws::Scene, [] {
+         viewState.selectedSquare = static_cast<int16_t>(sq("e2"));
+         viewState.moveTargets[sq("e2")] = 2;
+     }},
+    {"flat view", Redraws::Scene, [] { presetFlatView(); }},
+    {"shadows off", Redraws::Scene, [] { viewState.shadowsOn = 0; }},
+    {"reflections off", Redraws::Scene, [] { viewState.reflectionsOn = 0; }},
+    {"another board", Redraws::Scene, [] { viewState.boardIndex = 3; }},
+    {"another piece set", Redraws::Scene, [] { viewState.pieceSetIndex = 4; }},
+    {"opening card", Redraws::Scene, [] { viewState.titleShown = 1; }},
+    {"chooser", Redraws::Scene, [] { viewState.promotionShown = 1; }},
+    {"side to move, chooser up", Redraws::Scene, [] {
+         viewState.promotionShown = 1;
+         gameState.sideToMove = 2;
+     }},
+    {"catalogue loaded again", Redraws::Scene, [] { ++catalogueGeneration; }, false},
+    {"setup card", Redraws::Panels, [] { viewState.setupShown = 1; }},
+    {"a menu open", Redraws::Panels, [] { viewState.menuOpen[1] = 1; }},
+    // The pointer moves and the panels light as the frame's hover update lights them.
+    {"pointer over a title", Redraws::Panels, [] {
+         viewState.mouseX = centreX(menuTitleBox(2));
+         viewState.mouseY = centreY(menuTitleBox(2));
+         viewState.titleHover[2] = 1;
+     }},
+    {"pointer over a menu item", Redraws::Panels, [] {
+         viewState.menuOpen[1] = 1;
+         viewState.mouseX = centreX(menuItemBox(1, 3));
+         viewState.mouseY = centreY(menuItemBox(1, 3));
+         viewState.menuHoverItem = 3;
+     }},
+    {"clock off", Redraws::Panels, [] { viewState.clockOn = 0; }},
+    {"captures off", Redraws::Panels, [] { viewState.capturesOn = 0; }},
+    {"moves off", Redraws::Panels, [] { viewState.movesOn = 0; }},
+    {"a clock second", Redraws::Panels, [] { viewState.clockMs[2] -= 1000; }},
+    {"a capture", Redraws::Panels, [] { gameState.capturedBy[2][0] = 'Q'; }},
+    {"a move listed", Redraws::Panels, [] {
+         std::snprintf(gameState.moveListBlack[0], sizeof gameState.moveListBlack[0], "e5");
+     }},
+    {"the other player, setup card up", Redraws::Panels, [] {
+         viewState.setupShown = 1;
+         gameState.playerType[2] = 2;
+         gameState.computerLevel[2] = 3;
+     }},
+    {"start button lit", Redraws::Panels, [] {
+         viewState.setupShown = 1;
+         viewState.mouseX = centreX(startButtonBox());
+         viewState.mouseY = centreY(startButtonBox());
+         viewState.startButtonHover = 1;
+     }},
+    {"pointer moved over the background", Redraws::Neither, [] {
+         viewState.mouseX = 40;
+         viewState.mouseY = 30;
+     }},
+    {"the record not written", Redraws::Panels, [] { appState.recordFailed = 1; }},
+    {"replay buttons, one lit, a note", Redraws::Panels, [] {
+         appState.replaying = 1;
+         replayState.plyShown = 3;
+         replayState.buttonHover = 1;
+         replayState.note = "Game 3 (White \"A\", Black \"B\"): move 2... Qq9: no such move";
+     }},
+    {"replay chooser", Redraws::Panels, [] {
+         replayState.chooserShown = 1;
+         replayState.games.push_back({7, "Thu Mar 05 09:07:03 2026", "Able", "Baker", "1-0", 41, 0, 0});
+         replayState.games.push_back({6, "Wed Mar 04 10:00:00 2026", "Carr", "Dunn", "", 12, 0, 0});
+         replayState.hoverRow = 1;
+         ++replayState.generation;
+     }},
+    {"pointer lit", Redraws::Neither, [] { viewState.pointerOverActive = 1; }},
+    {"fade", Redraws::Neither, [] { viewState.fadeAlpha = 0.5f; }},
+};
+
 
 // Each input changed alone from a settled frame: the first frame after the change, and the
 // frame once the new picture has been kept and put back, both equal a frame drawn afresh.
 TEST_F(FrameCacheTest, PutBackFramesEqualFreshFramesWhateverChanged) {
-    const Change changes[] = {
-        {"yaw", Redraws::Scene, [] { viewState.liveScene.yaw += 25; }},
-        {"distance", Redraws::Scene, [] { viewState.liveScene.distance = static_cast<int16_t>(viewState.liveScene.distance + 15); }},
-        {"pitch", Redraws::Scene, [] { viewState.liveScene.pitch += 10; }},
-        {"height", Redraws::Scene, [] { viewState.liveScene.height = static_cast<int16_t>(viewState.liveScene.height + 5); }},
-        {"pan x", Redraws::Scene, [] { viewState.liveScene.panX += 4; }},
-        {"pan y", Redraws::Scene, [] { viewState.liveScene.panY += 4; }},
-        {"pan z", Redraws::Scene, [] { viewState.liveScene.panZ += 4; }},
-        {"a piece gone", Redraws::Scene, [] { viewState.displayBoard[sq("g1")] = ' '; }},
-        {"a target lit", Redraws::Scene, [] { viewState.moveTargets[sq("e3")] = 1; }},
-        {"last move marks", Redraws::Scene, [] { viewState.lastMoveMarks[sq("e4")] = 0; }},
-        {"a piece picked up", Redraws::Scene, [] {
-             viewState.selectedSquare = static_cast<int16_t>(sq("e2"));
-             viewState.moveTargets[sq("e2")] = 2;
-         }},
-        {"flat view", Redraws::Scene, [] { presetFlatView(); }},
-        {"shadows off", Redraws::Scene, [] { viewState.shadowsOn = 0; }},
-        {"reflections off", Redraws::Scene, [] { viewState.reflectionsOn = 0; }},
-        {"another board", Redraws::Scene, [] { viewState.boardIndex = 3; }},
-        {"another piece set", Redraws::Scene, [] { viewState.pieceSetIndex = 4; }},
-        {"opening card", Redraws::Scene, [] { viewState.titleShown = 1; }},
-        {"chooser", Redraws::Scene, [] { viewState.promotionShown = 1; }},
-        {"side to move, chooser up", Redraws::Scene, [] {
-             viewState.promotionShown = 1;
-             gameState.sideToMove = 2;
-         }},
-        {"catalogue loaded again", Redraws::Scene, [] { ++catalogueGeneration; }},
-        {"setup card", Redraws::Panels, [] { viewState.setupShown = 1; }},
-        {"a menu open", Redraws::Panels, [] { viewState.menuOpen[1] = 1; }},
-        // The pointer moves and the panels light as the frame's hover update lights them.
-        {"pointer over a title", Redraws::Panels, [] {
-             viewState.mouseX = centreX(menuTitleBox(2));
-             viewState.mouseY = centreY(menuTitleBox(2));
-             viewState.titleHover[2] = 1;
-         }},
-        {"pointer over a menu item", Redraws::Panels, [] {
-             viewState.menuOpen[1] = 1;
-             viewState.mouseX = centreX(menuItemBox(1, 3));
-             viewState.mouseY = centreY(menuItemBox(1, 3));
-             viewState.menuHoverItem = 3;
-         }},
-        {"clock off", Redraws::Panels, [] { viewState.clockOn = 0; }},
-        {"captures off", Redraws::Panels, [] { viewState.capturesOn = 0; }},
-        {"moves off", Redraws::Panels, [] { viewState.movesOn = 0; }},
-        {"a clock second", Redraws::Panels, [] { viewState.clockMs[2] -= 1000; }},
-        {"a capture", Redraws::Panels, [] { gameState.capturedBy[2][0] = 'Q'; }},
-        {"a move listed", Redraws::Panels, [] {
-             std::snprintf(gameState.moveListBlack[0], sizeof gameState.moveListBlack[0], "e5");
-         }},
-        {"the other player, setup card up", Redraws::Panels, [] {
-             viewState.setupShown = 1;
-             gameState.playerType[2] = 2;
-             gameState.computerLevel[2] = 3;
-         }},
-        {"start button lit", Redraws::Panels, [] {
-             viewState.setupShown = 1;
-             viewState.mouseX = centreX(startButtonBox());
-             viewState.mouseY = centreY(startButtonBox());
-             viewState.startButtonHover = 1;
-         }},
-        {"pointer moved over the background", Redraws::Neither, [] {
-             viewState.mouseX = 40;
-             viewState.mouseY = 30;
-         }},
-    };
+    const auto& changes = changesToWhatAFrameShows;
     for (const Change& change : changes) {
         SetUp();
         settle();
@@ -263,6 +303,37 @@ TEST_F(FrameCacheTest, OnlyAFrameRepeatingTheShownOneIsLeftUndrawn) {
         EXPECT_TRUE(drawn == freshFrame()) << change.what;
     }
     searchHandOver.searchNodes.store(0);
+}
+
+// The frame whole as drawn from the record as it stands: nothing put back, nothing kept, the
+// record not taken again.
+Image drawnFromRecord() {
+    const FrameCache cache = frameCache;
+    drawNextFrameWhole();
+    forgetShownFrame();
+    drawRecordedFrame();
+    Image picture = screen();
+    frameCache = cache;
+    return picture;
+}
+
+// Everything a frame shows comes from its record: a change to the game's records made after
+// the record was taken leaves the frame drawn from it as it was, and shows once the record is
+// taken again. A part of the drawing that read a game record itself would show it early, and
+// a kept picture compared on the record would then be put back over a changed picture.
+TEST_F(FrameCacheTest, AFrameShowsOnlyWhatItsRecordHolds) {
+    const auto& changes = changesToWhatAFrameShows;
+    for (const Change& change : changes) {
+        SetUp();
+        takeFrameRecord();
+        const Image before = drawnFromRecord();
+        change.apply();
+        EXPECT_TRUE(drawnFromRecord() == before) << change.what << ": drawn from the record taken before it";
+        takeFrameRecord();
+        if (change.shows) {
+            EXPECT_FALSE(drawnFromRecord() == before) << change.what << ": shown once the record is taken";
+        }
+    }
 }
 
 // A resized window gets pictures of its own size; nothing of the old size is put back.

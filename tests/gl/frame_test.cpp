@@ -15,12 +15,14 @@
 #include "assets/sound.h"
 #include "chess/make_move.h"
 #include "gl/scene_setup.h"
+#include "interaction/glide_end.h"
 #include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/frame.h"
+#include "render/frame_record.h"
 #include "render/model_slots.h"
 #include "support/bmp_reader.h"
 
@@ -294,6 +296,7 @@ TEST_F(FrameTest, PickPassNamesEachSquareAndPieceOnce) {
         viewState.displayBoard[60] = 'k';
         viewState.displayBoard[33] = 'n';
         viewState.displayBoard[20] = 'e';
+        fillFrameRecord();
         std::vector<GLuint> buffer(4096);
         glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
         glRenderMode(GL_SELECT);
@@ -473,3 +476,63 @@ TEST_F(FrameTest, GlideEndHappensInExactlyOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+int glideArrivals = 0;
+}  // namespace
+
+// The frame that first finds the gliding piece on its square calls the installed hook once and
+// draws the rest of itself from what the hook left (here the hook also raises the chooser, which
+// that very frame shows); frames on the way and after the glide call it not at all. Two moves
+// in a row: each arrival is its own.
+TEST_F(FrameTest, EachGlideArrivalCallsTheInstalledHookOnce) {
+    glideArrivals = 0;
+    setGlideArrivalHook([] {
+        ++glideArrivals;
+        viewState.promotionPending = 1;
+        finishGlide();
+    });
+    gameState.playerType[1] = gameState.playerType[2] = 1;
+    // The chooser's middle, low on its panel, as the camera in front of it sees it.
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glRotatef(33.0f, 1.0f, 0.0f, 0.0f);
+    GLdouble model[16], projection[16], wx = 0, wy = 0, wz = 0;
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glPopMatrix();
+    gluProject(-3.0, 2.0, 0.0, model, projection, viewport, &wx, &wy, &wz);
+    const Pixel chooser{static_cast<int>(wx), static_cast<int>(wy)};
+
+    const int moves[2][2] = {{52, 36}, {12, 28}};  // e2-e4, then e7-e5
+    int arrivals = 0;
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move[0]);
+        viewState.promotionShown = 0;
+        viewState.selectedSquare = static_cast<int16_t>(move[0]);
+        viewState.pickedSquare = static_cast<int16_t>(move[1]);
+        ASSERT_EQ(makeMove(), MoveOutcome::Finished);
+        viewState.selectedSquare = -1;
+        SceneState& scene = viewState.liveScene;
+        ASSERT_EQ(scene.pieceMoving, 1);
+        scene.pieceZ = (scene.pieceZ + scene.targetZ) / 2;
+        const Image onTheWay = frame();
+        EXPECT_EQ(glideArrivals, arrivals);
+
+        scene.pieceX = scene.targetX;
+        scene.pieceY = scene.targetY;
+        scene.pieceZ = scene.targetZ;
+        const Image arrival = frame();
+        EXPECT_EQ(glideArrivals, ++arrivals);
+        EXPECT_EQ(viewState.promotionShown, 1);
+
+        const Image after = frame();
+        EXPECT_EQ(glideArrivals, arrivals) << "the frame after the arrival";
+        EXPECT_TRUE(samePatch(arrival, after, chooser)) << "the arrival frame shows the chooser the hook raised";
+        EXPECT_GT(patchDifference(onTheWay, arrival, chooser), 20);
+    }
+    setGlideArrivalHook(finishGlide);
+}

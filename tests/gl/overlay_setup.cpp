@@ -8,11 +8,14 @@
 
 #include "assets/pack.h"
 #include "chess/new_game.h"
+#include "interaction/glide_end.h"
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/fonts.h"
+#include "render/frame.h"
+#include "render/frame_record.h"
 #include "render/overlay.h"
 #include "render/view_layout.h"
 #include "shell/asset_catalogue.h"
@@ -26,6 +29,7 @@ bool loadGameAssets() {
     loadFonts(appState.packFile, appState.packDirectory, appState.packEntryCount);
     buildFonts();
     initRenderState();
+    setGlideArrivalHook(finishGlide);  // as the main loop does
     loadCatalogueModels();
     startCatalogueTexturePrefetch();  // as the game starts: the bitmaps read ahead
     loadCatalogueTextures();
@@ -60,6 +64,7 @@ void drawOverlayOver(uint32_t clearRgb) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glLoadIdentity();
     gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    fillFrameRecord();
     drawOverlay();
 }
 

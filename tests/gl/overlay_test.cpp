@@ -17,6 +17,7 @@
 #include "records/game_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
 #include "render/model_slots.h"
@@ -304,6 +305,7 @@ TEST_F(OverlayTest, FadeDarkensByItsAlpha) {
         glLoadIdentity();
         gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
         viewState.fadeAlpha = c.alpha;
+        fillFrameRecord();
         drawFade();
         const Image image = read();
         for (int y : {0, 384, 767})

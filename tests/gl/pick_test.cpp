@@ -19,6 +19,7 @@
 #include "records/view_state.h"
 #include "render/board_pieces.h"
 #include "render/frame.h"
+#include "render/frame_record.h"
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/pick.h"
@@ -35,6 +36,7 @@ struct WindowPoint {
 // Where a world point appears in the window, through the camera the frame and the pick use.
 WindowPoint project(float x, float y, float z) {
     viewState.frameScene = viewState.liveScene;
+    fillFrameRecord();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
@@ -56,6 +58,7 @@ int16_t pickAt(WindowPoint p) {
     viewState.mouseX = static_cast<float>(p.x);
     viewState.mouseY = static_cast<float>(p.y);
     viewState.frameScene = viewState.liveScene;
+    fillFrameRecord();
     return pickAtMouse();
 }
 
@@ -159,6 +162,7 @@ TEST_F(PickTest, NothingIsPickedForTheComputerDuringAGlideOrAfterTheGame) {
         viewState.frameScene.pieceMoving = c.moving;
         gameState.gameOver = c.over;
         viewState.pickedSquare = 99;
+        fillFrameRecord();
         updateHover();
         EXPECT_EQ(viewState.pickedSquare, c.expected) << c.what;
     }
@@ -212,6 +216,7 @@ TEST_F(PickTest, HoverOverPiecesTargetsAndTheOpponent) {
         viewState.mouseY = static_cast<float>(p.y);
         viewState.frameScene = viewState.liveScene;
         viewState.pointerOverActive = 0;
+        fillFrameRecord();
         updateHover();
         EXPECT_EQ(viewState.pickedSquare, sq(c.square)) << c.what;
         EXPECT_EQ(viewState.pointerOverActive, c.active) << c.what;
@@ -224,6 +229,7 @@ TEST_F(PickTest, HoverOverMenusAndTheSetupCard) {
         viewState.mouseY = (box.bottom + box.top) / 2;
         viewState.pointerOverActive = 0;
         viewState.frameScene = viewState.liveScene;
+        fillFrameRecord();
         updateHover();
     };
     // Titles alone only light up while no menu is open.
@@ -245,6 +251,7 @@ TEST_F(PickTest, HoverOverMenusAndTheSetupCard) {
     // On the edge shared by two items the later one wins.
     viewState.mouseX = menuItemBox(2, 1).left + 5;
     viewState.mouseY = menuItemBox(2, 1).bottom;
+    fillFrameRecord();
     updateHover();
     EXPECT_EQ(viewState.menuHoverItem, 2);
     pointAt(menuItemBox(0, 1));  // an item of a closed menu
@@ -268,6 +275,7 @@ TEST_F(PickTest, HoverOverMenusAndTheSetupCard) {
     viewState.mouseX = static_cast<float>(e2.x);
     viewState.mouseY = static_cast<float>(e2.y);
     viewState.pointerOverActive = 0;
+    fillFrameRecord();
     updateHover();
     EXPECT_EQ(viewState.pickedSquare, sq("e2"));
     EXPECT_EQ(viewState.startButtonHover, 0);
@@ -361,12 +369,14 @@ TEST_F(PickTest, AReusedPickEqualsAFreshPickWhenAnyInputChanges) {
         const WindowPoint e2 = project(squareCentreX(sq("e2")), 1.0f, squareCentreZ(sq("e2")));
         viewState.mouseX = static_cast<float>(e2.x);
         viewState.mouseY = static_cast<float>(e2.y);
+        fillFrameRecord();
         ASSERT_EQ(pickAtMouseReusing(), sq("e2")) << change.what;
         const uint32_t passes = pickMemo.freshPicks;
         EXPECT_EQ(pickAtMouseReusing(), sq("e2")) << change.what;
         EXPECT_EQ(pickMemo.freshPicks, passes) << "at rest, before " << change.what;
 
         change.apply();
+        fillFrameRecord();
         const int16_t reused = pickAtMouseReusing();
         EXPECT_EQ(pickMemo.freshPicks, passes + 1) << change.what;
         EXPECT_EQ(reused, pickAtMouse()) << change.what;

@@ -5,8 +5,10 @@
 
 #include "assets/pack.h"
 #include "chess/new_game.h"
+#include "interaction/glide_end.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
+#include "render/frame.h"
 #include "render/view_layout.h"
 #include "shell/asset_catalogue.h"
 #include "shell/window.h"
@@ -31,6 +33,7 @@ TestGlContext* sceneContext(int width, int height, CatalogueTextures which) {
     appState.screenWidth = width;
     appState.screenHeight = height;
     initRenderState();
+    setGlideArrivalHook(finishGlide);  // as the main loop does
     resizeView(width, height);
     if (which == CatalogueTextures::chosenOnly) initViewState(width, height);
     loadCatalogueModels();

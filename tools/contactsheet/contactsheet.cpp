@@ -1,5 +1,6 @@
 // contactsheet PACK OUTDIR: draws the models of an asset pack with the game's own model
-// code (load, texture substitutions, draw) and saves what it sees as PNG files:
+// code (load, texture substitutions, draw), and its scenes with the game's own frame code,
+// and saves what it sees as PNG files:
 //   board<b>.png     board b with piece set b in the opening position from the default
 //                    camera, with reflections, shadows, move highlights and frames
 //   closeup<k>.png   both sides of piece set k lined up near the camera
@@ -27,6 +28,10 @@
 #include "models/model.h"
 #include "png_writer.h"
 #include "assets/asset_names.h"
+#include "records/app_state.h"
+#include "render/frame.h"
+#include "render/frame_record.h"
+#include "shell/asset_catalogue.h"
 #include "shell/window.h"
 
 namespace {
@@ -83,31 +88,13 @@ void topLight(bool on) {
     }
 }
 
+// The scene pictures are the game's own frame code drawing a frame record filled here, with
+// the game's model slots loaded from the pack.
 struct Camera {
     float distance, pitch, yaw, height, panX, panY;
 };
 const Camera modernCamera{105, 50, 20, 0, -23, 15};
 const Camera flatCamera{81, 90, 0, 0, -16.28f, -1.64f};
-
-void applyCamera(const Camera& c) {
-    glTranslatef(c.panX, c.panY, 0);
-    glTranslatef(0, 0, -c.distance);
-    glRotatef(c.pitch, 1, 0, 0);
-    glTranslatef(0, -c.height, 0);
-    const GLfloat p0[] = {250, 175, 150, 1}, p1[] = {-250, 100, -125, 1};
-    glLightfv(GL_LIGHT0, GL_POSITION, p0);
-    glLightfv(GL_LIGHT1, GL_POSITION, p1);
-    if (c.yaw != 0) glRotatef(c.yaw, 0, 1, 0);
-}
-
-struct Assets {
-    std::vector<std::unique_ptr<Ms3dModel>> boards, pieces, shadows, flats;
-    std::unique_ptr<Ms3dModel> boardShadow, gradient, highlight, promotion;
-    std::unique_ptr<Ms3dModel> selection[2];
-};
-
-float squareX(int s) { return float(s % 8) * 10.5f - 36.75f; }
-float squareZ(int s) { return float(s / 8) * 10.5f - 36.75f; }
 
 const char* const openingPosition =
     "RNBQKBNR"
@@ -119,154 +106,50 @@ const char* const openingPosition =
     "pppppppp"
     "rnbqkbnr";
 
-float facing(int i) { return (i == 2 || i == 3) ? -45.0f : (i == 8 || i == 9) ? 135.0f : 0.0f; }
-
-enum class Pass { Normal, Reflection, Shadow };
-
-void drawPiece(Assets& a, int set, int i, float yaw, Pass pass) {
-    glRotatef(facing(i), 0, 1, 0);
-    if (pass == Pass::Shadow) {
-        glPushMatrix();
-        glTranslatef(0, -0.075f, 0);
-        glScalef(1, 0, 1);
-        glRotatef(-facing(i), 0, 1, 0);
-        glRotatef(-yaw, 0, 1, 0);
-        glRotatef(-45, 1, 0, -1);
-        glRotatef(yaw, 0, 1, 0);
-        glRotatef(facing(i), 0, 1, 0);
-        a.shadows[size_t(i % 6)]->draw();
-        glPopMatrix();
-    } else if (pass == Pass::Reflection) {
-        glPushMatrix();
-        glCullFace(GL_FRONT);
-        glTranslatef(0, -0.1f, 0);
-        glScalef(1, -1, 1);
-        a.pieces[size_t(set * 12 + i)]->draw();
-        glCullFace(GL_BACK);
-        glPopMatrix();
-    } else {
-        a.pieces[size_t(set * 12 + i)]->draw();
-    }
+// Board boardIndex with piece set `set` standing as in position, reflections and shadows on.
+SceneInputs sceneOf(const Camera& c, int boardIndex, int set, const char* position) {
+    SceneInputs in;
+    in.scene.distance = static_cast<int16_t>(c.distance);
+    in.scene.pitch = c.pitch;
+    in.scene.yaw = c.yaw;
+    in.scene.height = static_cast<int16_t>(c.height);
+    in.scene.panX = c.panX;
+    in.scene.panY = c.panY;
+    std::copy_n(position, 64, in.board);
+    in.shadowsOn = in.reflectionsOn = 1;
+    in.boardIndex = static_cast<int16_t>(boardIndex);
+    in.pieceSetIndex = static_cast<int16_t>(set);
+    in.sideToMove = sideWhite;
+    glGetIntegerv(GL_VIEWPORT, in.viewport);
+    return in;
 }
 
-void drawPieces(Assets& a, const Camera& cam, const char* board, int set, Pass pass, const std::vector<int>& targets,
-                int selected) {
-    glPushMatrix();
-    applyCamera(cam);
-    if (pass == Pass::Reflection) {
-        const GLfloat p0[] = {250, -175, 150, 1}, p1[] = {-250, -100, -125, 1};
-        glLightfv(GL_LIGHT0, GL_POSITION, p0);
-        glLightfv(GL_LIGHT1, GL_POSITION, p1);
-    }
-    if (pass == Pass::Normal) {
-        topLight(true);
-        for (int s : targets) {
-            glPushMatrix();
-            glTranslatef(squareX(s), 0, squareZ(s));
-            a.highlight->draw();
-            if (s == selected) a.selection[0]->draw();
-            glPopMatrix();
+void drawAndSave(const SceneInputs& scene, const std::string& name) {
+    frameRecord = FrameRecord{};
+    frameRecord.scene = scene;
+    drawRecordedScene();
+    save(name);
+}
+
+void boardPictures() {
+    // Squares of the e-pawn's moves (e2 = 52, e3 = 44, e4 = 36) and a knight's: on even boards
+    // lit as the e-pawn's targets while it is picked up, on odd ones framed as a last move.
+    const int targets[] = {52, 44, 36, 62, 45, 47};
+    for (int b = 0; b < boardVariantCount; ++b) {
+        SceneInputs scene = sceneOf(modernCamera, b, b, openingPosition);
+        for (int square : targets) {
+            scene.moveTargets[square] = 1;
+            if (b % 2 == 1) scene.lastMoveMarks[square] = 2;
         }
-        if (selected < 0) {
-            for (int s : targets) {
-                glPushMatrix();
-                glTranslatef(squareX(s), 0, squareZ(s));
-                a.selection[1]->draw();
-                glPopMatrix();
-            }
+        if (b % 2 == 0) {
+            scene.selectedSquare = 52;
+            scene.moveTargets[52] = 2;
         }
-        topLight(false);
-    }
-    for (int s = 0; s < 64; ++s) {
-        int i = pieceLetterIndex(board[s]);
-        if (i < 0) continue;
-        glPushMatrix();
-        glTranslatef(squareX(s), 0, squareZ(s));
-        drawPiece(a, set, i, cam.yaw, pass);
-        glPopMatrix();
-    }
-    glPopMatrix();
-}
-
-void drawBackground(Assets& a) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glLoadIdentity();
-    gluLookAt(0, 0, 50, 0, 0, 0, 0, 1, 0);
-    topLight(true);
-    a.gradient->draw();
-    topLight(false);
-}
-
-// The scene as the game composes it, with reflections (on every board but the canvas) and
-// shadows.
-void drawScene(Assets& a, const Camera& cam, int boardIndex, int set, const char* position,
-               const std::vector<int>& targets, int selected) {
-    Ms3dModel& board = *a.boards[size_t(boardIndex)];
-    bool reflective = boardIndex != 0;
-    glPushMatrix();
-    applyCamera(cam);
-    glPushMatrix();
-    glTranslatef(0, -2, 0);
-    a.boardShadow->draw();
-    glPopMatrix();
-    const GLfloat white[] = {1, 1, 1, 1}, black[] = {0, 0, 0, 1};
-    glMaterialfv(GL_FRONT, GL_AMBIENT, white);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, black);
-    glDisable(GL_DEPTH_TEST);
-    glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    glEnable(GL_BLEND);
-    board.drawWithCurrentMaterial();
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, white);
-    glBlendFunc(GL_ONE, GL_ONE);
-    board.drawWithCurrentMaterial();
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glPopMatrix();
-
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glDisable(GL_DEPTH_TEST);
-    glPushMatrix();
-    applyCamera(cam);
-    glDisable(GL_LIGHTING);
-    glColor4f(1, 1, 1, 1);
-    board.draw();
-    glEnable(GL_LIGHTING);
-    glPopMatrix();
-    glEnable(GL_DEPTH_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_EQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    if (reflective && cam.pitch < 90) drawPieces(a, cam, position, set, Pass::Reflection, {}, -1);
-    if (cam.pitch < 90) drawPieces(a, cam, position, set, Pass::Shadow, {}, -1);
-    glDisable(GL_STENCIL_TEST);
-    glPushMatrix();
-    applyCamera(cam);
-    glEnable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glColor4f(1, 1, 1, 0.675f);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    board.draw();
-    glEnable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glPopMatrix();
-}
-
-void boardPictures(Assets& a) {
-    // Squares of the e-pawn's moves (e2 = 52, e3 = 44, e4 = 36) and a knight's.
-    const std::vector<int> targets = {52, 44, 36, 62, 45, 47};
-    for (int b = 0; b < 6; ++b) {
-        drawBackground(a);
-        drawScene(a, modernCamera, b, b, openingPosition, targets, b % 2 == 0 ? 52 : -1);
-        drawPieces(a, modernCamera, openingPosition, b, Pass::Normal, targets, b % 2 == 0 ? 52 : -1);
-        save("board" + std::to_string(b));
+        drawAndSave(scene, "board" + std::to_string(b));
     }
 }
 
-void closeups(Assets& a) {
+void closeups() {
     // Both sides' six pieces on the two middle rows, the camera low and near.
     const char* position =
         "        "
@@ -278,16 +161,11 @@ void closeups(Assets& a) {
         "        "
         "        ";
     const Camera near{52, 22, 0, 0, -8, 2};
-    for (int set = 0; set < 6; ++set) {
-        drawBackground(a);
-        drawScene(a, near, 1, set, position, {}, -1);
-        drawPieces(a, near, position, set, Pass::Normal, {}, -1);
-        save("closeup" + std::to_string(set));
-    }
+    for (int set = 0; set < pieceSetCount; ++set) drawAndSave(sceneOf(near, 1, set, position), "closeup" + std::to_string(set));
 }
 
 // The carved pieces close up from two sides: knights and bishops of set 1.
-void details(Assets& a) {
+void details() {
     const char* position =
         "        "
         "        "
@@ -298,54 +176,22 @@ void details(Assets& a) {
         "        "
         "        ";
     const float yaws[2] = {-45, -135};  // the light knight in profile, then face on
-    for (int k = 0; k < 2; ++k) {
-        const Camera near{-24, 8, yaws[k], 0, 0, -7};
-        drawBackground(a);
-        drawScene(a, near, 1, 1, position, {}, -1);
-        drawPieces(a, near, position, 1, Pass::Normal, {}, -1);
-        save("detail" + std::to_string(k));
-    }
+    for (int k = 0; k < 2; ++k)
+        drawAndSave(sceneOf({-24, 8, yaws[k], 0, 0, -7}, 1, 1, position), "detail" + std::to_string(k));
 }
 
-void flatView(Assets& a) {
-    drawBackground(a);
-    drawScene(a, flatCamera, 1, 1, openingPosition, {}, -1);
-    glPushMatrix();
-    applyCamera(flatCamera);
-    topLight(true);
-    for (int s = 0; s < 64; ++s) {
-        int i = pieceLetterIndex(openingPosition[s]);
-        if (i < 0) continue;
-        glPushMatrix();
-        glTranslatef(squareX(s), 0.5f, squareZ(s));
-        a.flats[size_t(i)]->draw();
-        glPopMatrix();
-    }
-    topLight(false);
-    glPopMatrix();
-    save("flat");
+void flatView() {
+    SceneInputs scene = sceneOf(flatCamera, 1, 1, openingPosition);
+    scene.flatView = 1;
+    drawAndSave(scene, "flat");
 }
 
-void promotion(Assets& a) {
+void promotion() {
     for (int side = 1; side <= 2; ++side) {
-        drawBackground(a);
-        drawScene(a, modernCamera, 1, 1, openingPosition, {}, -1);
-        drawPieces(a, modernCamera, openingPosition, 1, Pass::Normal, {}, -1);
-        glPushMatrix();
-        glRotatef(33, 1, 0, 0);
-        a.promotion->draw();
-        const float xs[4] = {-9, -3, 3, 9};
-        for (int k = 1; k <= 4; ++k) {
-            glPushMatrix();
-            glTranslatef(xs[k - 1], 0, 0);
-            glScalef(0.75f, 0.75f, 0.75f);
-            if (k == 2) glRotatef(side == sideWhite ? 45.0f : -135.0f, 0, 1, 0);
-            if (k == 3) glRotatef(side == sideWhite ? 90.0f : -90.0f, 0, 1, 0);
-            a.pieces[size_t(12 + (side - 1) * 6 + k)]->draw();
-            glPopMatrix();
-        }
-        glPopMatrix();
-        save("promotion" + std::to_string(side));
+        SceneInputs scene = sceneOf(modernCamera, 1, 1, openingPosition);
+        scene.promotionShown = 1;
+        scene.sideToMove = static_cast<int16_t>(side);
+        drawAndSave(scene, "promotion" + std::to_string(side));
     }
 }
 
@@ -484,30 +330,17 @@ int main(int argc, char** argv) {
     }
     initState();
 
-    Assets a;
-    for (int b = 0; b < boardVariantCount; ++b)
-        a.boards.push_back(load(boardModelFile, {boardTextureOfModel, boardTextures[b], nullptr, nullptr}));
-    for (int set = 0; set < pieceSetCount; ++set)
-        for (int i = 0; i < 12; ++i)
-            a.pieces.push_back(load(pieceModelFiles[i % 6],
-                                    {pieceTextureOfModel, i < 6 ? whitePieceTextures[set] : blackPieceTextures[set], nullptr, nullptr}));
-    for (int k = 0; k < pieceKindCount; ++k)
-        a.shadows.push_back(load(pieceModelFiles[k], {pieceTextureOfModel, pieceShadowTexture, nullptr, nullptr}));
-    for (int i = 0; i < 12; ++i)
-        a.flats.push_back(load(flatPieceModelFile, {flatPieceTextureOfModel, flatPieceTextures[i], flatPieceMaskOfModel,
-                                                    flatPieceMasks[i]}));
-    a.boardShadow = load(boardShadowModelFile);
-    a.gradient = load(screenGradientModelFile);
-    a.highlight = load(highlightModelFile);
-    a.promotion = load(promotionModelFile);
-    a.selection[0] = load(selectionModelFile);
-    a.selection[1] = load(selectionModelFile, {selectionTextureOfModel, selectionTextures[1], nullptr, nullptr});
+    appState.packFile = packFile;
+    appState.packDirectory = packDirectory;
+    appState.packEntryCount = packCount;
+    loadCatalogueModels();
+    loadCatalogueTextures();
 
-    boardPictures(a);
-    closeups(a);
-    details(a);
-    flatView(a);
-    promotion(a);
+    boardPictures();
+    closeups();
+    details();
+    flatView();
+    promotion();
     modelSheets();
 
     SDL_GL_DeleteContext(context);

@@ -1,0 +1,191 @@
+#include "render/frame_record.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "records/app_state.h"
+#include "records/game_state.h"
+#include "records/search_hand_over.h"
+#include "render/clock_text.h"
+#include "render/model_slots.h"
+#include "render/status_labels.h"
+#include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
+
+static_assert(replayRowsKept == replayChooserRows, "the record keeps every row the chooser shows");
+
+FrameRecord frameRecord;
+
+namespace {
+constexpr int thinkingFrameCount = 9;
+constexpr int32_t nodesPerThinkingFrame = 1800;
+// Pointer model variants: plain, highlighted, then the thinking frames.
+constexpr int pointerPlain = 0, pointerHighlighted = 1, pointerFirstThinking = 2;
+
+// Which pointer picture the overlay draws now: plain, highlighted or a thinking frame.
+int32_t pointerVariant() {
+    const ViewState& v = viewState;
+    const bool computerThinking =
+        gameState.playerType[gameState.sideToMove] != playerHuman && gameState.gameOver == 0 && v.setupShown == 0;
+    if (computerThinking) {
+        // The frame follows the search's node count, so the pointer turns as fast as it works.
+        // The count is taken in 16 bits, unsigned so a long search never gives a negative frame.
+        const uint16_t step = static_cast<uint16_t>(searchHandOver.searchNodes.load(std::memory_order_relaxed) /
+                                                    nodesPerThinkingFrame);
+        return pointerFirstThinking + step % thinkingFrameCount;
+    }
+    return v.pointerOverActive == 1 ? pointerHighlighted : pointerPlain;
+}
+
+// The reader names a game by its number and tags, then the move that failed; the bar has room
+// for the number and the move: "Game 3 (White "A", ...): move 12... Nf3: ..." -> "Game 3: move 12... Nf3: ...".
+std::string shortReplayNote(const std::string& note) {
+    const size_t open = note.find(" (");
+    const size_t close = note.find("): ");
+    if (note.rfind("Game ", 0) != 0 || open == std::string::npos || close == std::string::npos || close < open)
+        return note;
+    return note.substr(0, open) + note.substr(close + 1);
+}
+
+template <size_t N>
+void copyText(std::array<char, N>& to, const std::string& from) {
+    const size_t length = std::min(from.size(), N - 1);
+    std::memcpy(to.data(), from.data(), length);
+    to[length] = '\0';
+}
+
+SceneInputs sceneInputs() {
+    const ViewState& v = viewState;
+    SceneInputs in;
+    in.scene = v.frameScene;
+    std::memcpy(in.board, v.displayBoard, sizeof in.board);
+    std::memcpy(in.moveTargets, v.moveTargets, sizeof in.moveTargets);
+    std::memcpy(in.lastMoveMarks, v.lastMoveMarks, sizeof in.lastMoveMarks);
+    in.selectedSquare = v.selectedSquare;
+    in.flatView = v.flatView;
+    in.shadowsOn = v.shadowsOn;
+    in.reflectionsOn = v.reflectionsOn;
+    in.boardIndex = v.boardIndex;
+    in.pieceSetIndex = v.pieceSetIndex;
+    in.titleShown = v.titleShown;
+    in.promotionShown = v.promotionShown;
+    in.sideToMove = gameState.sideToMove;
+    glGetIntegerv(GL_VIEWPORT, in.viewport);
+    in.catalogueGeneration = catalogueGeneration;
+    return in;
+}
+
+ReplayTexts replayTexts() {
+    const ReplayState& r = replayState;
+    ReplayTexts in;
+    copyText(in.chooserMessage, r.chooserMessage);
+    copyText(in.note, shortReplayNote(r.note));
+    in.gameCount = static_cast<int32_t>(std::min<size_t>(r.games.size(), INT32_MAX));
+    in.plyShown = r.plyShown;
+    in.moveCount = static_cast<int32_t>(std::min<size_t>(r.game.moves.size(), INT32_MAX));
+    if (!r.chooserShown) return in;
+    for (int row = 0; row < replayRowsKept; ++row) {
+        const size_t entry = static_cast<size_t>(r.firstRow + row);
+        if (r.firstRow < 0 || entry >= r.games.size()) break;
+        const PgnSummary& game = r.games[entry];
+        ReplayRow& cells = in.rows[static_cast<size_t>(row)];
+        std::snprintf(cells[0].data(), cells[0].size(), "%d", game.number);
+        copyText(cells[1], game.date);
+        copyText(cells[2], game.white);
+        copyText(cells[3], game.black);
+        copyText(cells[4], game.result.empty() ? std::string("*") : game.result);
+        std::snprintf(cells[5].data(), cells[5].size(), "%d", (game.moveCount + 1) / 2);
+        in.rowsShown = row + 1;
+    }
+    return in;
+}
+
+OverlayInputs overlayInputs() {
+    const ViewState& v = viewState;
+    const GameState& g = gameState;
+    OverlayInputs in;
+    in.titleShown = v.titleShown;
+    in.setupShown = v.setupShown;
+    for (int m = 0; m < 3; ++m) {
+        in.menuOpen[m] = v.menuOpen[m];
+        in.titleHover[m] = v.titleHover[m];
+    }
+    in.menuHoverItem = v.menuHoverItem;
+    in.shadowsOn = v.shadowsOn;
+    in.reflectionsOn = v.reflectionsOn;
+    in.boardIndex = v.boardIndex;
+    in.clockOn = v.clockOn;
+    in.capturesOn = v.capturesOn;
+    in.movesOn = v.movesOn;
+    const StatusLabels labels = statusLabelsAt(static_cast<int64_t>(std::time(nullptr)));
+    in.statusLabels[0] = labels.side1;
+    in.statusLabels[1] = labels.side2;
+    in.recordNote = recordNote();
+    for (int side = 1; side <= 2; ++side) {
+        formatClockText(in.clockTexts[side - 1], v.clockMs[side]);
+        std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);
+        in.playerType[side - 1] = g.playerType[side];
+        in.computerLevel[side - 1] = g.computerLevel[side];
+        in.sideButtonHover[side - 1] = v.sideButtonHover[side - 1];
+    }
+    std::memcpy(in.moveListWhite, g.moveListWhite, sizeof in.moveListWhite);
+    std::memcpy(in.moveListBlack, g.moveListBlack, sizeof in.moveListBlack);
+    in.startButtonHover = v.startButtonHover;
+    const ReplayState& r = replayState;
+    in.replayActive = appState.replaying;
+    in.chooserShown = r.chooserShown;
+    in.chooserFirstRow = r.firstRow;
+    in.chooserHoverRow = r.hoverRow;
+    in.chooserCloseHover = r.closeHover;
+    in.replayButtonHover = r.buttonHover;
+    in.replayGeneration = r.generation;
+    in.replay = replayTexts();
+    in.uiScale = v.uiScale;
+    in.menuBarLeft = v.menuBarLeft;
+    in.menuBarTop = v.menuBarTop;
+    in.setupPanelX = v.setupPanelX;
+    in.setupPanelY = v.setupPanelY;
+    in.setupShadowX = v.setupShadowX;
+    in.setupShadowY = v.setupShadowY;
+    in.setupPanelSize = v.setupPanelSize;
+    in.setupShadowSize = v.setupShadowSize;
+    in.setupModelSize = v.setupModelSize;
+    in.screenWidth = appState.screenWidth;
+    in.screenHeight = appState.screenHeight;
+    return in;
+}
+
+PointerInputs pointerInputs() {
+    PointerInputs in;
+    in.mouseX = viewState.mouseX;
+    in.mouseY = viewState.mouseY;
+    in.variant = pointerVariant();
+    in.screenWidth = appState.screenWidth;
+    in.screenHeight = appState.screenHeight;
+    return in;
+}
+}  // namespace
+
+void fillFrameRecord() {
+    FrameRecord& f = frameRecord;
+    f.scene = sceneInputs();
+    f.overlay = overlayInputs();
+    f.pointer = pointerInputs();
+    f.pick.promotionSquare = viewState.promotionSquare;
+    f.pick.gameOver = gameState.gameOver;
+    f.fadeAlpha = viewState.fadeAlpha;
+    f.ready = appState.ready;
+    // Taken, not copied: the window said so once, and one frame drawn whole answers it.
+    f.pictureLost = appState.pictureLost;
+    appState.pictureLost = 0;
+}
+
+void takeFrameRecord() {
+    viewState.frameScene = viewState.liveScene;
+    fillFrameRecord();
+}
