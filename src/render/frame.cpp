@@ -164,7 +164,8 @@ void drawScene(bool withGlider = true) {
         glPopMatrix();
         glEnable(GL_LIGHTING);
         glDisable(GL_BLEND);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        // The stencil marks stay: nothing after tests them, and every scene is drawn over a
+        // cleared stencil (clearing it alone would rewrite the whole depth buffer).
     } else {
         glPushMatrix();
         applyCamera();
