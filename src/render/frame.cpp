@@ -271,8 +271,14 @@ int32_t drawFrame() {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            drawBackground();
+            // The background writes no depth the scene needs: nothing lies behind it.
+            if (putBackBackground(sceneInputs)) {
+                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            } else {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                drawBackground();
+                keepBackgroundIfMoving(sceneInputs);
+            }
             if (viewState.titleShown == 0) drawScene();
             keepSceneIfStill(sceneInputs);
         }
