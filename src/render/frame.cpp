@@ -164,8 +164,7 @@ void drawScene(bool withGlider = true) {
         glPopMatrix();
         glEnable(GL_LIGHTING);
         glDisable(GL_BLEND);
-        // The stencil marks stay: nothing after tests them, and every scene is drawn over a
-        // cleared stencil (clearing it alone would rewrite the whole depth buffer).
+        glClear(GL_STENCIL_BUFFER_BIT);
     } else {
         glPushMatrix();
         applyCamera();
