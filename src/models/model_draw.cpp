@@ -165,6 +165,13 @@ bool textureIsAllBlack(uint32_t texture) {
     return black;
 }
 
+// Only a texture that modulates the fragment's colour makes every black texel a black pixel.
+bool modulating() {
+    GLint mode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    return mode == GL_MODULATE;
+}
+
 bool textureBlack(ModelMaterial& m) {
     if (m.textureAllBlack < 0) m.textureAllBlack = textureIsAllBlack(m.texture) ? 1 : 0;
     return m.textureAllBlack == 1;
@@ -254,7 +261,7 @@ void Model::drawSlots(bool withMaterial) {
                         slotIndex, g);
                 }
             }
-        } else if (m.texture != 0 && textureBlack(m)) {
+        } else if (m.texture != 0 && textureBlack(m) && modulating()) {
             if (fromList)
                 drawInBlack(*this, [](Model& model, int32_t slot) { model.drawSlotGeometry(slot, true); }, slotIndex);
             else
