@@ -94,15 +94,19 @@ protected:
     void prepare(Ms3dModel& model) {
         if (!GetParam()) dropLists(model);
     }
+    // One material over a group covering the whole window, on the path under test.
+    void loadWindowRect(Ms3dModel& model) {
+        Ms3dImage img;
+        img.materials.resize(1);
+        img.addRectGroup(0, 0, 64, 64, 0);
+        load(model, img);
+        prepare(model);
+    }
 };
 
 TEST_P(ModelDrawPaths, MaskedMaterialMultipliesThenAddsAndLeavesFixedState) {
-    Ms3dImage img;
-    img.materials.resize(1);
-    img.addRectGroup(0, 0, 64, 64, 0);
     Ms3dModel model;
-    load(model, img);
-    prepare(model);
+    loadWindowRect(model);
     model.materials[0].alphaMap = solidTexture(0x808080);
     model.materials[0].texture = solidTexture(0x003C00);
 
@@ -144,12 +148,8 @@ TEST_P(ModelDrawPaths, MaskedPartsIgnoreTheDepthBuffer) {
 }
 
 TEST_P(ModelDrawPaths, TexturedMaterialIsTexturedWhateverTheTexturingStateBefore) {
-    Ms3dImage img;
-    img.materials.resize(1);
-    img.addRectGroup(0, 0, 64, 64, 0);
     Ms3dModel model;
-    load(model, img);
-    prepare(model);
+    loadWindowRect(model);
     model.materials[0].texture = solidTexture(0x0000FF);
     for (bool texturingBefore : {false, true}) {
         SCOPED_TRACE(texturingBefore);
@@ -181,12 +181,8 @@ TEST_P(ModelDrawPaths, BlackTexturedSlotBlendsAsTheTexturedDrawWouldAndLeavesCol
         {"unlit, colour alpha one quarter", false, GL_MODULATE, 0x964B1E},
         {"unlit, the texture blending", false, GL_BLEND, 0xD68B5E},
     };
-    Ms3dImage img;
-    img.materials.resize(1);
-    img.addRectGroup(0, 0, 64, 64, 0);
     Ms3dModel model;
-    load(model, img);
-    prepare(model);
+    loadWindowRect(model);
     model.materials[0].texture = solidTexture(0x000000);
     const float diffuse[4] = {0.8f, 0.8f, 0.8f, 0.5f};
     for (int i = 0; i < 4; ++i) model.materials[0].diffuse[i] = diffuse[i];
