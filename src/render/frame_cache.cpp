@@ -255,6 +255,7 @@ void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
     ++c.freshScenes;
     deleteTexture(c.scene);
+    deleteTexture(c.background);  // glide frames put back their own base, never the background
     keepPicture(c.glideBase, scene.viewport);
     c.glideSceneInputs = withoutGlidePlace(scene);
     c.glideOverlayInputs = overlay;
