@@ -9,6 +9,9 @@
 // part of its own, and with LP_NUM_THREADS=0 the rasterising is counted in the same thread:
 //   LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no build/bench/frame_parts 3
 //   grep -E '^(desc: Trigger|summary)' callgrind.out.*   (instructions per row = summary / 3)
+// With FRAME_PARTS_NO_FILL=1 every draw is confined to a 1 x 1 scissor box: what remains is
+// the work before the pixels (vertex processing, triangle setup, state changes and per-draw
+// overhead), and the difference from a full run is the fill.
 #include <GL/gl.h>
 #include <valgrind/callgrind.h>
 
@@ -32,12 +35,24 @@
 namespace {
 int repeats = 20;
 const char* only = nullptr;  // a part's name contains it, or the part is skipped
+bool noFill = false;
+
+void drawConfined(const std::function<void()>& draw) {
+    if (!noFill) {
+        draw();
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    draw();
+    glDisable(GL_SCISSOR_TEST);
+}
 
 double timeDraws(const char* name, const std::function<void()>& draw) {
     glFinish();
     CALLGRIND_TOGGLE_COLLECT;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) draw();
+    for (int i = 0; i < repeats; ++i) drawConfined(draw);
     glFinish();
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(name);  // one profile part per row
@@ -48,6 +63,35 @@ double timeDraws(const char* name, const std::function<void()>& draw) {
 void row(const char* name, const std::function<void()>& draw) {
     if (only && !std::strstr(name, only)) return;
     std::printf("| %-44s | %7.2f |\n", name, timeDraws(name, draw));
+}
+
+// Triangles a model sends per draw (slots with an alpha map count twice: two masked passes),
+// and its draw calls.
+void printModelCost(const char* name, const Model* model) {
+    int32_t triangles = 0, draws = 0;
+    for (size_t s = 0; s < model->slots.size() && s < model->slotUsed.size(); ++s) {
+        if (!model->slotUsed[s]) continue;
+        const bool masked = s > 0 && s - 1 < model->materials.size() && model->materials[s - 1].alphaMap != 0;
+        triangles += model->slots[s].triangleCount * (masked ? 2 : 1);
+        draws += masked ? 2 : 1;
+    }
+    std::printf("| %-44s | %7d | %5d |\n", name, triangles, draws);
+}
+
+void printSceneCost() {
+    std::printf("| model | triangles | draws |\n| --- | --- | --- |\n");
+    printModelCost("background gradient", screenGradientModel);
+    printModelCost("board shadow", boardShadowModel);
+    printModelCost("board", boardModels[viewState.boardIndex]);
+    static const char* const kinds[6] = {"pawn", "knight", "bishop", "rook", "queen", "king"};
+    for (int k = 0; k < 6; ++k) {
+        char name[64];
+        std::snprintf(name, sizeof name, "piece: %s (set %d)", kinds[k], viewState.pieceSetIndex);
+        printModelCost(name, pieceModels[viewState.pieceSetIndex * 12 + k]);
+        std::snprintf(name, sizeof name, "piece shadow: %s", kinds[k]);
+        printModelCost(name, pieceShadowModels[k]);
+    }
+    std::printf("\n");
 }
 
 void underCamera(Ms3dModel* model) {
@@ -61,11 +105,14 @@ void underCamera(Ms3dModel* model) {
 int main(int argc, char** argv) {
     if (argc > 1) repeats = std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : repeats;
     if (argc > 2) only = argv[2];
+    const char* noFillSetting = std::getenv("FRAME_PARTS_NO_FILL");
+    noFill = noFillSetting && std::strcmp(noFillSetting, "1") == 0;
     TestGlContext* gl = sceneContext(1024, 768);
     if (!gl) return 1;
     resetSceneRecords();
     presetModernView();
     viewState.frameScene = viewState.liveScene;
+    printSceneCost();
     std::printf("%s, 1024 x 768, ms per draw (%d repeats)\n\n| part | ms |\n| --- | --- |\n",
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)), repeats);
 
@@ -79,11 +126,28 @@ int main(int argc, char** argv) {
     drawFrame();
     // What a turning camera or a gliding piece costs: the scene changes every frame, so
     // nothing kept can be put back but the pictures of other parts.
-    row("whole frame, camera turning", [] {
+    const auto turnStep = [] {
         SceneState& live = viewState.liveScene;
         live.yaw = live.yaw >= 359.0f ? 0.0f : live.yaw + 1.0f;
         drawFrame();
-    });
+    };
+    turnStep();  // the first frame of a turn keeps the background for the ones after it
+    row("whole frame, camera turning", turnStep);
+    // The same with each effect left out: what reflections and shadows add to a turning frame.
+    const struct {
+        const char* name;
+        int8_t reflections, shadows;
+    } effectRows[] = {{"whole frame, camera turning, no reflections", 0, 1},
+                      {"whole frame, camera turning, no shadows", 1, 0},
+                      {"whole frame, camera turning, effects off", 0, 0}};
+    for (const auto& effects : effectRows) {
+        viewState.reflectionsOn = effects.reflections;
+        viewState.shadowsOn = effects.shadows;
+        turnStep();  // the first frame with other effects compiles its own variants
+        row(effects.name, turnStep);
+    }
+    viewState.reflectionsOn = 1;
+    viewState.shadowsOn = 1;
     presetModernView();
     // A white pawn two squares up the e-file, over and over, never quite arriving; its first
     // frame (which keeps the picture without it) is drawn before the timing starts.

@@ -165,6 +165,18 @@ bool textureIsAllBlack(uint32_t texture) {
     return black;
 }
 
+// Only a texture that modulates the fragment's colour makes every black texel a black pixel.
+bool modulating() {
+    GLint mode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    return mode == GL_MODULATE;
+}
+
+bool textureBlack(ModelMaterial& m) {
+    if (m.textureAllBlack < 0) m.textureAllBlack = textureIsAllBlack(m.texture) ? 1 : 0;
+    return m.textureAllBlack == 1;
+}
+
 // First pass multiplies the frame by the alpha map, second adds the texture; no depth test.
 // A black texture adds nothing, so its pass is left out (a shadow's mask over a black
 // texture is one full pass over its area instead of two).
@@ -183,6 +195,29 @@ void drawMaskedPasses(uint32_t alphaMap, uint32_t texture, bool addsNothing, Mod
     }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+}
+
+// Modulated by a texture that is black everywhere, every fragment comes out black whatever
+// the lights or the colour: such a slot is drawn black with neither lighting nor texture, so
+// the software renderer lights no vertex and fetches no texel (a piece's shadow is all of
+// them). Its alpha stays what the fragment would carry (the texture's alpha is one): the lit
+// diffuse alpha, or the current colour's.
+void drawInBlack(Model& model, void (*geometry)(Model&, int32_t), int32_t slotIndex) {
+    const GLboolean lit = glIsEnabled(GL_LIGHTING);
+    GLfloat current[4];
+    glGetFloatv(GL_CURRENT_COLOR, current);
+    GLfloat alpha = current[3];
+    if (lit) {
+        GLfloat diffuse[4];
+        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+        alpha = std::fmin(std::fmax(diffuse[3], 0.0f), 1.0f);
+        glDisable(GL_LIGHTING);
+    }
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0.0f, 0.0f, 0.0f, alpha);
+    geometry(model, slotIndex);
+    glColor4fv(current);
+    if (lit) glEnable(GL_LIGHTING);
 }
 
 }  // namespace
@@ -212,8 +247,7 @@ void Model::drawSlots(bool withMaterial) {
             glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
         }
         if (m.alphaMap != 0) {
-            if (m.textureAllBlack < 0) m.textureAllBlack = textureIsAllBlack(m.texture) ? 1 : 0;
-            const bool addsNothing = m.textureAllBlack == 1;
+            const bool addsNothing = textureBlack(m);
             if (fromList) {
                 drawMaskedPasses(
                     m.alphaMap, m.texture, addsNothing, *this,
@@ -227,6 +261,11 @@ void Model::drawSlots(bool withMaterial) {
                         slotIndex, g);
                 }
             }
+        } else if (m.texture != 0 && textureBlack(m) && modulating()) {
+            if (fromList)
+                drawInBlack(*this, [](Model& model, int32_t slot) { model.drawSlotGeometry(slot, true); }, slotIndex);
+            else
+                drawInBlack(*this, [](Model& model, int32_t slot) { model.drawSlotGeometry(slot, false); }, slotIndex);
         } else if (m.texture != 0) {
             glBindTexture(GL_TEXTURE_2D, m.texture);
             glEnable(GL_TEXTURE_2D);

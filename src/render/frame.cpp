@@ -232,7 +232,15 @@ int32_t drawRecordedFrame() {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            drawRecordedScene();
+            // The background writes no depth the scene needs: nothing lies behind it.
+            if (putBackBackground(sceneInputs)) {
+                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            } else {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                drawBackground();
+                keepBackgroundIfMoving(sceneInputs);
+            }
+            if (drawnFrom.scene.titleShown == 0) drawScene();
             keepSceneIfStill(sceneInputs);
         }
         drawOverlayPanels();  // always, also under the opening card

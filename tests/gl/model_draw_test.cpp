@@ -94,15 +94,19 @@ protected:
     void prepare(Ms3dModel& model) {
         if (!GetParam()) dropLists(model);
     }
+    // One material over a group covering the whole window, on the path under test.
+    void loadWindowRect(Ms3dModel& model) {
+        Ms3dImage img;
+        img.materials.resize(1);
+        img.addRectGroup(0, 0, 64, 64, 0);
+        load(model, img);
+        prepare(model);
+    }
 };
 
 TEST_P(ModelDrawPaths, MaskedMaterialMultipliesThenAddsAndLeavesFixedState) {
-    Ms3dImage img;
-    img.materials.resize(1);
-    img.addRectGroup(0, 0, 64, 64, 0);
     Ms3dModel model;
-    load(model, img);
-    prepare(model);
+    loadWindowRect(model);
     model.materials[0].alphaMap = solidTexture(0x808080);
     model.materials[0].texture = solidTexture(0x003C00);
 
@@ -144,12 +148,8 @@ TEST_P(ModelDrawPaths, MaskedPartsIgnoreTheDepthBuffer) {
 }
 
 TEST_P(ModelDrawPaths, TexturedMaterialIsTexturedWhateverTheTexturingStateBefore) {
-    Ms3dImage img;
-    img.materials.resize(1);
-    img.addRectGroup(0, 0, 64, 64, 0);
     Ms3dModel model;
-    load(model, img);
-    prepare(model);
+    loadWindowRect(model);
     model.materials[0].texture = solidTexture(0x0000FF);
     for (bool texturingBefore : {false, true}) {
         SCOPED_TRACE(texturingBefore);
@@ -163,6 +163,50 @@ TEST_P(ModelDrawPaths, TexturedMaterialIsTexturedWhateverTheTexturingStateBefore
         EXPECT_TRUE(near(gl.pixel(32, 32), 0x0000FF));
         EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, texturingBefore);
     }
+}
+
+// A slot modulated by an all-black texture draws what the textured draw would: black, with
+// the alpha of the lit fragment or of the current colour, blended as set. A texture that
+// blends the colour towards the environment's shows the colour where it is black. The colour
+// and lighting are left as found.
+TEST_P(ModelDrawPaths, BlackTexturedSlotBlendsAsTheTexturedDrawWouldAndLeavesColourAndLighting) {
+    struct Case {
+        const char* name;
+        bool lit;
+        GLint envMode;
+        uint32_t expected;  // over (200, 100, 40)
+    };
+    const Case cases[] = {
+        {"lit, diffuse alpha one half", true, GL_MODULATE, 0x643214},
+        {"unlit, colour alpha one quarter", false, GL_MODULATE, 0x964B1E},
+        {"unlit, the texture blending", false, GL_BLEND, 0xD68B5E},
+    };
+    Ms3dModel model;
+    loadWindowRect(model);
+    model.materials[0].texture = solidTexture(0x000000);
+    const float diffuse[4] = {0.8f, 0.8f, 0.8f, 0.5f};
+    for (int i = 0; i < 4; ++i) model.materials[0].diffuse[i] = diffuse[i];
+    glEnable(GL_LIGHT0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, c.envMode);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (c.lit) glEnable(GL_LIGHTING);
+        glColor4f(1.0f, 1.0f, 1.0f, 0.25f);
+        model.draw();
+        EXPECT_TRUE(near(gl.pixel(32, 32), c.expected));
+        EXPECT_EQ(glIsEnabled(GL_LIGHTING) == GL_TRUE, c.lit);
+        GLfloat colour[4];
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        EXPECT_FLOAT_EQ(colour[3], 0.25f);
+        EXPECT_FLOAT_EQ(colour[0], 1.0f);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_BLEND);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+    glDisable(GL_LIGHT0);
 }
 
 TEST_P(ModelDrawPaths, GroupsWithoutMaterialAndPlainMaterialsDrawUntextured) {
