@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
         live.yaw = live.yaw >= 359.0f ? 0.0f : live.yaw + 1.0f;
         drawFrame();
     };
-    turnStep();  // the first frame of a turn keeps the background for the ones after it
+    turnStep();  // the turn under way: its first frame is not timed
     row("whole frame, camera turning", turnStep);
     // The same with each effect left out: what reflections and shadows add to a turning frame.
     const struct {

@@ -232,15 +232,7 @@ int32_t drawRecordedFrame() {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            // The background writes no depth the scene needs: nothing lies behind it.
-            if (putBackBackground(sceneInputs)) {
-                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            } else {
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-                drawBackground();
-                keepBackgroundIfMoving(sceneInputs);
-            }
-            if (drawnFrom.scene.titleShown == 0) drawScene();
+            drawRecordedScene();
             keepSceneIfStill(sceneInputs);
         }
         drawOverlayPanels();  // always, also under the opening card

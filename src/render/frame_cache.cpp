@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <cstring>
-#include <utility>
 
 
 FrameCache frameCache;
@@ -164,29 +163,9 @@ void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
     ++c.freshScenes;
     deleteTexture(c.scene);
-    deleteTexture(c.background);  // glide frames put back their own base, never the background
     keepPicture(c.glideBase, scene.viewport);
     c.glideSceneInputs = withoutGlidePlace(scene);
     c.glideOverlayInputs = overlay;
-}
-
-bool putBackBackground(const SceneInputs& scene) {
-    const FrameCache& c = frameCache;
-    if (!c.backgroundKept || c.backgroundGeneration != scene.catalogueGeneration ||
-        std::memcmp(c.backgroundViewport, scene.viewport, sizeof scene.viewport) != 0)
-        return false;
-    return putBack(c.background, scene.viewport);
-}
-
-void keepBackgroundIfMoving(const SceneInputs& scene) {
-    FrameCache& c = frameCache;
-    if (!c.backgroundKept || scene.scene.pieceMoving != 0 || c.lastSceneInputs == scene) return;
-    // The still scene's texture (stale now) takes the background, with no new allocation.
-    if (c.background.texture == 0) std::swap(c.background, c.scene);
-    deleteTexture(c.scene);
-    keepPicture(c.background, scene.viewport);
-    std::memcpy(c.backgroundViewport, scene.viewport, sizeof scene.viewport);
-    c.backgroundGeneration = scene.catalogueGeneration;
 }
 
 void keepSceneIfStill(const SceneInputs& scene) {
@@ -195,11 +174,8 @@ void keepSceneIfStill(const SceneInputs& scene) {
     c.scene.valid = false;
     c.sceneAndPanels.valid = false;
     if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene)) return;
-    // The glide or the turn is over: their pictures no longer pay for their memory (the
-    // background's texture takes the scene).
+    // The glide is over: its picture no longer pays for its memory.
     deleteTexture(c.glideBase);
-    if (c.scene.texture == 0) std::swap(c.scene, c.background);
-    deleteTexture(c.background);
     keepPicture(c.scene, scene.viewport);
     c.sceneInputs = scene;
 }
@@ -228,13 +204,11 @@ void dropFrameCache() {
     deleteTexture(c.scene);
     deleteTexture(c.sceneAndPanels);
     deleteTexture(c.glideBase);
-    deleteTexture(c.background);
     const uint32_t freshScenes = c.freshScenes, freshPanels = c.freshPanels, glideBoxesDrawn = c.glideBoxesDrawn;
-    const bool glideBoxes = c.glideBoxes, backgroundKept = c.backgroundKept;
+    const bool glideBoxes = c.glideBoxes;
     c = FrameCache{};
     c.freshScenes = freshScenes;
     c.freshPanels = freshPanels;
     c.glideBoxesDrawn = glideBoxesDrawn;
     c.glideBoxes = glideBoxes;
-    c.backgroundKept = backgroundKept;
 }

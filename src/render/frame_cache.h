@@ -38,12 +38,6 @@ struct FrameCache {
     OverlayInputs glideOverlayInputs;
     bool glideBoxes = true;      // off for a reference in the tests: every glide frame drawn whole
     uint32_t glideBoxesDrawn = 0;  // glide frames drawn only in the piece's box, for the tests
-    // While the scene moves: the background alone (it lies in eye space, so a turning camera
-    // leaves it as it is), for the viewport and catalogue it was drawn for.
-    KeptPicture background;
-    int32_t backgroundViewport[4] = {};
-    uint32_t backgroundGeneration = 0;
-    bool backgroundKept = true;  // off for a reference in the tests: nothing kept, nothing put back
     bool frameRepeated = false;  // the frame just passed drew nothing: the screen showed it
     bool repeatsSkipped = true;  // off for the benchmark's frames per second: every frame drawn
     uint32_t freshScenes = 0;    // scenes drawn rather than put back, for the tests
@@ -75,12 +69,6 @@ bool putBackGlideBase(const SceneInputs& scene, const OverlayInputs& overlay);
 // After the frame without the gliding piece has been drawn whole: keeps it. The still scene
 // kept before the glide gives up its texture, so that no more pictures are held than at rest.
 void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay);
-// True when the background kept for this viewport and catalogue has been put back into the
-// whole viewport (depth and stencil are left as they were).
-bool putBackBackground(const SceneInputs& scene);
-// After the background has been drawn afresh: keeps it while the scene moves (the still
-// scene's picture gives up its texture to it, so no more pictures are held than at rest).
-void keepBackgroundIfMoving(const SceneInputs& scene);
 // At the end of each frame drawn: remembers its inputs for the next frame's comparison.
 void rememberFrameInputs(const FrameRecord& frame);
 // Frees the textures while their context is current, and forgets the pictures.

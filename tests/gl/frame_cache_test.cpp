@@ -38,7 +38,6 @@ Image screen() { return readScreen(screenWidth, screenHeight); }
 void drawNextFrameWhole() {
     frameCache.scene.valid = false;
     frameCache.sceneAndPanels.valid = false;
-    frameCache.backgroundKept = false;
     frameCache.glideBoxes = false;
     frameCache.lastSceneInputs.viewport[2] = -1;
     frameCache.lastOverlayInputs.screenWidth = -1;
@@ -243,25 +242,6 @@ TEST_F(FrameCacheTest, PutBackFramesEqualFreshFramesWhateverChanged) {
         EXPECT_EQ(frameCache.freshPanels, settledPanels) << change.what << ": the new panels are put back";
         EXPECT_TRUE(drawn == reference) << change.what << ": a frame put back after the change";
     }
-}
-
-// While the camera turns, the background kept from the first moving frame is put back under
-// each later one, with depth and stencil cleared for the scene: every frame equals one drawn
-// afresh. At rest the background's picture is given up again.
-TEST_F(FrameCacheTest, TurningFramesOverTheKeptBackgroundEqualFreshFrames) {
-    settle();
-    if (HasFatalFailure()) return;
-    for (int frame = 0; frame < 4; ++frame) {
-        viewState.liveScene.yaw += 7;
-        viewState.liveScene.pitch += 2;
-        Image drawn, reference;
-        drawFrameAndReference(drawn, reference);
-        EXPECT_TRUE(drawn == reference) << "turning frame " << frame;
-        EXPECT_TRUE(frameCache.background.valid) << "turning frame " << frame << " keeps the background";
-    }
-    for (int frame = 0; frame < 3; ++frame) drawFrame();
-    EXPECT_EQ(frameCache.background.texture, 0u) << "at rest the background's picture is given up";
-    EXPECT_TRUE(frameCache.scene.valid) << "at rest the scene is kept again";
 }
 
 // In check the title bar's labels change with the calendar second: the frame after the
