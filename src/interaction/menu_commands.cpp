@@ -23,11 +23,11 @@ void run(MenuCommand command) {
     case MenuCommand::modernView: presetModernView(); break;
     case MenuCommand::nextBoard:
         next(v.boardIndex);
-        loadChosenTextures();
+        loadChosenTextures(v.boardIndex, v.pieceSetIndex);
         break;
     case MenuCommand::nextPieceSet:
         next(v.pieceSetIndex);
-        loadChosenTextures();
+        loadChosenTextures(v.boardIndex, v.pieceSetIndex);
         break;
     case MenuCommand::toggleClock: toggle(v.clockOn); break;
     case MenuCommand::toggleCaptures: toggle(v.capturesOn); break;

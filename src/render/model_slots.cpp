@@ -2,7 +2,6 @@
 
 #include "assets/bmp_texture.h"
 #include "records/app_state.h"
-#include "records/view_state.h"
 
 Ms3dModel* aboutModel = nullptr;
 Ms3dModel* boardModels[boardVariantCount] = {};
@@ -36,26 +35,22 @@ uint32_t catalogueGeneration = 0;
 bool boardTexturesWaiting[boardVariantCount] = {};
 bool pieceSetTexturesWaiting[pieceSetCount] = {};
 
-namespace {
-void loadTexturesOf(Ms3dModel* model) {
+void loadModelTextures(Ms3dModel* model) {
     if (model) model->loadTextures(appState.packFile, appState.packDirectory, appState.packEntryCount);
 }
-}  // namespace
 
-void loadChosenTextures() {
-    const int board = viewState.boardIndex;
-    const int set = viewState.pieceSetIndex;
+void loadChosenTextures(int board, int set) {
     bool loaded = false;
     if (board >= 0 && board < boardVariantCount && boardTexturesWaiting[board]) {
         boardTexturesWaiting[board] = false;
-        loadTexturesOf(boardModels[board]);
+        loadModelTextures(boardModels[board]);
         loaded = true;
     }
     if (set >= 0 && set < pieceSetCount && pieceSetTexturesWaiting[set]) {
         pieceSetTexturesWaiting[set] = false;
         // The six pieces of a colour share its bitmap, as those loaded at start do.
         startSharingTextures();
-        for (int k = 0; k < 12; ++k) loadTexturesOf(pieceModels[set * 12 + k]);
+        for (int k = 0; k < 12; ++k) loadModelTextures(pieceModels[set * 12 + k]);
         stopSharingTextures();
         loaded = true;
     }

@@ -37,9 +37,11 @@ extern Ms3dModel* capturedPieceModels[capturedPieceCount];
 // chosen then, and the others wait until they are first chosen (loadChosenTextures).
 extern bool boardTexturesWaiting[boardVariantCount];
 extern bool pieceSetTexturesWaiting[pieceSetCount];
-// Loads the textures of the board and piece set viewState names when they are still waiting,
-// from the open pack in appState. Needs the game's OpenGL context current.
-void loadChosenTextures();
+// A model's textures from the open pack in appState (nothing for no model). Needs the game's
+// OpenGL context current.
+void loadModelTextures(Ms3dModel* model);
+// Loads the textures of this board and piece set when they are still waiting.
+void loadChosenTextures(int board, int pieceSet);
 
 // Counts the catalogue loads into these slots, so a picture kept from earlier slots is known
 // to be stale.

@@ -92,10 +92,6 @@ Ms3dModel* loadModel(const char* file) {
     model->loadFromPack(file, appState.packFile, appState.packDirectory, appState.packEntryCount);
     return model;
 }
-
-void loadTextures(Ms3dModel* model) {
-    model->loadTextures(appState.packFile, appState.packDirectory, appState.packEntryCount);
-}
 }  // namespace
 
 void loadCatalogueModels() {
@@ -113,7 +109,7 @@ void loadCatalogueModels() {
         model->releaseParsedGeometry();
         *load.slot = model;
         // The opening card's textures load right after it.
-        if (load.slot == &aboutModel) loadTextures(model);
+        if (load.slot == &aboutModel) loadModelTextures(model);
     }
     stopModelPrefetch();
     ++catalogueGeneration;
@@ -184,7 +180,7 @@ void loadCatalogueTextures(CatalogueTextures which) {
     // Materials naming one bitmap (the six pieces of a set and colour, most masks) share its
     // texture rather than each holding a copy.
     startSharingTextures();
-    for (Ms3dModel* model : texturedInPhaseTwo(which)) loadTextures(model);
+    for (Ms3dModel* model : texturedInPhaseTwo(which)) loadModelTextures(model);
     stopSharingTextures();
     stopBitmapPrefetch();
     ++catalogueGeneration;
