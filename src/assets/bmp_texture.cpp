@@ -338,13 +338,8 @@ bool reuseSharedTexture(const char* name, uint32_t& texture) {
     PreparedBitmap again;
     takePrefetchedBitmap(name, again);
     const SharedTexture& shared = found->second;
-    texture = 0;
-    if (!assetMemoryFits(textureMemoryBytes(shared.layout.width, shared.layout.height))) {
-        reportOverBudget(name, shared.layout.width, shared.layout.height);
-    } else if (takeTextureMemory(shared.layout, name)) {
-        glBindTexture(GL_TEXTURE_2D, shared.texture);
-        texture = shared.texture;
-    }
+    texture = takeTextureMemory(shared.layout, name) ? shared.texture : 0;
+    if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
     return true;
 }
 }  // namespace
