@@ -162,6 +162,18 @@ void drawScene(bool withGlider = true) {
     if (v.promotionShown == 1) drawPromotionChooser(RenderPass::Normal);
 }
 
+void lookAtScreen() {
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+}
+
+// The viewport (or the scissor box) cleared, the background, and the scene unless the opening card hides it.
+void drawBackgroundAndScene(bool withGlider = true) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    drawBackground();
+    if (frameRecord.scene.titleShown == 0) drawScene(withGlider);
+}
+
 // While only a piece glides, the frame without it (background, scene and panels) is kept
 // once, and each frame puts it back and draws afresh just the window box that the piece, its
 // reflection and its shadow cover: inside the box everything is drawn as a whole frame draws
@@ -174,19 +186,15 @@ bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlay
     int32_t box[4];
     if (!glidingPieceWindowBox(box)) return false;
     if (!putBackGlideBase(sceneInputs, overlayInputs)) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        drawBackground();
-        drawScene(false);
+        drawBackgroundAndScene(false);
         drawOverlayPanels();
         keepGlideBase(sceneInputs, overlayInputs);
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(box[0], box[1], box[2], box[3]);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    drawBackground();
     // Most of the cost of a piece is its triangles, not its pixels: those outside the box go.
     drawPiecesOnlyIn(box);
-    drawScene();
+    drawBackgroundAndScene();
     drawPiecesOnlyIn(nullptr);
     drawOverlayPanels();
     glDisable(GL_SCISSOR_TEST);
@@ -196,11 +204,8 @@ bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlay
 }  // namespace
 
 void drawRecordedScene() {
-    glLoadIdentity();
-    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    drawBackground();
-    if (frameRecord.scene.titleShown == 0) drawScene();
+    lookAtScreen();
+    drawBackgroundAndScene();
 }
 
 void setGlideArrivalHook(GlideArrivalHook hook) { glideArrivalHook = hook; }
@@ -215,8 +220,7 @@ int32_t drawRecordedFrame() {
     const FrameRecord drawnFrom = frameRecord;
     if (drawnFrom.ready != 1) return 1;
 
-    glLoadIdentity();
-    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    lookAtScreen();
 
     // Whatever has not changed since it was last drawn is put back as it was; a frame that
     // would repeat the one on screen is not drawn at all (and not swapped in).
@@ -232,7 +236,7 @@ int32_t drawRecordedFrame() {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else {
-            drawRecordedScene();
+            drawBackgroundAndScene();
             keepSceneIfStill(sceneInputs);
         }
         drawOverlayPanels();  // always, also under the opening card
