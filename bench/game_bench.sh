@@ -113,6 +113,9 @@ first_picture_at() { od -An -t u8 -v -j 24 -N 8 "$RUN/xcount.bin" 2>/dev/null | 
 pictures() { xcounts | awk '{print $3 + 0}'; }
 
 # Threads named like the program: the main thread, and the search's thread while it runs.
+# The game's peak resident memory so far, noted after each part of the run (where the peak falls).
+note_peak() { echo "peak_after_$1 $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"; }
+
 game_threads() { cat "/proc/$GAME_PID/task/"*/comm 2>/dev/null | grep -cx orvane || true; }
 
 # measure NAME: a window of MEASURE_SECONDS after the picture has settled; records its frame
@@ -251,6 +254,7 @@ run_game() {
   # Waiting for the click that takes the opening card away.
   move $((W / 2)) $((H / 2))
   measure card
+  note_peak card
   click $((W / 2)) $((H / 2))
   # shellcheck disable=SC2046
   click $(point start)
@@ -262,16 +266,19 @@ run_game() {
   # shellcheck disable=SC2046
   measure_moving modern $(point modern e4)
   measure modern_waiting
+  note_peak modern
   menu 1 3
   # shellcheck disable=SC2046
   move $(point classic e4)
   # shellcheck disable=SC2046
   measure_moving classic $(point classic e4)
+  note_peak classic
   menu 1 2
   # shellcheck disable=SC2046
   move $(point flat e4)
   # shellcheck disable=SC2046
   measure_moving flat $(point flat e4)
+  note_peak flat
   # Back in "3D Modern", shadows and reflections off (the menu stays open for the second).
   menu 1 4
   menu 1 0
@@ -283,6 +290,7 @@ run_game() {
   move $(point modern e4)
   # shellcheck disable=SC2046
   measure_moving plain $(point modern e4)
+  note_peak plain
   menu 1 0
   # shellcheck disable=SC2046
   click $(point item 1 1)
@@ -312,6 +320,7 @@ run_game() {
   # shellcheck disable=SC2046
   measure_moving thinking $(point modern e4)
   echo "threads_before $before" >>"$RUN/marks.txt"
+  note_peak thinking
 
   # A new game of two humans (each side from level 5 to human: one click), in "3D Modern" with
   # reflections and shadows: six glides, then the camera turns. (Black's back rank stands behind
@@ -331,6 +340,7 @@ run_game() {
   glide modern b1 c3
   glide modern h7 h6
   motion_end glides
+  note_peak glides
   # shellcheck disable=SC2046
   turn $(point modern d4)
 

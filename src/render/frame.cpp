@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstring>
+
 #include "render/board_pieces.h"
 #include "render/frame_cache.h"
 #include "render/frame_record.h"
@@ -79,17 +81,39 @@ void markBoardInStencil(Ms3dModel* board) {
     confineToBoard();
 }
 
+// A software renderer keeps every triangle of a frame in memory until it fills the frame's
+// pixels at the swap. Waiting for the pixels after a pass of all the pieces lets it free that
+// pass's triangles before the next pass adds its own, so a moving frame holds one such pass at a
+// time instead of three. There it costs nothing (the renderer fills nothing before the frame
+// ends anyway); a graphics card would only stall, so it is not asked to wait.
+bool binsWholeFrames() {
+    static const bool software = [] {
+        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+    }();
+    return software;
+}
+
+void finishPiecesPass() {
+    if (binsWholeFrames()) glFinish();
+}
+
 // Reflections and shadows of the standing and the gliding pieces, confined to the board.
 void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked, bool withGlider) {
     const SceneInputs& v = frameRecord.scene;
     if (!boardMarked) markBoardInStencil(board);
     const bool flat = v.flatView != 0;
-    if (reflections && !flat) drawPieces3D(RenderPass::Reflection);
+    if (reflections && !flat) {
+        drawPieces3D(RenderPass::Reflection);
+        finishPiecesPass();
+    }
     if (v.shadowsOn == 1) {
-        if (flat)
+        if (flat) {
             drawPieces2D(RenderPass::Shadow);
-        else
+        } else {
             drawPieces3D(RenderPass::Shadow);
+            finishPiecesPass();
+        }
     }
     if (v.scene.pieceMoving == 1 && !flat && withGlider) {
         if (reflections) drawGlidingPiece3D(RenderPass::Reflection);

@@ -173,7 +173,13 @@ void keepSceneIfStill(const SceneInputs& scene) {
     ++c.freshScenes;
     c.scene.valid = false;
     c.sceneAndPanels.valid = false;
-    if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene)) return;
+    if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene)) {
+        // The scene moves: neither picture can be put back before it stands still again, and
+        // their memory is better left to the driver's work on the moving frames.
+        deleteTexture(c.scene);
+        deleteTexture(c.sceneAndPanels);
+        return;
+    }
     // The glide is over: its picture no longer pays for its memory.
     deleteTexture(c.glideBase);
     keepPicture(c.scene, scene.viewport);

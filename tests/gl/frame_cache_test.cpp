@@ -33,11 +33,11 @@ using Image = std::vector<uint8_t>;
 
 Image screen() { return readScreen(screenWidth, screenHeight); }
 
-// The next frame puts nothing back and keeps nothing: every picture is forgotten, and no
-// earlier frame had its inputs. (The caller puts the cache back afterwards.)
+// The next frame puts nothing back and keeps nothing: it meets a cache that holds no picture,
+// and no earlier frame had its inputs. (The caller puts the cache back afterwards, with its
+// pictures untouched.)
 void drawNextFrameWhole() {
-    frameCache.scene.valid = false;
-    frameCache.sceneAndPanels.valid = false;
+    frameCache = FrameCache{};
     frameCache.glideBoxes = false;
     frameCache.lastSceneInputs.viewport[2] = -1;
     frameCache.lastOverlayInputs.screenWidth = -1;
@@ -334,6 +334,26 @@ TEST_F(FrameCacheTest, AFrameShowsOnlyWhatItsRecordHolds) {
             EXPECT_FALSE(drawnFromRecord() == before) << change.what << ": shown once the record is taken";
         }
     }
+}
+
+// While the scene moves neither kept picture can be put back, so neither holds memory; a change
+// to the panels alone keeps the scene's picture and puts it back.
+TEST_F(FrameCacheTest, AMovingSceneHoldsNoPicture) {
+    settle();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(frameCache.scene.texture, 0u);
+    ASSERT_NE(frameCache.sceneAndPanels.texture, 0u);
+    viewState.clockMs[1] -= 1000;
+    drawFrame();
+    EXPECT_TRUE(frameCache.scene.valid) << "a clock second";
+    for (int frame = 0; frame < 3; ++frame) {
+        viewState.liveScene.panX += 4;
+        drawFrame();
+        EXPECT_EQ(frameCache.scene.texture, 0u) << "moving frame " << frame;
+        EXPECT_EQ(frameCache.sceneAndPanels.texture, 0u) << "moving frame " << frame;
+    }
+    settle();
+    EXPECT_TRUE(frameCache.scene.valid && frameCache.sceneAndPanels.valid) << "kept again once still";
 }
 
 // A resized window gets pictures of its own size; nothing of the old size is put back.
