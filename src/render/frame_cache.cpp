@@ -176,12 +176,14 @@ void keepSceneIfStill(const SceneInputs& scene) {
     if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene)) {
         // The scene moves: neither picture can be put back before it stands still again, and
         // their memory is better left to the driver's work on the moving frames.
+        c.stillScenes = 0;
         deleteTexture(c.scene);
         deleteTexture(c.sceneAndPanels);
         return;
     }
     // The glide is over: its picture no longer pays for its memory.
     deleteTexture(c.glideBase);
+    if (++c.stillScenes < 2) return;
     keepPicture(c.scene, scene.viewport);
     c.sceneInputs = scene;
 }
@@ -191,6 +193,7 @@ void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {
     ++c.freshPanels;
     c.sceneAndPanels.valid = false;
     if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene) || !(c.lastOverlayInputs == overlay)) return;
+    if (c.stillScenes < 2) return;
     keepPicture(c.sceneAndPanels, scene.viewport);
     c.panelsSceneInputs = scene;
     c.overlayInputs = overlay;

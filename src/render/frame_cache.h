@@ -25,7 +25,8 @@ struct FrameCache {
     SceneInputs panelsSceneInputs;    // what the kept scene and panels were drawn from
     OverlayInputs overlayInputs;
     SceneInputs lastSceneInputs;      // the previous frame's, so pictures are only kept
-    OverlayInputs lastOverlayInputs;  // once they have held still for a frame
+    OverlayInputs lastOverlayInputs;  // once they have held still
+    int32_t stillScenes = 0;          // scenes drawn afresh in a row that equal the one before
     // The last frame drawn, as it is shown on screen: what its pointer was drawn from and its
     // fade. shown is cleared when the window's picture is lost.
     PointerInputs lastPointerInputs;
@@ -58,8 +59,10 @@ void forgetShownFrame();
 bool putBackSceneAndPanels(const SceneInputs& scene, const OverlayInputs& overlay);
 // The same for the scene alone.
 bool putBackScene(const SceneInputs& scene);
-// After the scene has been drawn afresh: keeps it when it has held still since the last
-// frame and nothing glides (a glide's frames also finish the move when the piece arrives).
+// After the scene has been drawn afresh: keeps it when it has held still for two frames and
+// nothing glides (a glide's frames also finish the move when the piece arrives). A single
+// still frame amid motion (the pointer's events arriving unevenly under a drag) is not worth
+// a picture that the next moving frame throws away.
 void keepSceneIfStill(const SceneInputs& scene);
 // After the panels have been drawn over the scene: keeps both on the same terms.
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);

@@ -336,8 +336,9 @@ TEST_F(FrameCacheTest, AFrameShowsOnlyWhatItsRecordHolds) {
     }
 }
 
-// While the scene moves neither kept picture can be put back, so neither holds memory; a change
-// to the panels alone keeps the scene's picture and puts it back.
+// While the scene moves neither kept picture can be put back, so neither holds memory, and a
+// single still frame amid the motion makes none; a change to the panels alone keeps the
+// scene's picture and puts it back.
 TEST_F(FrameCacheTest, AMovingSceneHoldsNoPicture) {
     settle();
     if (HasFatalFailure()) return;
@@ -351,6 +352,10 @@ TEST_F(FrameCacheTest, AMovingSceneHoldsNoPicture) {
         drawFrame();
         EXPECT_EQ(frameCache.scene.texture, 0u) << "moving frame " << frame;
         EXPECT_EQ(frameCache.sceneAndPanels.texture, 0u) << "moving frame " << frame;
+        forgetShownFrame();
+        drawFrame();
+        EXPECT_EQ(frameCache.scene.texture, 0u) << "a still frame after moving frame " << frame;
+        EXPECT_EQ(frameCache.sceneAndPanels.texture, 0u) << "a still frame after moving frame " << frame;
     }
     settle();
     EXPECT_TRUE(frameCache.scene.valid && frameCache.sceneAndPanels.valid) << "kept again once still";
