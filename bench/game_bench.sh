@@ -112,10 +112,10 @@ xcounts() { od -An -t u8 -v -N 24 "$RUN/xcount.bin" 2>/dev/null | tr -s ' \n' ' 
 first_picture_at() { od -An -t u8 -v -j 24 -N 8 "$RUN/xcount.bin" 2>/dev/null | tr -d ' \n'; }
 pictures() { xcounts | awk '{print $3 + 0}'; }
 
-# Threads named like the program: the main thread, and the search's thread while it runs.
 # The game's peak resident memory so far, noted after each part of the run (where the peak falls).
 note_peak() { echo "peak_after_$1 $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"; }
 
+# Threads named like the program: the main thread, and the search's thread while it runs.
 game_threads() { cat "/proc/$GAME_PID/task/"*/comm 2>/dev/null | grep -cx orvane || true; }
 
 # measure NAME: a window of MEASURE_SECONDS after the picture has settled; records its frame

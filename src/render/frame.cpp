@@ -84,8 +84,8 @@ void markBoardInStencil(Ms3dModel* board) {
 // A software renderer keeps every triangle of a frame in memory until it fills the frame's
 // pixels at the swap. Waiting for the pixels after a pass of all the pieces lets it free that
 // pass's triangles before the next pass adds its own, so a moving frame holds one such pass at a
-// time instead of three. There it costs nothing (the renderer fills nothing before the frame
-// ends anyway); a graphics card would only stall, so it is not asked to wait.
+// time instead of three. There the wait costs no frame rate (the renderer fills nothing before
+// the frame ends anyway); a graphics card would only stall, so it is not asked to wait.
 bool binsWholeFrames() {
     static const bool software = [] {
         const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
