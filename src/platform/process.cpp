@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,4 +35,9 @@ ProgramRun runProgramAndWait(const std::string& path) {
     // posix_spawn reports a failed exec only through the exit status 127.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return ProgramRun::StartFailed;
     return ProgramRun::Finished;
+}
+
+void settleMemoryAfterLoading() {
+    malloc_trim(0);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }

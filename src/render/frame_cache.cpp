@@ -192,8 +192,9 @@ void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
     ++c.freshPanels;
     c.sceneAndPanels.valid = false;
-    if (scene.scene.pieceMoving != 0 || !(c.lastSceneInputs == scene) || !(c.lastOverlayInputs == overlay)) return;
-    if (c.stillScenes < 2) return;
+    if (scene.scene.pieceMoving != 0 || c.stillScenes < 2 || !(c.lastSceneInputs == scene) ||
+        !(c.lastOverlayInputs == overlay))
+        return;
     keepPicture(c.sceneAndPanels, scene.viewport);
     c.panelsSceneInputs = scene;
     c.overlayInputs = overlay;

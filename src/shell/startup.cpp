@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <string>
 
 #include "assets/asset_names.h"
@@ -158,13 +157,9 @@ int runGame(const PgnGame* replay) {
     startTicks(gameTicks, static_cast<uint32_t>(appState.timerPeriodMs), schedulerClockMs());
     appState.timerId = 1;
 
-    // Loading's buffers are freed: their pages go back. From here on large buffers (kept
-    // pictures, textures chosen later) are mapped on their own and given back when freed. Left
-    // to its default, the C library raises this bound after the first such buffer is freed and
-    // serves later ones from the heap, where the holes they leave stay resident. (Loading reuses
-    // the heap's memory, which starts faster than mapping each buffer afresh.)
-    malloc_trim(0);
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Loading is done: its freed buffers go back, and large buffers from now on are kept out
+    // of the heap.
+    settleMemoryAfterLoading();
 
     // 12. Running.
     appState.ready = 1;
