@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "assets/bitmap_prefetch.h"
@@ -254,6 +255,19 @@ std::vector<uint8_t> greyChannel(const BmpLayout& layout, const uint8_t* rgb) {
 }
 
 namespace {
+// The textures uploaded here whose every texel is black. Decided from the decoded rows, so the
+// drawing never reads a texture back to know it.
+std::unordered_set<uint32_t> blackTextures;
+
+// A black picture is grey too, so its single channel tells: every byte of it zero.
+void noteWhetherBlack(uint32_t name, const std::vector<uint8_t>& grey) {
+    const bool black = !grey.empty() && std::all_of(grey.begin(), grey.end(), [](uint8_t v) { return v == 0; });
+    if (black)
+        blackTextures.insert(name);
+    else
+        blackTextures.erase(name);
+}
+
 uint32_t uploadTexture(const BmpLayout& layout, const uint8_t* rgb) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -262,6 +276,7 @@ uint32_t uploadTexture(const BmpLayout& layout, const uint8_t* rgb) {
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     // The bottom row goes first, so t = 0 is the bottom edge of the picture.
     const std::vector<uint8_t> grey = greyChannel(layout, rgb);
+    noteWhetherBlack(name, grey);
     if (!grey.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, layout.width, layout.height, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE,
@@ -277,6 +292,8 @@ uint32_t uploadTexture(const BmpLayout& layout, const uint8_t* rgb) {
     return name;
 }
 }  // namespace
+
+bool textureAllBlack(uint32_t texture) { return texture != 0 && blackTextures.count(texture) != 0; }
 
 uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size) {
     BmpLayout layout;

@@ -86,6 +86,9 @@ bool takeTextureMemory(const BmpLayout& layout, const char* what);
 // anything else, including an image over the bitmap limits or the asset budget. Needs the
 // current OpenGL context; the texture is left bound.
 uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size);
+// Whether the texture was uploaded by this loader from a picture whose every texel is black
+// (false for 0 and for textures made elsewhere).
+bool textureAllBlack(uint32_t texture);
 // The picture's single channel when every texel is grey (red, green and blue equal), rows
 // packed without padding; empty otherwise. rgb holds the rows as decoded, layout.stride apart.
 // A luminance texture samples as (L, L, L, 1), just as an RGB texture of that grey does, in a

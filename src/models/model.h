@@ -38,9 +38,9 @@ struct ModelMaterial {
     std::string textureName;
     uint32_t alphaMap = 0;  // 0: none
     std::string alphaMapName;
-    // Whether every texel of the texture is black, so that the masked draw's adding pass
-    // would add nothing: -1 until first asked (it reads the texture back), again after loading.
-    int8_t textureAllBlack = -1;
+    // Whether every texel of the texture is black, as the loader found it: the masked draw's
+    // adding pass would add nothing, and a modulated draw comes out black whatever the lights.
+    bool textureAllBlack = false;
 };
 
 // One element of a slot's vertex array; this layout is handed to OpenGL as it is.

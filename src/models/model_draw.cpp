@@ -145,36 +145,11 @@ void Model::drawSlotGeometry(int32_t slotIndex, bool fromList) {
 
 namespace {
 
-// Reads the texture's first level back: true when it holds texels and every one is black.
-bool textureIsAllBlack(uint32_t texture) {
-    if (texture == 0 || !glIsTexture(texture)) return false;
-    glPushAttrib(GL_TEXTURE_BIT);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    GLint width = 0, height = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    bool black = false;
-    if (width > 0 && height > 0) {
-        std::vector<uint8_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        black = glGetError() == GL_NO_ERROR;
-        for (size_t i = 0; black && i < texels.size(); i += 4) black = (texels[i] | texels[i + 1] | texels[i + 2]) == 0;
-    }
-    glPopAttrib();
-    return black;
-}
-
 // Only a texture that modulates the fragment's colour makes every black texel a black pixel.
 bool modulating() {
     GLint mode = 0;
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
     return mode == GL_MODULATE;
-}
-
-bool textureBlack(ModelMaterial& m) {
-    if (m.textureAllBlack < 0) m.textureAllBlack = textureIsAllBlack(m.texture) ? 1 : 0;
-    return m.textureAllBlack == 1;
 }
 
 // First pass multiplies the frame by the alpha map, second adds the texture; no depth test.
@@ -247,7 +222,7 @@ void Model::drawSlots(bool withMaterial) {
             glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, m.shininess);
         }
         if (m.alphaMap != 0) {
-            const bool addsNothing = textureBlack(m);
+            const bool addsNothing = m.textureAllBlack;
             if (fromList) {
                 drawMaskedPasses(
                     m.alphaMap, m.texture, addsNothing, *this,
@@ -261,7 +236,7 @@ void Model::drawSlots(bool withMaterial) {
                         slotIndex, g);
                 }
             }
-        } else if (m.texture != 0 && textureBlack(m) && modulating()) {
+        } else if (m.texture != 0 && m.textureAllBlack && modulating()) {
             if (fromList)
                 drawInBlack(*this, [](Model& model, int32_t slot) { model.drawSlotGeometry(slot, true); }, slotIndex);
             else

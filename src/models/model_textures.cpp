@@ -7,7 +7,7 @@ void Model::loadTextures(std::FILE* packFile, const PackEntry* directory, uint32
         m.texture = m.textureName.empty() ? 0 : loadTextureFromPack(m.textureName.c_str(), packFile, directory, entryCount);
         m.alphaMap =
             m.alphaMapName.empty() ? 0 : loadTextureFromPack(m.alphaMapName.c_str(), packFile, directory, entryCount);
-        m.textureAllBlack = -1;
+        m.textureAllBlack = textureAllBlack(m.texture);
     }
 }
 

@@ -192,6 +192,35 @@ TEST_F(BmpTexture, GreyPicturesAreKeptAsLuminanceWithTheSameTexels) {
     }
 }
 
+// The loader knows from the rows it uploads whether every texel is black (so the drawing never
+// reads a texture back to ask): the padding bytes of a row are no texels, and one texel just
+// off black in any channel, or a grey picture, is not black. A name the driver hands out again
+// takes what its new picture is.
+TEST_F(BmpTexture, WhetherEveryTexelIsBlackIsKnownFromTheUpload) {
+    struct Case {
+        const char* what;
+        std::vector<Bytes> rows;
+        bool black;
+    };
+    const Case cases[] = {
+        {"black, padded rows", {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}}, true},
+        {"blue one in the first texel", {{1, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}}, false},
+        {"red one in the last texel", {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 1}}, false},
+        {"dark grey", {{1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes image = makeBmp(3, 2, c.rows);
+        const uint32_t name = decodeBmpTexture(image.data(), image.size());
+        ASSERT_NE(name, 0u);
+        EXPECT_EQ(textureAllBlack(name), c.black);
+        const GLuint n = name;
+        glDeleteTextures(1, &n);
+    }
+    EXPECT_FALSE(textureAllBlack(0));
+    EXPECT_FALSE(textureAllBlack(freshName()));
+}
+
 // The oracle: ImageMagick writes the BMP from a PPM (rows top-down, RGB); the texture must hold
 // the same pixels with the bottom row first.
 TEST_F(BmpTexture, BmpsWrittenByImageMagickDecodeToTheirPixels) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "assets/bmp_texture.h"
 #include "gl/model_test_bmp.h"
 #include "models/model.h"
 #include "pack_writer.h"
@@ -56,22 +57,17 @@ protected:
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
 
+    // A 2 x 2 picture of one colour, uploaded by the game's own loader.
     static uint32_t solidTexture(uint32_t rgb) {
-        GLuint id = 0;
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        uint8_t texels[12];
-        for (int i = 0; i < 4; ++i) {
-            texels[3 * i] = static_cast<uint8_t>(rgb >> 16);
-            texels[3 * i + 1] = static_cast<uint8_t>(rgb >> 8);
-            texels[3 * i + 2] = static_cast<uint8_t>(rgb);
-        }
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        const std::vector<uint8_t> bmp = TestPicture(2, 2, rgb).bmp();
+        const uint32_t id = decodeBmpTexture(bmp.data(), bmp.size());
         glBindTexture(GL_TEXTURE_2D, 0);
         return id;
+    }
+    // The material's texture as Model::loadTextures sets it: with whether it is all black.
+    static void setTexture(ModelMaterial& material, uint32_t rgb) {
+        material.texture = solidTexture(rgb);
+        material.textureAllBlack = textureAllBlack(material.texture);
     }
     static void load(Ms3dModel& model, const Ms3dImage& img) {
         std::vector<uint8_t> data = img.bytes();
@@ -108,7 +104,7 @@ TEST_P(ModelDrawPaths, MaskedMaterialMultipliesThenAddsAndLeavesFixedState) {
     Ms3dModel model;
     loadWindowRect(model);
     model.materials[0].alphaMap = solidTexture(0x808080);
-    model.materials[0].texture = solidTexture(0x003C00);
+    setTexture(model.materials[0], 0x003C00);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -139,7 +135,7 @@ TEST_P(ModelDrawPaths, MaskedPartsIgnoreTheDepthBuffer) {
     load(model, img);
     prepare(model);
     model.materials[0].alphaMap = solidTexture(0x000000);
-    model.materials[0].texture = solidTexture(0x000000);
+    setTexture(model.materials[0], 0x000000);
     glClearDepth(0.0);
     glClear(GL_DEPTH_BUFFER_BIT);
     glClearDepth(1.0);
@@ -150,7 +146,7 @@ TEST_P(ModelDrawPaths, MaskedPartsIgnoreTheDepthBuffer) {
 TEST_P(ModelDrawPaths, TexturedMaterialIsTexturedWhateverTheTexturingStateBefore) {
     Ms3dModel model;
     loadWindowRect(model);
-    model.materials[0].texture = solidTexture(0x0000FF);
+    setTexture(model.materials[0], 0x0000FF);
     for (bool texturingBefore : {false, true}) {
         SCOPED_TRACE(texturingBefore);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -183,7 +179,7 @@ TEST_P(ModelDrawPaths, BlackTexturedSlotBlendsAsTheTexturedDrawWouldAndLeavesCol
     };
     Ms3dModel model;
     loadWindowRect(model);
-    model.materials[0].texture = solidTexture(0x000000);
+    setTexture(model.materials[0], 0x000000);
     const float diffuse[4] = {0.8f, 0.8f, 0.8f, 0.5f};
     for (int i = 0; i < 4; ++i) model.materials[0].diffuse[i] = diffuse[i];
     glEnable(GL_LIGHT0);
@@ -236,7 +232,7 @@ TEST_P(ModelDrawPaths, CurrentMaterialDrawSkipsMaskedSlotsAndSetsNoMaterial) {
     load(model, img);
     prepare(model);
     model.materials[1].alphaMap = solidTexture(0x000000);
-    model.materials[1].texture = solidTexture(0x000000);
+    setTexture(model.materials[1], 0x000000);
     const GLfloat sentinel[4] = {0.1f, 0.2f, 0.3f, 1.0f};
     glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, sentinel);
 
@@ -346,7 +342,7 @@ TEST_F(ModelDraw, ImmediateModeDrawsTheSamePictureAsTheLists) {
     glLightfv(GL_LIGHT0, GL_POSITION, lightPos);
     Ms3dModel model;
     load(model, richModel());
-    model.materials[1].texture = solidTexture(0x40C080);
+    setTexture(model.materials[1], 0x40C080);
     model.materials[2].alphaMap = solidTexture(0x808080);
     model.materials[2].texture = solidTexture(0x202060);
 
@@ -424,7 +420,7 @@ TEST_F(ModelDraw, ReleasingParsedGeometryKeepsTheListPictureAndOnlyWhenListsDraw
     glEnable(GL_LIGHT0);
     Ms3dModel model;
     load(model, richModel());
-    model.materials[1].texture = solidTexture(0x40C080);
+    setTexture(model.materials[1], 0x40C080);
     model.draw();
     const std::vector<uint8_t> before = gl.readPixels();
 
@@ -530,7 +526,8 @@ TEST_F(ModelDraw, TexturesComeFromThePackAndRenamesWaitForTheNextLoad) {
     std::vector<uint8_t> pack;
     std::string error;
     ASSERT_TRUE(buildPack({{"wood.bmp", TestPicture(4, 4, 0xFF8000).bmp()},
-                           {"WoodBoard.bmp", TestPicture(4, 4, 0x0080FF).bmp()}},
+                           {"WoodBoard.bmp", TestPicture(4, 4, 0x0080FF).bmp()},
+                           {"Black.bmp", TestPicture(4, 4, 0x000000).bmp()}},
                           pack, error))
         << error;
     std::FILE* file = std::tmpfile();
@@ -564,6 +561,12 @@ TEST_F(ModelDraw, TexturesComeFromThePackAndRenamesWaitForTheNextLoad) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     model.draw();
     EXPECT_TRUE(near(gl.pixel(32, 32), 0x0080FF));
+    EXPECT_FALSE(model.materials[0].textureAllBlack);
+
+    // Whether a texture is all black comes with it from the load.
+    model.replaceTextureName("WoodBoard.bmp", "Black.bmp");
+    model.loadTextures(file, directory, count);
+    EXPECT_TRUE(model.materials[0].textureAllBlack);
     std::free(directory);  // the pack reader allocates with realloc
     std::fclose(file);
 }
