@@ -112,14 +112,34 @@ protected:
         dropFrameCache();
     }
 
-    // Frames until both pictures are kept and put back; the frame after that is at rest.
-    static void settle() {
+    struct AtRest {
+        bool scene, panels;
+    };
+    // Frames until both pictures are kept and put back; whether the frame after that put back
+    // the scene and the panels.
+    static AtRest drawUntilAtRest() {
         for (int frame = 0; frame < 4; ++frame) drawFrame();
         const uint32_t scenes = frameCache.freshScenes, panels = frameCache.freshPanels;
         forgetShownFrame();
         drawFrame();
-        ASSERT_EQ(frameCache.freshScenes, scenes) << "a scene at rest is put back";
-        ASSERT_EQ(frameCache.freshPanels, panels) << "panels at rest are put back";
+        return {frameCache.freshScenes == scenes, frameCache.freshPanels == panels};
+    }
+    static void settle() {
+        const AtRest rest = drawUntilAtRest();
+        ASSERT_TRUE(rest.scene) << "a scene at rest is put back";
+        ASSERT_TRUE(rest.panels) << "panels at rest are put back";
+    }
+    // A label that blinks changes with the calendar second, so the panels rest only within one
+    // second: settled again when a second ended on the way.
+    static void settleWithinOneSecond() {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::time_t second = std::time(nullptr);
+            const AtRest rest = drawUntilAtRest();
+            if (std::time(nullptr) != second) continue;
+            ASSERT_TRUE(rest.scene && rest.panels) << "a frame at rest within one second is put back";
+            return;
+        }
+        FAIL() << "no second of ten held the frames that settle";
     }
 
 };
@@ -248,7 +268,7 @@ TEST_F(FrameCacheTest, PutBackFramesEqualFreshFramesWhateverChanged) {
 // second turns draws its panels again, and equals a fresh frame of that second.
 TEST_F(FrameCacheTest, BlinkingLabelsRedrawThePanels) {
     gameState.inCheck[1] = 1;
-    settle();
+    settleWithinOneSecond();
     if (HasFatalFailure()) return;
     const std::time_t start = std::time(nullptr);
     while (std::time(nullptr) == start) drawFrame();
