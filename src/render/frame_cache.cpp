@@ -162,7 +162,9 @@ bool putBackGlideBase(const SceneInputs& scene, const OverlayInputs& overlay) {
 void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
     ++c.freshScenes;
+    // Neither still picture can be put back while the piece moves: the glide holds only its own.
     deleteTexture(c.scene);
+    deleteTexture(c.sceneAndPanels);
     keepPicture(c.glideBase, scene.viewport);
     c.glideSceneInputs = withoutGlidePlace(scene);
     c.glideOverlayInputs = overlay;

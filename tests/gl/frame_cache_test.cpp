@@ -404,7 +404,7 @@ struct GlideCase {
 // Each frame of a glide, drawn in the piece's box over the frame kept without it, equals the
 // frame drawn whole, in every view and with each effect, for glides that cross the board, cross
 // its edge row and run towards and away from the camera; the frame in which the piece arrives
-// still finishes the move.
+// still finishes the move. The still pictures kept before the glide are let go meanwhile.
 TEST_F(FrameCacheTest, GlideFramesDrawnInTheirBoxEqualWholeFrames) {
     const GlideCase cases[] = {
         {"3D Modern, both effects, up the board", presetModernView, 1, 1, "e2", "e4"},
@@ -445,6 +445,8 @@ TEST_F(FrameCacheTest, GlideFramesDrawnInTheirBoxEqualWholeFrames) {
             Image drawn, reference;
             drawFrameAndReference(drawn, reference);
             EXPECT_TRUE(drawn == reference);
+            EXPECT_TRUE(frameCache.scene.texture == 0 && frameCache.sceneAndPanels.texture == 0)
+                << "a glide holds no still picture beside the one it draws over";
         }
         EXPECT_EQ(frameCache.glideBoxesDrawn, boxes + steps) << "every frame before the arrival draws just the box";
         EXPECT_EQ(frameCache.freshScenes, scenes + 1) << "the frame without the piece is drawn once";
