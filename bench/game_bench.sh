@@ -24,7 +24,8 @@
 # cores, so single figures are noisy: every figure is the median of RUNS runs.
 #
 # Motion. The camera turns under a right drag held for BENCH_SECONDS + 2 seconds: one xdotool
-# process sends a relative XTEST pointer motion of 4 pixels every 20 ms. Glides: six moves of a
+# process sends a relative XTEST pointer motion of 4 pixels every 20 ms; the game turns once with
+# reflections and shadows and once without them. Glides: six moves of a
 # game between two humans, clicked square by square; the frame log's GLIDE column tells the
 # frames that drew a piece gliding. Processor per frame is the process's utime + stime
 # (/proc/PID/stat) over the window divided by the frames drawn in it.
@@ -153,9 +154,9 @@ motion_end() {
   echo "motion $1 $M0 $(frames) $(cpu_ticks) $EPOCHREALTIME $(xcounts)" >>"$RUN/marks.txt"
 }
 
-# turn X Y [BUTTON]: a drag with BUTTON (default 3, the right) from (X, Y), the pointer moving
-# right 4 pixels every 20 ms, held for BENCH_SECONDS + 2 seconds; the window starts once the drag
-# has begun.
+# turn X Y [BUTTON [NAME]]: a drag with BUTTON (default 3, the right) from (X, Y), the pointer
+# moving right 4 pixels every 20 ms, held for BENCH_SECONDS + 2 seconds; the window (NAME, default
+# turning) starts once the drag has begun.
 turn() {
   local button=${3:-3}
   local steps=$(((MEASURE_SECONDS + 2) * 50)) chain=() step
@@ -166,7 +167,7 @@ turn() {
   [ -z "${BENCH_KEEP:-}" ] || import -window root "$RUN/turn-start.png"
   motion_start
   xdotool "${chain[@]}"
-  motion_end turning
+  motion_end "${4:-turning}"
   [ -z "${BENCH_KEEP:-}" ] || import -window root "$RUN/turn-end.png"
   xdotool mouseup "$button"
   settle
@@ -343,6 +344,14 @@ run_game() {
   note_peak glides
   # shellcheck disable=SC2046
   turn $(point modern d4)
+  # The same turn with reflections and shadows off: what the scene costs without its effects.
+  menu 1 0
+  # shellcheck disable=SC2046
+  click $(point item 1 1)
+  # shellcheck disable=SC2046
+  click $(point title 1)
+  # shellcheck disable=SC2046
+  turn $(point modern d4) 3 turning_plain
 
   echo "hwm $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"
   # Held until the game has gone: the tick reads the key while it is down.

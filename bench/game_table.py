@@ -176,6 +176,8 @@ ROWS = [
     ("camera turning: X requests per frame", "turning", "requests", 1),
     ("camera turning: X round trips per frame", "turning", "round_trips", 2),
     ("camera turning: processor, % of a core", "turning", "cpu_share", 0),
+    ("camera turning, reflections and shadows off: processor per frame, ms", "turning_plain", "cpu_ms", 1),
+    ("camera turning, reflections and shadows off: frames drawn per second", "turning_plain", "fps", 1),
     ("glides: frames per second within glides", "glides", "glide_fps", 1),
     ("glides: processor per frame over the moves, ms", "glides", "cpu_ms", 1),
     ("glides: frames drawn per second over the moves", "glides", "fps", 1),
