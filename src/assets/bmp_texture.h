@@ -86,8 +86,8 @@ bool takeTextureMemory(const BmpLayout& layout, const char* what);
 // anything else, including an image over the bitmap limits or the asset budget. Needs the
 // current OpenGL context; the texture is left bound.
 uint32_t decodeBmpTexture(const uint8_t* bytes, size_t size);
-// Whether the texture was uploaded by this loader from a picture whose every texel is black
-// (false for 0 and for textures made elsewhere).
+// Whether the last texture this loader uploaded under that name had only black texels (false
+// for 0 and for names it never uploaded). The game deletes none of the loader's textures.
 bool textureAllBlack(uint32_t texture);
 // The picture's single channel when every texel is grey (red, green and blue equal), rows
 // packed without padding; empty otherwise. rgb holds the rows as decoded, layout.stride apart.
