@@ -124,7 +124,8 @@ print(f"Orvane game benchmark: llvmpipe, 1024x768 windowed, sound to SDL's disk 
 print()
 print("| measure | median | target |")
 print("| --- | --- | --- |")
-row("start-up: exec to first frame drawn", f"{median(paced, lambda r: r['first_frame']):.2f} s", "<= 0.4 s")
+# Start-up and memory are held to the peers and the floor in the motion table below.
+row("start-up: exec to first frame drawn", f"{median(paced, lambda r: r['first_frame']):.2f} s")
 row("start-up: exec to opening card faded in", f"{median(paced, lambda r: r['faded_in']):.2f} s")
 for key, label in WINDOWS:
     target = "<= 8 ms median" if key == "modern" else ""
@@ -135,10 +136,10 @@ for key, label in WINDOWS:
 row("processor, waiting for the click on the opening card (60 Hz)",
     f"{median(paced, lambda r: r['windows']['card']['cpu']):.0f} % of a core")
 row('processor, waiting for the human\'s click in "3D Modern" with effects, the pointer at rest (60 Hz)',
-    f"{median(paced, lambda r: r['windows']['modern_waiting']['cpu']):.0f} % of a core", "<= 50 %")
+    f"{median(paced, lambda r: r['windows']['modern_waiting']['cpu']):.0f} % of a core", "<= 2 %")
 row('processor, the pointer moving over the board in "3D Modern" with effects (60 Hz)',
     f"{median(paced, lambda r: r['windows']['modern']['cpu']):.0f} % of a core")
-row("peak resident memory (VmHWM)", f"{median(paced, lambda r: r['hwm_mib']):.0f} MiB", "<= 120 MiB")
+row("peak resident memory (VmHWM)", f"{median(paced, lambda r: r['hwm_mib']):.0f} MiB", "<= the floor + 48 MiB (below)")
 row('size of "Orvane.ZKT"', f"{os.path.getsize(pack) / 2**20:.1f} MiB")
 ended = sum(1 for r in runs if r["windows"]["thinking"]["threads_after"] <= r["threads_before"])
 if ended:
