@@ -28,6 +28,12 @@ void deleteTexture(KeptPicture& picture) {
     picture = KeptPicture{};
 }
 
+// The scene's picture and the scene-and-panels one, which only a still scene can put back.
+void dropStillPictures(FrameCache& c) {
+    deleteTexture(c.scene);
+    deleteTexture(c.sceneAndPanels);
+}
+
 // A texture of at least the viewport's size, made again when the viewport outgrows it or the
 // context that made it has gone. Leaves it bound.
 bool prepareTexture(KeptPicture& picture, int32_t width, int32_t height) {
@@ -163,8 +169,7 @@ void keepGlideBase(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
     ++c.freshScenes;
     // Neither still picture can be put back while the piece moves: the glide holds only its own.
-    deleteTexture(c.scene);
-    deleteTexture(c.sceneAndPanels);
+    dropStillPictures(c);
     keepPicture(c.glideBase, scene.viewport);
     c.glideSceneInputs = withoutGlidePlace(scene);
     c.glideOverlayInputs = overlay;
@@ -179,8 +184,7 @@ void keepSceneIfStill(const SceneInputs& scene) {
         // The scene moves: neither picture can be put back before it stands still again, and
         // their memory is better left to the driver's work on the moving frames.
         c.stillScenes = 0;
-        deleteTexture(c.scene);
-        deleteTexture(c.sceneAndPanels);
+        dropStillPictures(c);
         return;
     }
     // The glide is over: its picture no longer pays for its memory.
@@ -213,8 +217,7 @@ void rememberFrameInputs(const FrameRecord& frame) {
 
 void dropFrameCache() {
     FrameCache& c = frameCache;
-    deleteTexture(c.scene);
-    deleteTexture(c.sceneAndPanels);
+    dropStillPictures(c);
     deleteTexture(c.glideBase);
     const uint32_t freshScenes = c.freshScenes, freshPanels = c.freshPanels, glideBoxesDrawn = c.glideBoxesDrawn;
     const bool glideBoxes = c.glideBoxes;
