@@ -222,6 +222,10 @@ click() {
 point() { python3 "$POINT" "$W" "$H" "$@"; }
 # shellcheck disable=SC2046
 menu() { click $(point title "$1"); click $(point item "$1" "$2"); }
+# Reflections and shadows both switched over: the Graphics menu stays open after the first, and
+# a click on its title closes it after the second.
+# shellcheck disable=SC2046
+toggle_effects() { menu 1 0; click $(point item 1 1); click $(point title 1); }
 
 run_game() {
   RUN="$OUT/run-$1-$2"
@@ -280,23 +284,15 @@ run_game() {
   # shellcheck disable=SC2046
   measure_moving flat $(point flat e4)
   note_peak flat
-  # Back in "3D Modern", shadows and reflections off (the menu stays open for the second).
+  # Back in "3D Modern", shadows and reflections off.
   menu 1 4
-  menu 1 0
-  # shellcheck disable=SC2046
-  click $(point item 1 1)
-  # shellcheck disable=SC2046
-  click $(point title 1)
+  toggle_effects
   # shellcheck disable=SC2046
   move $(point modern e4)
   # shellcheck disable=SC2046
   measure_moving plain $(point modern e4)
   note_peak plain
-  menu 1 0
-  # shellcheck disable=SC2046
-  click $(point item 1 1)
-  # shellcheck disable=SC2046
-  click $(point title 1)
+  toggle_effects
 
   # A new game of the computer against itself at level 5 (White from human: five clicks,
   # Black from level 3: two), so one side or the other is thinking.
@@ -345,11 +341,7 @@ run_game() {
   # shellcheck disable=SC2046
   turn $(point modern d4)
   # The same turn with reflections and shadows off: what the scene costs without its effects.
-  menu 1 0
-  # shellcheck disable=SC2046
-  click $(point item 1 1)
-  # shellcheck disable=SC2046
-  click $(point title 1)
+  toggle_effects
   # shellcheck disable=SC2046
   turn $(point modern d4) 3 turning_plain
 
