@@ -28,18 +28,22 @@ wait_record '\[Black "Computer Level 1"\]' 10 "the game header"
 # The flat view puts every square where the clicks aim.
 menu_command 1 2 '"2D View"'
 
+# Level 1 answers at random, so White's moves must stay legal whatever it plays: with d2 and f2
+# still covered after 2.Nf3 no answer can give check, and no black piece reaches c4 or the
+# bishop's path in two moves (2.d4 let 2...Qa5+ or 2...Bb4+ refuse a third move); after
+# a king gone to f7 the bishop gives check.
 answer='[a-hNBRQKO][^ ]*'
 play_move flat e2 e4
 wait_record_ends " 1\. e4 +$answer" "the answer to 1.e4"
-play_move flat d2 d4
-wait_record_ends " 2\. d4 +$answer" "the answer to 2.d4"
 play_move flat g1 f3
-wait_record_ends " 3\. Nf3 +$answer" "the answer to 3.Nf3"
+wait_record_ends " 2\. Nf3 +$answer" "the answer to 2.Nf3"
+play_move flat f1 c4
+wait_record_ends " 3\. Bc4\+? +$answer" "the answer to 3.Bc4"
 
 menu_command 0 1 '"Take Back"'
-wait_record_ends " 2\. d4 +$answer" "the first takeback (3.Nf3 and its answer gone)"
+wait_record_ends " 2\. Nf3 +$answer" "the first takeback (3.Bc4 and its answer gone)"
 xdotool key BackSpace
-wait_record_ends " 1\. e4 +$answer" "the second takeback (2.d4 and its answer gone)"
+wait_record_ends " 1\. e4 +$answer" "the second takeback (2.Nf3 and its answer gone)"
 first_answer="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eo " 1\. e4 +$answer" | awk '{print $3}' \
   | sed 's/[+]/\\+/g')"
 
