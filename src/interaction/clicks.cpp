@@ -30,6 +30,37 @@ void updateMenusAfterClick() {
     }
 }
 
+bool overMenuTitle() {
+    for (int menu = 0; menu < menuCount; ++menu)
+        if (mouseIn(menuTitleBox(menu))) return true;
+    return false;
+}
+
+// The board takes no pick while a piece glides, nor in the frame that sees it arrive (the
+// frame's copy of the scene still glides then).
+bool pieceGliding() { return viewState.liveScene.pieceMoving != 0 || viewState.frameScene.pieceMoving != 0; }
+
+// Kept for when the glide ends, at the mouse position it was made at; beyond the two clicks
+// of one move, dropped.
+void holdBoardClick() {
+    InputState& in = inputState;
+    if (in.heldBoardClickCount >= sizeof in.heldBoardClicks / sizeof in.heldBoardClicks[0]) return;
+    in.heldBoardClicks[in.heldBoardClickCount++] = {viewState.mouseX, viewState.mouseY};
+}
+
+// The promotion chooser, or else the board.
+void clickChooserOrBoard() {
+    ViewState& v = viewState;
+    if (v.promotionShown) {
+        if (v.pickedSquare >= 1 && v.pickedSquare <= 4) {
+            choosePromotion(v.pickedSquare);
+            playPendingSounds();
+        }
+        return;
+    }
+    clickBoard();
+}
+
 // Returns true when the menus are to be left as they are.
 bool dispatchClick() {
     ViewState& v = viewState;
@@ -49,29 +80,78 @@ bool dispatchClick() {
         }
         return false;
     }
-    if (v.promotionShown) {
-        if (v.pickedSquare >= 1 && v.pickedSquare <= 4) {
-            choosePromotion(v.pickedSquare);
-            playPendingSounds();
+    if (!v.promotionShown) {
+        // A replay's board takes no moves: only its buttons act.
+        if (clickReplayButtons() || appState.replaying) return false;
+        // A click on the board while a piece glides waits for the glide's end, so a quick
+        // player's next move is not lost. A click on a menu title is no board click.
+        if (pieceGliding() && !overMenuTitle()) {
+            holdBoardClick();
+            return false;
         }
-        return false;
     }
-    // A replay's board takes no moves: only its buttons act.
-    if (clickReplayButtons() || appState.replaying) return false;
-    clickBoard();
+    clickChooserOrBoard();
     return false;
+}
+
+// Runs act with the mouse at place, as if it were there; the hover is brought back to the
+// mouse afterwards. While a drag holds the pointer, the mouse stays where the drag began.
+template <typename Act>
+void actAt(ClickPlace place, Act act) {
+    ViewState& v = viewState;
+    const bool dragging = inputState.rightDown || inputState.middleDown;
+    const float mouseX = v.mouseX, mouseY = v.mouseY;
+    if (!dragging) {
+        v.mouseX = place.x;
+        v.mouseY = place.y;
+    }
+    // The last frame's pick may have been made where the pointer no longer is.
+    refreshHoverAtMouse();
+    act();
+    v.mouseX = mouseX;
+    v.mouseY = mouseY;
+    refreshHoverAtMouse();
+}
+
+// Where a held click may still go once the glide has ended; behind a card, a menu or in a
+// replay it would have done nothing on the board.
+bool boardTakesHeldClicks() {
+    const ViewState& v = viewState;
+    return v.titleShown == 0 && v.setupShown == 0 && openMenu() < 0 && !replayState.chooserShown &&
+           !appState.replaying;
+}
+
+ClickPlace takeOldest(ClickPlace* queue, uint8_t& count) {
+    const ClickPlace oldest = queue[0];
+    for (int i = 1; i < count; ++i) queue[i - 1] = queue[i];
+    --count;
+    return oldest;
 }
 }  // namespace
 
 void handleLeftClick() {
+    InputState& in = inputState;
+    const ClickPlace place = in.leftPressCount > 0 ? takeOldest(in.leftPresses, in.leftPressCount)
+                                                   : ClickPlace{viewState.mouseX, viewState.mouseY};
     // The first click only takes the opening card away.
     if (viewState.titleShown) {
         viewState.titleShown = 0;
     } else {
-        // The last frame's pick may have been made where the pointer no longer is.
-        refreshHoverAtMouse();
-        if (!dispatchClick()) updateMenusAfterClick();
+        actAt(place, [] {
+            if (!dispatchClick()) updateMenusAfterClick();
+        });
     }
-    inputState.leftClicked = 0;
-    ++inputState.leftClicksHandled;
+    in.leftClicked = in.leftPressCount > 0 ? 1 : 0;
+    ++in.leftClicksHandled;
+}
+
+void actOnHeldBoardClicks() {
+    InputState& in = inputState;
+    while (in.heldBoardClickCount > 0 && !pieceGliding()) {
+        if (!boardTakesHeldClicks()) {
+            in.heldBoardClickCount = 0;
+            return;
+        }
+        actAt(takeOldest(in.heldBoardClicks, in.heldBoardClickCount), clickChooserOrBoard);
+    }
 }

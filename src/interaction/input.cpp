@@ -18,6 +18,8 @@ void updateInput() {
     updateMousePosition();
     applyKeys();
     settleKeys();
+    // Held clicks were made before any new one.
+    if (inputState.heldBoardClickCount) actOnHeldBoardClicks();
     if (inputState.leftClicked) handleLeftClick();
     if (inputState.wheelMoved) applyWheel();
 }

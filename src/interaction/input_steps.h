@@ -9,8 +9,12 @@
 void updateMousePosition();
 // The key table: the first held key whose condition holds acts.
 void applyKeys();
-// One left click: the first screen that takes it, then the menu bar.
+// One left click, at the place it was pressed: the first screen that takes it, then the menu
+// bar. A board click while a piece glides is held for the glide's end.
 void handleLeftClick();
+// The board clicks held during a glide, in order, once the board is at rest; dropped when a
+// card, a menu or a replay has taken the board meanwhile.
+void actOnHeldBoardClicks();
 // The wheel changes the camera distance.
 void applyWheel();
 

@@ -51,6 +51,8 @@ void translate(const SDL_Event& in, PlatformEvent& out) {
             if (index >= 0) {
                 out.kind = in.type == SDL_MOUSEBUTTONDOWN ? PlatformEventKind::ButtonDown : PlatformEventKind::ButtonUp;
                 out.button = index;
+                out.x = in.button.x;
+                out.y = in.button.y;
             }
             break;
         }

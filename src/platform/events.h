@@ -9,7 +9,7 @@ enum class PlatformEventKind {
     Activate,      // minimised tells whether the window was minimised
     KeyDown,       // virtualKey: the key's virtual-key number
     KeyUp,
-    ButtonDown,    // button: 0 left, 1 right, 2 middle
+    ButtonDown,    // button: 0 left, 1 right, 2 middle; x, y where it was pressed
     ButtonUp,
     Wheel,         // wheelAmount: 120 per notch forward, -120 back
     Exposed,       // the window's picture was lost and must be shown again
@@ -22,6 +22,7 @@ struct PlatformEvent {
     int virtualKey = 0;
     int button = 0;
     int wheelAmount = 0;
+    int x = 0, y = 0;  // client-area pixels from the top left
 };
 
 // Takes the next waiting message without blocking; false when none waits.

@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
 
+// A place in the drawing area: pixels from the left and from the bottom, as the mouse position.
+struct ClickPlace {
+    float x, y;
+};
+
 // What the window procedure has seen of the keyboard, buttons and wheel; polled by the tick.
 struct InputState {
     uint8_t keyDown[256] = {};  // by virtual-key number
@@ -18,6 +23,15 @@ struct InputState {
     uint8_t wheelMoved = 0;     // cleared by its reader
     int16_t wheelDelta = 0;     // sum of wheel amounts since the reader cleared it (wraps at 16 bits)
     uint32_t leftClicksHandled = 0;  // left clicks the tick has acted on, for the frame log
+    // Left presses not yet acted on, each where it was made, oldest first: two quick presses
+    // before the next tick are two clicks, each at its own place, even when the pointer has
+    // moved on since. One tick acts on one; a press beyond these is dropped.
+    ClickPlace leftPresses[4] = {};
+    uint8_t leftPressCount = 0;
+    // Board clicks made while a piece glided, acted on in order once the board is at rest:
+    // at most the two clicks of one move.
+    ClickPlace heldBoardClicks[2] = {};
+    uint8_t heldBoardClickCount = 0;
 
     // The system pointer as the ticks see it. Asking the X server is a round trip, and the
     // ticks due in one frame pass run back to back, so within a pass it is read once and all

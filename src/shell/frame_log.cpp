@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "chess/position.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/move_history.h"
 #include "records/view_state.h"
 
 namespace {
@@ -33,10 +35,17 @@ uint64_t frameLogClock() {
 
 void logFrame(uint64_t startNs, float fadeAlpha) {
     if (!frameLog) return;
-    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d\n", static_cast<unsigned long long>(startNs),
+    const int16_t selected = viewState.selectedSquare;
+    char selectedName[3] = "-";
+    if (selected >= 0 && selected < 64) {
+        selectedName[0] = fileLetter(selected);
+        selectedName[1] = rankDigit(selected);
+    }
+    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu\n", static_cast<unsigned long long>(startNs),
                  static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
                  static_cast<int>(viewState.mouseX), appState.screenHeight - static_cast<int>(viewState.mouseY),
-                 inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0);
+                 inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0, selectedName,
+                 moveHistory.size());
 }
 
 bool framePacingWanted() {

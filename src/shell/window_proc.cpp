@@ -9,6 +9,14 @@ void pressButton(uint8_t& down, uint8_t& clicked) {
     down = 1;
 }
 
+// A left press is kept with its place, so the click acts where it was made.
+void queueLeftPress(const PlatformEvent& event) {
+    InputState& in = inputState;
+    if (in.leftDown || in.leftPressCount >= sizeof in.leftPresses / sizeof in.leftPresses[0]) return;
+    in.leftPresses[in.leftPressCount++] = {static_cast<float>(event.x),
+                                           static_cast<float>(appState.screenHeight - event.y)};
+}
+
 uint8_t* heldFlag(int button) {
     switch (button) {
         case 0: return &inputState.leftDown;
@@ -50,6 +58,7 @@ void windowProc(const PlatformEvent& event) {
                 inputState.keyDown[event.virtualKey & 0xFF] = 0;
             break;
         case PlatformEventKind::ButtonDown:
+            if (event.button == 0) queueLeftPress(event);
             pressButton(*heldFlag(event.button), *clickedFlag(event.button));
             break;
         case PlatformEventKind::ButtonUp:
@@ -67,6 +76,7 @@ void windowProc(const PlatformEvent& event) {
 
 void clearInputStateButKeys() {
     inputState.leftDown = inputState.leftClicked = 0;
+    inputState.leftPressCount = 0;
     inputState.rightDown = inputState.rightClicked = 0;
     inputState.middleDown = inputState.middleClicked = 0;
     inputState.wheelMoved = 0;

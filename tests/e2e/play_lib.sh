@@ -75,11 +75,12 @@ wait_picture_not() {
 }
 
 # frame_log_has AWK_CONDITION SECONDS: until a frame in the tail of the game's frame log
-# ($1 START, $2 END, $3 FADE, $4 $5 the pointer as drawn, $6 left clicks acted on) meets it.
+# ($1 START, $2 END, $3 FADE, $4 $5 the pointer as drawn, $6 left clicks acted on, $7 1 while a
+# piece glides, $8 the square of the piece picked up or "-", $9 the moves that stand) meets it.
 frame_log_has() {
   local deadline=$((SECONDS + $2))
   while [ "$SECONDS" -le "$deadline" ]; do
-    tail -n 8 "$FRAME_LOG" 2>/dev/null | awk "NF >= 6 && ($1) {found = 1} END {exit !found}" && return 0
+    tail -n 8 "$FRAME_LOG" 2>/dev/null | awk "NF >= 9 && ($1) {found = 1} END {exit !found}" && return 0
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
     sleep 0.05
   done
@@ -95,16 +96,44 @@ move_to() {
     || fail "no frame showed the pointer at $1,$2; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
 }
 
+# last_frame FIELD: that field of the last frame logged.
+last_frame() { tail -n 1 "$FRAME_LOG" | awk -v field="$1" '{print $field}'; }
+
 # click_at X Y [WHAT]: a left click there; when WHAT is given, waits until a frame shows the
-# click acted on, so it was handled before the pointer moves on.
+# click taken. For the cards, menus and buttons, where every click acts; a click on the board
+# may do nothing, and the board's helpers below wait for what it did.
 click_at() {
   local clicks
   move_to "$1" "$2"
-  clicks="$(tail -n 1 "$FRAME_LOG" | awk '{print $6}')"
+  clicks="$(last_frame 6)"
   "$X_INPUT" click 1 >/dev/null || fail "could not click"
   if [ -n "${3:-}" ]; then
     frame_log_has "\$6 > $clicks" 30 || fail "nothing changed after clicking $3"
   fi
+}
+
+# click_square VIEW SQUARE: a left click on the square, waiting for nothing.
+click_square() {
+  # shellcheck disable=SC2046
+  click_at $(point "$1" "$2")
+}
+
+# pick_up VIEW SQUARE: clicks the piece on the square and waits until a frame shows it picked
+# up (a click during a glide acts when the glide ends).
+pick_up() {
+  click_square "$1" "$2"
+  frame_log_has "\$8 == \"$2\"" 30 \
+    || fail "the piece on $2 was not picked up; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
+}
+
+# put_down VIEW SQUARE: clicks the square the piece picked up may go to and waits until a frame
+# shows the move played.
+put_down() {
+  local moves
+  moves="$(last_frame 9)"
+  click_square "$1" "$2"
+  frame_log_has "\$9 > $moves" 30 \
+    || fail "no move to $2 was played; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
 }
 
 # wait_glides_end: until the game rested from drawing: a glide, a turn or a fade has ended. A
@@ -133,12 +162,11 @@ menu_command() {
   click_at $(point item "$1" "$2") "$3"
 }
 
-# play_move VIEW FROM TO: a human move by two clicks on the board.
+# play_move VIEW FROM TO: a human move by two clicks on the board, each waited for by its
+# effect: the piece picked up, then the move played.
 play_move() {
-  # shellcheck disable=SC2046
-  click_at $(point "$1" "$2") "the piece on $2"
-  # shellcheck disable=SC2046
-  click_at $(point "$1" "$3") "the square $3"
+  pick_up "$1" "$2"
+  put_down "$1" "$3"
 }
 
 # wait_record REGEX SECONDS WHAT: until the record file matches (extended regex, whole file).
