@@ -8,6 +8,7 @@
 #include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/input_state.h"
 #include "records/view_state.h"
 #include "replay/replay_chooser.h"
 #include "replay/replay_state.h"
@@ -22,6 +23,8 @@ void requestNewGame() {
     endReplay();
     closeReplayChooser();
     newGame();
+    // Clicks held for the left game's glide are not the new game's.
+    inputState.heldBoardClickCount = 0;
 }
 
 void requestTakeBack() {

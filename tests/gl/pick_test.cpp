@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gl/game_assets_test.h"
+#include "interaction/glide_end.h"
 #include "interaction/input_steps.h"
 #include "interaction/view_presets.h"
 #include "records/app_state.h"
@@ -65,6 +66,18 @@ int16_t pickAt(WindowPoint p) {
 int16_t pickSquareCentre(int square) { return pickAt(project(squareCentreX(square), 0, squareCentreZ(square))); }
 
 std::vector<uint8_t> screen() { return readScreen(screenWidth, screenHeight); }
+
+void pointAtSquare(const char* square) {
+    const WindowPoint p = project(squareCentreX(sq(square)), 0, squareCentreZ(sq(square)));
+    viewState.mouseX = static_cast<float>(p.x);
+    viewState.mouseY = static_cast<float>(p.y);
+}
+
+// A press where the mouse is, taken by the click handling as a tick takes it.
+void clickHere() {
+    inputState.leftClicked = 1;
+    handleLeftClick();
+}
 
 class PickTest : public GameAssetsTest<screenWidth, screenHeight> {
 protected:
@@ -402,15 +415,6 @@ TEST_F(PickTest, AClickActsOnTheSquareUnderThePointerAtTheClick) {
         {"from a target onto another piece", "e2", "e4", "d2", nullptr, "e2"},
         {"not moved", nullptr, "e2", "e2", "e2", "e2"},
     };
-    auto pointAtSquare = [](const char* square) {
-        const WindowPoint p = project(squareCentreX(sq(square)), 0, squareCentreZ(sq(square)));
-        viewState.mouseX = static_cast<float>(p.x);
-        viewState.mouseY = static_cast<float>(p.y);
-    };
-    auto clickHere = [] {
-        inputState.leftClicked = 1;
-        handleLeftClick();
-    };
     for (const Case& c : cases) {
         SetUp();
         presetModernView();
@@ -434,6 +438,83 @@ TEST_F(PickTest, AClickActsOnTheSquareUnderThePointerAtTheClick) {
             EXPECT_EQ(pickMemo.freshPicks, picks) << c.what;
         }
     }
+}
+
+// Board clicks while a piece glides act once it stands, in order and each where it was made; a
+// third is dropped; a title click opens its menu at once and is no board click; a card that
+// comes up meanwhile takes the held clicks away.
+TEST_F(PickTest, BoardClicksDuringAGlideActWhenItStands) {
+    setGlideArrivalHook(finishGlide);
+    gameState.playerType[2] = playerHuman;
+    presetFlatView();
+    // The frame that sees the piece arrive ends the move, yet draws it gliding still: held
+    // clicks wait for the next one, which draws the board at rest.
+    auto glideEnds = [] {
+        SceneState& scene = viewState.liveScene;
+        scene.pieceX = scene.targetX;
+        scene.pieceZ = scene.targetZ;
+        const uint8_t held = inputState.heldBoardClickCount;
+        drawFrame();
+        EXPECT_EQ(scene.pieceMoving, 0);
+        actOnHeldBoardClicks();
+        EXPECT_EQ(inputState.heldBoardClickCount, held);
+        drawFrame();
+    };
+    const char whitePawn = gameState.board[static_cast<size_t>(sq("e2"))];
+    const char blackPawn = gameState.board[static_cast<size_t>(sq("e7"))];
+    for (const char* square : {"e2", "e4"}) {
+        pointAtSquare(square);
+        drawFrame();
+        clickHere();
+    }
+    ASSERT_EQ(viewState.liveScene.pieceMoving, 1);
+    for (const char* square : {"e7", "e5", "d7"}) {
+        pointAtSquare(square);
+        clickHere();
+    }
+    EXPECT_EQ(viewState.selectedSquare, noSquare) << "nothing is picked up while the pawn glides";
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("e7"))], blackPawn);
+    EXPECT_EQ(inputState.heldBoardClickCount, 2);
+    glideEnds();
+    actOnHeldBoardClicks();
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("e4"))], whitePawn);
+    EXPECT_EQ(gameState.board[static_cast<size_t>(sq("e5"))], blackPawn) << "e7 then e5 played 1...e5";
+    EXPECT_EQ(viewState.liveScene.pieceMoving, 1);
+    EXPECT_EQ(inputState.heldBoardClickCount, 0) << "the third click was dropped";
+    EXPECT_EQ(viewState.selectedSquare, noSquare);
+
+    // During Black's glide: the Graphics title opens its menu at once; the click is not held.
+    const HitBox title = menuTitleBox(1);
+    viewState.mouseX = (title.left + title.right) / 2;
+    viewState.mouseY = (title.bottom + title.top) / 2;
+    clickHere();
+    EXPECT_EQ(viewState.menuOpen[1], 1);
+    EXPECT_EQ(inputState.heldBoardClickCount, 0);
+    clickHere();  // closes it again
+    ASSERT_EQ(viewState.menuOpen[1], 0);
+    glideEnds();
+
+    // Black clicks during 2.Nf3's glide; "New Game" comes first and takes the click away.
+    for (const char* square : {"g1", "f3"}) {
+        pointAtSquare(square);
+        drawFrame();
+        clickHere();
+    }
+    ASSERT_EQ(viewState.liveScene.pieceMoving, 1);
+    pointAtSquare("e5");
+    clickHere();
+    EXPECT_EQ(inputState.heldBoardClickCount, 1);
+    requestNewGame();
+    EXPECT_EQ(inputState.heldBoardClickCount, 0);
+    drawFrame();
+    const HitBox start = startButtonBox();
+    viewState.mouseX = (start.left + start.right) / 2;
+    viewState.mouseY = (start.bottom + start.top) / 2;
+    clickHere();
+    ASSERT_EQ(viewState.setupShown, 0);
+    actOnHeldBoardClicks();
+    EXPECT_EQ(viewState.selectedSquare, noSquare);
+    setGlideArrivalHook(nullptr);
 }
 
 }  // namespace
