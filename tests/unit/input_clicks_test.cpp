@@ -67,6 +67,27 @@ TEST_F(Clicks, TitlesOpenAndCloseTheirMenus) {
     EXPECT_EQ(viewState.menuOpen[windowsMenu], 1);
 }
 
+// Presses that came faster than the ticks: one a tick, each at the place it was made, whatever
+// the pointer does meanwhile.
+TEST_F(Clicks, QuickPressesActOneATickEachWhereItWasMade) {
+    auto centre = [](const HitBox& box) { return ClickPlace{(box.left + box.right) / 2, (box.bottom + box.top) / 2}; };
+    inputState.leftPresses[0] = centre(menuTitleBox(graphicsMenu));
+    inputState.leftPresses[1] = centre(menuTitleBox(windowsMenu));
+    inputState.leftPressCount = 2;
+    inputState.leftClicked = 1;
+    pointAt(500, 300);  // the pointer is over the board by now
+    updateInput();
+    EXPECT_EQ(viewState.menuOpen[graphicsMenu], 1);
+    EXPECT_EQ(viewState.menuOpen[windowsMenu], 0);
+    EXPECT_EQ(inputState.leftClicked, 1) << "the second press waits for the next tick";
+    updateInput();
+    EXPECT_EQ(viewState.menuOpen[graphicsMenu], 0);
+    EXPECT_EQ(viewState.menuOpen[windowsMenu], 1);
+    EXPECT_EQ(inputState.leftClicked, 0);
+    EXPECT_EQ(inputState.leftClicksHandled, 2u);
+    EXPECT_EQ(viewState.mouseX, 500) << "the mouse is back where the pointer is";
+}
+
 TEST_F(Clicks, WithAMenuOpenABoardClickOnlyClosesIt) {
     viewState.setupShown = 0;
     openMenuAt(gameMenu, 0);

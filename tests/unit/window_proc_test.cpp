@@ -40,6 +40,37 @@ TEST(InputState, APressOnlyClicksWhileTheButtonWasUp) {
     }
 }
 
+// Each left press is kept with its place, in drawing-area coordinates (y up from the bottom);
+// a press with its release lost, and presses beyond four waiting, add none.
+TEST(InputState, LeftPressesAreKeptWithTheirPlaces) {
+    inputState = InputState{};
+    appState.screenHeight = 480;
+    auto press = [](int x, int y) {
+        PlatformEvent e = event(PlatformEventKind::ButtonDown, 0);
+        e.x = x;
+        e.y = y;
+        windowProc(e);
+    };
+    press(10, 20);
+    press(11, 21);  // no release in between
+    windowProc(event(PlatformEventKind::ButtonUp, 0));
+    for (int i = 1; i <= 4; ++i) {
+        press(100 * i, 400);
+        windowProc(event(PlatformEventKind::ButtonUp, 0));
+    }
+    ASSERT_EQ(inputState.leftPressCount, 4);
+    EXPECT_EQ(inputState.leftPresses[0].x, 10);
+    EXPECT_EQ(inputState.leftPresses[0].y, 460);
+    EXPECT_EQ(inputState.leftPresses[1].x, 100);
+    EXPECT_EQ(inputState.leftPresses[3].x, 300);
+    EXPECT_EQ(inputState.leftPresses[3].y, 80);
+    // Right and middle presses carry no left click.
+    windowProc(event(PlatformEventKind::ButtonDown, 1));
+    EXPECT_EQ(inputState.leftPressCount, 4);
+    clearInputStateButKeys();
+    EXPECT_EQ(inputState.leftPressCount, 0);
+}
+
 TEST(InputState, WheelAmountsAccumulateWithSixteenBitWrap) {
     inputState = InputState{};
     windowProc(event(PlatformEventKind::Wheel, 120));
