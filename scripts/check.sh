@@ -8,7 +8,9 @@ BUILD="$ROOT/build"
 
 bash "$ROOT/scripts/build.sh" "$BUILD"
 source "$ROOT/scripts/xvfb.sh"
-trap stop_xvfb EXIT
+source "$ROOT/scripts/test_run.sh"
+trap finish_test_run EXIT
+begin_test_run
 start_xvfb 1280x1024
 export SDL_AUDIODRIVER=disk LIBGL_ALWAYS_SOFTWARE=1
 ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j "$(nproc)" -L unit -LE slow

@@ -30,6 +30,12 @@ max_len() {
   esac
 }
 
+# The targets write inputs to files of their own and cannot remove them at the end: each run
+# gets a temporary folder, removed afterwards.
+FUZZ_TMP="$(mktemp -d "${TMPDIR:-/tmp}/orvane-fuzz.XXXXXX")"
+trap 'rm -rf "$FUZZ_TMP"' EXIT
+export TMPDIR="$FUZZ_TMP"
+
 ran=0
 for target in "$FUZZ"/tests/fuzz_*; do
   [ -x "$target" ] || continue

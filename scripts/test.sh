@@ -11,9 +11,13 @@ JOBS="$(nproc)"
 bash "$ROOT/scripts/build.sh" "$BUILD"
 stamp() { echo "== $(date +%T) $*"; }
 
-# A private X server for the tests that need a display, and no sound card.
+# A private X server for the tests that need a display, and no sound card. Whatever the run
+# leaves behind (mounts, processes, X servers, temporary files) fails it, also after a
+# failure, and is cleared away.
 source "$ROOT/scripts/xvfb.sh"
-trap stop_xvfb EXIT
+source "$ROOT/scripts/test_run.sh"
+trap finish_test_run EXIT
+begin_test_run
 start_xvfb 1280x1024
 export SDL_AUDIODRIVER=disk
 export LIBGL_ALWAYS_SOFTWARE=1

@@ -16,8 +16,10 @@ XVFB_DIR=""
 
 start_xvfb() {
   local geometry="${1:-1280x1024}" deadline display
+  # A server of before (or its folder, when a test stopped the server itself) goes first.
+  stop_xvfb
   deadline=$((SECONDS + ${XVFB_WAIT_SECONDS:-10}))
-  XVFB_DIR="$(mktemp -d /tmp/orvane-xvfb.XXXXXX)"
+  XVFB_DIR="$(mktemp -d "${TMPDIR:-/tmp}/orvane-xvfb.XXXXXX")"
   Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp -noreset \
     3>"$XVFB_DIR/display" >"$XVFB_DIR/log" 2>&1 &
   XVFB_PID=$!

@@ -32,14 +32,6 @@ with open(path, "r+b") as f:
 sys.exit("no entry " + wanted)
 PY
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk
-# The game takes a terminate signal as a request to quit, which a hung process never reads:
-# whatever of it is left when the script ends is killed outright.
-kill_left() {
-  local pid
-  for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true; done
-  e2e_cleanup
-}
-trap kill_left EXIT
 for round in 1 2 3; do
   [ "$round" = 1 ] || start_xvfb 1280x1024
   : >"$E2E_WORK/stderr.txt"

@@ -5,13 +5,52 @@ set -euo pipefail
 # display offers.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
-E2E_WORK="$(mktemp -d /tmp/orvane-e2e.XXXXXX)"
+E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/orvane-e2e.XXXXXX")"
+# The processes a script starts (the game, the dialog), stopped before anything they may hold
+# open goes.
 E2E_PIDS=()
-e2e_cleanup() {
-  local pid
+# File systems mounted inside the working folder, unmounted once those processes have ended.
+E2E_MOUNTS=()
+
+# process_gone PID: it has ended (a child not yet reaped counts as ended).
+process_gone() {
+  local state
+  state="$(ps -o stat= -p "$1" 2>/dev/null)" || return 0
+  [ -z "$state" ] || [ "${state:0:1}" = Z ]
+}
+
+# stop_processes: each started process is asked to end, killed when it has not within 10 s
+# (a hung one never reads the request), and reaped.
+stop_processes() {
+  local pid i
   for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]:-}"; do
+    [ -n "$pid" ] || continue
+    for ((i = 0; i < 100; i++)); do process_gone "$pid" && break; sleep 0.1; done
+    process_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  E2E_PIDS=()
+}
+
+# The exit trap: processes first, then the mounts, the X server and the folder. Whatever cannot
+# be undone fails the script, also one that passed or was skipped.
+e2e_cleanup() {
+  local status=$? problems="" mount
+  stop_processes
+  for mount in "${E2E_MOUNTS[@]:-}"; do
+    [ -n "$mount" ] || continue
+    umount "$mount" || problems="$problems; $mount could not be unmounted"
+  done
+  E2E_MOUNTS=()
   stop_xvfb
-  rm -rf "$E2E_WORK"
+  rm -rf "$E2E_WORK" || true
+  [ ! -e "$E2E_WORK" ] || problems="$problems; $E2E_WORK could not be removed"
+  if [ -n "$problems" ]; then
+    echo "FAIL: cleaning up${problems}" >&2
+    exit 1
+  fi
+  exit "$status"
 }
 trap e2e_cleanup EXIT
 

@@ -50,7 +50,7 @@ run_at() {
   rm -rf "$E2E_WORK"
   PLAY_W="$1" PLAY_H="$2"
   SCALE="$(python3 -c "print(min($1 / 1024, $2 / 768))")"
-  E2E_WORK="$(mktemp -d /tmp/orvane-e2e.XXXXXX)"
+  E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/orvane-e2e.XXXXXX")"
   prepare_game_folder
   write_settings "$E2E_WORK/ZKT.cfg" 0 0 "$3" 1 7   # windowed, 32 bits, driver refresh
   export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_WORK/audio.raw"

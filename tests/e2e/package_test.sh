@@ -27,7 +27,9 @@ depends="$(dpkg-deb -f "$DEB" Depends)"
 for lib in libc6 libgl1 libgtk-3-0 libsdl2-2.0-0 libsdl2-mixer-2.0-0; do
     grep -Eq "(^|, )$lib( |,|\$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
-lintian --fail-on error --no-tag-display-limit "$DEB" >"$E2E_WORK/lintian.txt" 2>&1 ||
+# lintian leaves a database file in its temporary folder: one inside the working folder goes with it.
+mkdir "$E2E_WORK/lintian-tmp"
+TMPDIR="$E2E_WORK/lintian-tmp" lintian --fail-on error --no-tag-display-limit "$DEB" >"$E2E_WORK/lintian.txt" 2>&1 ||
     fail "lintian: $(cat "$E2E_WORK/lintian.txt")"
 
 ROOT="$E2E_WORK/root"

@@ -8,13 +8,6 @@
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
-MOUNTS=()
-cleanup_mounts() {
-  local m
-  for m in "${MOUNTS[@]:-}"; do [ -n "$m" ] && umount "$m" 2>/dev/null || true; done
-  e2e_cleanup
-}
-trap cleanup_mounts EXIT
 start_xvfb 1280x1024
 can_mount() {
   [ "$(id -u)" = 0 ] || return 1
@@ -25,7 +18,7 @@ can_mount() {
 small_disk() {
   mkdir -p "$E2E_WORK/$1"
   mount -t tmpfs -o "size=${2}k" tmpfs "$E2E_WORK/$1" || fail "could not mount a tmpfs"
-  MOUNTS+=("$E2E_WORK/$1")
+  E2E_MOUNTS+=("$E2E_WORK/$1")
 }
 NOTE="262 4 220 18"   # the note's place in the title bar, between the menus and the labels
 message='"GamesPlayed.PGN" cannot be written'

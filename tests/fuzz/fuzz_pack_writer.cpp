@@ -12,6 +12,7 @@
 #include "assets/pack.h"
 #include "pack_writer.h"
 #include "platform/ascii_case.h"
+#include "support/temp_path.h"
 
 namespace {
 std::string folder;
@@ -58,9 +59,8 @@ std::vector<uint8_t> readFile(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/orvane_fuzz_pack_writer_XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    folder = pattern;
+    folder = makeTempFolder("orvane_fuzz_pack_writer_");
+    if (folder.empty()) std::abort();
     return 0;
 }
 

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include "support/temp_path.h"
 
 inline std::string fuzzInputPath(const char* stem) {
-    return "/tmp/orvane_fuzz_" + std::string(stem) + "_" + std::to_string(getpid()) + ".cfg";
+    return tempRoot() + "/orvane_fuzz_" + std::string(stem) + "_" + std::to_string(getpid()) + ".cfg";
 }
 
 // False when the file could not be written whole.

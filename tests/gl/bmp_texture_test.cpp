@@ -10,6 +10,7 @@
 #include "assets/bmp_texture.h"
 #include "pack_writer.h"
 #include "support/gl_context.h"
+#include "support/temp_path.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -224,9 +225,8 @@ TEST_F(BmpTexture, WhetherEveryTexelIsBlackIsKnownFromTheUpload) {
 // The oracle: ImageMagick writes the BMP from a PPM (rows top-down, RGB); the texture must hold
 // the same pixels with the bottom row first.
 TEST_F(BmpTexture, BmpsWrittenByImageMagickDecodeToTheirPixels) {
-    char pattern[] = "/tmp/orvane_bmp_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const std::string dir = makeTempFolder("orvane_bmp_");
+    ASSERT_FALSE(dir.empty());
     const int width = 5, height = 3;  // 15 bytes a row: one byte of padding
     Bytes ppmPixels;
     for (int i = 0; i < width * height * 3; ++i) ppmPixels.push_back(static_cast<uint8_t>(i * 37 + 11));
@@ -257,9 +257,8 @@ TEST_F(BmpTexture, BmpsWrittenByImageMagickDecodeToTheirPixels) {
 }
 
 TEST_F(BmpTexture, AnythingButUncompressedBottomUp24BitIsRefusedWithoutATexture) {
-    char pattern[] = "/tmp/orvane_bmp_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const std::string dir = makeTempFolder("orvane_bmp_");
+    ASSERT_FALSE(dir.empty());
     {
         std::ofstream ppm(dir + "/in.ppm", std::ios::binary);
         ppm << "P6\n3 2\n255\n";

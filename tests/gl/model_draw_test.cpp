@@ -13,6 +13,7 @@
 #include "support/gl_context.h"
 #include "unit/ms3d_image_builder.h"
 #include "unit/timer_fake_clock.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -464,15 +465,15 @@ TEST_F(ModelDraw, FileLoadParsesAndCompiles) {
     Ms3dImage img;
     img.addRectGroup(0, 0, 64, 64, -1);
     const std::vector<uint8_t> data = img.bytes();
-    char path[] = "/tmp/model_draw_testXXXXXX";
-    const int fd = mkstemp(path);
+    std::string path;
+    const int fd = makeTempFile("orvane_model_draw_", path);
     ASSERT_GE(fd, 0);
     std::FILE* f = fdopen(fd, "wb");
     std::fwrite(data.data(), 1, data.size(), f);
     std::fclose(f);
     Ms3dModel model;
-    EXPECT_TRUE(model.loadFromFile(path));
-    std::remove(path);
+    EXPECT_TRUE(model.loadFromFile(path.c_str()));
+    std::remove(path.c_str());
     EXPECT_EQ(model.triangleCount, 2);
     EXPECT_NE(model.slots[0].listId, 0u);
     model.draw();

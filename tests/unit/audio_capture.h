@@ -17,6 +17,7 @@
 
 #include "platform/audio.h"
 #include "support/wav_reader.h"
+#include "support/temp_path.h"
 
 namespace audiotest {
 
@@ -38,9 +39,7 @@ inline long fileSize(const std::string& path) {
 struct TempDir {
     std::string path;
     TempDir() {
-        char pattern[] = "/tmp/orvane_sound_XXXXXX";
-        char* made = mkdtemp(pattern);
-        path = made ? made : "";
+        path = makeTempFolder("orvane_sound_");
     }
     ~TempDir() {
         if (!path.empty()) std::system(("rm -rf '" + path + "'").c_str());

@@ -28,15 +28,14 @@
 #include "render/fonts.h"
 #include "records/app_state.h"
 #include "unit/ms3d_image_builder.h"
+#include "support/temp_path.h"
 
 namespace {
 
 struct TempDir {
     std::string path;
     TempDir() {
-        char pattern[] = "/tmp/orvane_limits_XXXXXX";
-        char* made = mkdtemp(pattern);
-        path = made ? made : "";
+        path = makeTempFolder("orvane_limits_");
     }
     ~TempDir() {
         if (!path.empty()) std::system(("rm -rf '" + path + "'").c_str());

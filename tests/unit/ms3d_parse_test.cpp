@@ -9,6 +9,7 @@
 #include "models/model.h"
 #include "pack_writer.h"
 #include "unit/ms3d_image_builder.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -316,8 +317,8 @@ TEST_F(Ms3dLoad, FileLoadReportsAnUnopenableFile) {
     EXPECT_EQ(boxes[0].text, "Couldn't load the model /nonexistent/dir/Model.ms3d");
 
     // An opened file is parsed; a bad one is reported with its path but the load is true.
-    char path[] = "/tmp/ms3d_parse_testXXXXXX";
-    int fd = mkstemp(path);
+    std::string path;
+    int fd = makeTempFile("orvane_ms3d_parse_", path);
     ASSERT_GE(fd, 0);
     std::FILE* f = fdopen(fd, "wb");
     std::fputs("MS3D000000\x02", f);
@@ -325,11 +326,11 @@ TEST_F(Ms3dLoad, FileLoadReportsAnUnopenableFile) {
     boxes.clear();
     modelFailuresReported = 0;
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(model.loadFromFile(path));
+    EXPECT_TRUE(model.loadFromFile(path.c_str()));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "MS3D file is truncated.\n");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, std::string("Couldn't load the model ") + path);
-    std::remove(path);
+    std::remove(path.c_str());
 
     // A directory opens but cannot be read: false, and no box.
     boxes.clear();

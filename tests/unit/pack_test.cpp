@@ -13,6 +13,7 @@
 #include "assets/pack.h"
 #include "support/temp_file.h"
 #include "pack_writer.h"
+#include "support/temp_path.h"
 
 namespace {
 // An open read-only stream over bytes in memory.
@@ -243,9 +244,8 @@ TEST(Pack, IndexedLookupsAnswerAsTheLinearScan) {
 
 // zktpack's create: every refusal comes before the pack is made, so nothing is left behind.
 TEST(Pack, CreatingFromFilesChecksEveryInputFirst) {
-    char pattern[] = "/tmp/orvane_pack_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const std::string dir = makeTempFolder("orvane_pack_test_");
+    ASSERT_FALSE(dir.empty());
     auto write = [&](const std::string& name, const std::string& data) {
         std::FILE* f = std::fopen((dir + "/" + name).c_str(), "wb");
         std::fwrite(data.data(), 1, data.size(), f);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "unit/pgn_test_support.h"
+#include "support/temp_path.h"
 
 namespace {
 constexpr const char* tags = "[Event \"E\"]\n[Date \"2026.12.17\"]\n[White \"A\"]\n[Black \"B\"]\n\n";
@@ -151,9 +152,8 @@ TEST(PgnMalformed, ASummaryOutsideTheTextIsRefused) {
 }
 
 TEST(PgnFile, LoadsRegularFilesAndNamesWhatIsNot) {
-    char folder[] = "/tmp/orvane-pgn.XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string dir = folder;
+    const std::string dir = makeTempFolder("orvane-pgn.");
+    ASSERT_FALSE(dir.empty());
     const std::string path = dir + "/games.pgn";
     const std::string content = "[White \"A\"]\r\n\r\n1. e4 *\r\n";
     std::FILE* file = std::fopen(path.c_str(), "wb");

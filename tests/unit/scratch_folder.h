@@ -6,15 +6,15 @@
 
 #include <cstdlib>
 #include <string>
+#include "support/temp_path.h"
 
 struct ScratchFolder {
     std::string path;
     char previous[4096] = {};
 
     void enter(const char* stem) {
-        std::string pattern = "/tmp/" + std::string(stem) + ".XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        path = pattern;
+        path = makeTempFolder((std::string(stem) + ".").c_str());
+        ASSERT_FALSE(path.empty());
         ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
         ASSERT_EQ(chdir(path.c_str()), 0);
     }
