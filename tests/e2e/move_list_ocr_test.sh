@@ -26,10 +26,8 @@ menu_command 1 2 '"2D View"'
 click_at $(point start) "the start button"
 wait_record '\[White "Human"\] \[Black "Human"\]' 20 "the game header"
 
-# Once the game runs, its clock and (after a check) its side labels change every second, so
-# the moves wait on the board alone: the board's part of the window has stopped changing
-# (no glide, the hover of the pointer's position shown) before each click.
-BOARD="0 40 760 728"
+# Until the OCR, which needs a settled picture, the moves are waited for by what they do (the
+# piece picked up, the move played), as the clocks change the picture every second.
 region_still() {
   local deadline=$((SECONDS + 20)) a b
   # shellcheck disable=SC2086
@@ -43,24 +41,10 @@ region_still() {
   done
   fail "the region $* did not settle"
 }
-# board_click X Y: the pointer there and drawn there (so that frame's pick has seen it), the
-# board settled with it, a click.
-board_click() {
-  local bx=$(($1 - 12)) by=$(($2 - 12)) before
-  before="$(region_sum "$bx" "$by" 32 32)"
-  xdotool mousemove --window "$WIN" "$1" "$2"
-  wait_picture_not "$before" "$bx" "$by" 32 32 15 || fail "no frame showed the pointer at $1,$2"
-  # shellcheck disable=SC2086
-  region_still $BOARD
-  xdotool click 1
-}
 # play MOVES...: each pair of squares clicked in the flat view.
 play() {
   while [ $# -ge 2 ]; do
-    # shellcheck disable=SC2046
-    board_click $(point flat "$1")
-    # shellcheck disable=SC2046
-    board_click $(point flat "$2")
+    play_move flat "$1" "$2"
     shift 2
   done
 }
@@ -68,8 +52,9 @@ play() {
 # 1.e4 f5 2.exf5 g6 3.fxg6 Nf6 4.gxh7 Rg8 5.hxg8=Q Nxg8 6.Nf3 d6 7.Bb5+ c6 8.O-O
 play e2 e4 f7 f5 e4 f5 g7 g6 f5 g6 g8 f6 g6 h7 h8 g8 h7 g8
 # The chooser opens when the pawn's glide ends.
+wait_glides_end
 # shellcheck disable=SC2046
-board_click $(point chooser 4)
+click_at $(point chooser 4) "the queen in the chooser"
 wait_record ' 5\. hxg8=Q' 10 "the promotion"
 play f6 g8 g1 f3 d7 d6 f1 b5 c7 c6 e1 g1
 wait_record ' 8\. O-O' 10 "the castling"
