@@ -62,7 +62,10 @@ bool readCount(const std::string& field, int& value) {
     return true;
 }
 
-bool readRights(const std::string& field, const Position& board, CastleRights& rights, std::string& error) {
+// A right the pieces cannot have (its king or rook not at home) is dropped and named in
+// mended: other programs write such positions, and the game is the same without it.
+bool readRights(const std::string& field, const Position& board, CastleRights& rights, std::string& error,
+                std::string& mended) {
     rights = CastleRights{};
     if (field == "-") return true;
     for (char c : field) {
@@ -77,8 +80,9 @@ bool readRights(const std::string& field, const Position& board, CastleRights& r
         const char king = side == sideWhite ? 'k' : 'K';
         const char rook = side == sideWhite ? 'r' : 'R';
         if (board[home] != king || board[corner] != rook) {
-            error = std::string("castling right ") + c + " without the king and rook on their squares";
-            return false;
+            mended += std::string(mended.empty() ? "" : "; ") + "castling right " + c +
+                      " dropped: the king and rook are not on their squares";
+            continue;
         }
         rights.canCastle[side] = 1;
         (kingside ? rights.kingside : rights.queenside)[side] = 1;
@@ -111,7 +115,8 @@ bool readPassant(const std::string& field, int16_t sideToMove, Position& board, 
 }
 }  // namespace
 
-bool readFen(const std::string& fen, RulesState& state, std::string& error) {
+bool readFen(const std::string& fen, RulesState& state, std::string& error, std::string* mendedOut) {
+    std::string mended;
     std::istringstream in(fen);
     std::vector<std::string> fields;
     for (std::string field; in >> field;) fields.push_back(field);
@@ -142,7 +147,7 @@ bool readFen(const std::string& fen, RulesState& state, std::string& error) {
         return false;
     }
     s.sideToMove = fields[1] == "w" ? sideWhite : sideBlack;
-    if (!readRights(fields[2], s.board, s.rights, error)) return false;
+    if (!readRights(fields[2], s.board, s.rights, error, mended)) return false;
     if (!readPassant(fields[3], s.sideToMove, s.board, error)) return false;
 
     int halfMoves = 0;
@@ -151,10 +156,12 @@ bool readFen(const std::string& fen, RulesState& state, std::string& error) {
         error = "half-move clock \"" + fields[4] + "\" is not a count";
         return false;
     }
-    if (!readCount(fields[5], fullMove) || fullMove < 1) {
-        error = "move number \"" + fields[5] + "\" is not 1..9999";
+    if (!readCount(fields[5], fullMove)) {
+        error = "move number \"" + fields[5] + "\" is not 0..9999";
         return false;
     }
+    // Puzzle collections number the position 0; its next move is the first.
+    if (fullMove == 0) fullMove = 1;
     if (isKingAttacked(otherSide(s.sideToMove), s.board)) {
         error = "the side not to move is in check";
         return false;
@@ -163,6 +170,7 @@ bool readFen(const std::string& fen, RulesState& state, std::string& error) {
     s.moveNumber = static_cast<int16_t>(s.sideToMove == sideWhite ? fullMove - 1 : fullMove);
     if (isKingAttacked(s.sideToMove, s.board)) s.inCheck[s.sideToMove] = 1;
     state = s;
+    if (mendedOut) *mendedOut = mended;
     return true;
 }
 

@@ -21,7 +21,8 @@ void chooseListedGame(int entry) {
     // The game in play ends here as a new game would end it; a replay records nothing.
     writeUnfinishedMarker();
     startReplay(game);
-    if (!game.error.empty()) std::fprintf(stderr, "%s\n", game.error.c_str());
+    for (const std::string* said : {&game.error, &game.note})
+        if (!said->empty()) std::fprintf(stderr, "%s\n", said->c_str());
 }
 }  // namespace
 
@@ -60,7 +61,8 @@ void requestReplayStep(ReplayButton button) {
 bool clickReplayButtons() {
     if (!appState.replaying) return false;
     for (int button = 0; button < replayButtonCount; ++button)
-        if (mouseIn(replayButtonBox(button))) {
+        if (mouseIn(replayButtonBox(button)) &&
+            (button != static_cast<int>(ReplayButton::playFromHere) || replayOffersPlayOn(replayState))) {
             requestReplayStep(static_cast<ReplayButton>(button));
             return true;
         }

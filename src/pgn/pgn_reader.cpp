@@ -213,10 +213,13 @@ PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
         const std::string& fen = game.tag("FEN");
         if (!fen.empty()) {
             game.fromSetUp = true;
-            if (!readFen(fen, game.start, fenError)) {
+            std::string mended;
+            if (!readFen(fen, game.start, fenError, &mended)) {
+                game.setUpRefused = true;
                 fail("FEN tag: " + fenError);
                 return false;
             }
+            if (!mended.empty()) game.note = gameName(game) + ": FEN tag: " + mended;
         }
         state = game.start;
         return true;

@@ -45,12 +45,16 @@ struct PgnGame {
     std::vector<PgnTag> tags;
     RulesState start;             // the standard start, or the "[FEN ...]" tag's position
     bool fromSetUp = false;       // the game starts from a "[FEN ...]" tag
+    bool setUpRefused = false;    // ... which could not be set up: there is no position to play on
     std::vector<PgnMove> moves;   // the main line's moves that read, up to the first that failed
     std::string result;           // "1-0", "0-1", "1/2-1/2", "*", or "" when none is written
     // Empty when the whole game read. Otherwise one line naming the game by number and tags and
     // the move that failed, e.g.
     //   Game 3 (White "A", Black "B", Date "2026.12.17"): move 12... Nf3: no knight can reach f3
     std::string error;
+    // What was mended to read the game as other programs do (a castling right the FEN's pieces
+    // cannot have, dropped), for the replay to say; empty when nothing was.
+    std::string note;
 
     const std::string& tag(const char* name) const;  // "" when absent
 };

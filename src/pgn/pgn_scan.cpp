@@ -8,6 +8,26 @@ bool continuesSymbol(char c) {
     return isAlnum(c) || c == '_' || c == '+' || c == '#' || c == '=' || c == ':' || c == '-' || c == '/' ||
            c == '!' || c == '?';
 }
+// Where the string opened at open ends. Some programs leave quotes inside a tag's value
+// unescaped ([White ""Nick""]): on the string's own line, its end is the first quote the tag's
+// "]" follows. Without such a quote on the line, the first unescaped quote ends it.
+std::size_t stringClose(std::string_view t, std::size_t open) {
+    std::size_t first = std::string_view::npos;
+    bool ownLine = true;
+    for (std::size_t q = open + 1; q < t.size(); q += (t[q] == '\\' && q + 1 < t.size()) ? 2 : 1) {
+        if (t[q] == '\n') {
+            if (first != std::string_view::npos) break;
+            ownLine = false;
+        }
+        if (t[q] != '"') continue;
+        if (!ownLine) return q;
+        if (first == std::string_view::npos) first = q;
+        std::size_t after = q + 1;
+        while (after < t.size() && (t[after] == ' ' || t[after] == '\t')) ++after;
+        if (after < t.size() && t[after] == ']') return q;
+    }
+    return first;
+}
 }  // namespace
 
 PgnToken nextPgnToken(PgnScanner& s) {
@@ -60,11 +80,7 @@ PgnToken nextPgnToken(PgnScanner& s) {
     case ')': return single(PgnTokenKind::VariationClose);
     case '.': return single(PgnTokenKind::Period);
     case '*': return single(PgnTokenKind::Star);
-    case '"': {
-        std::size_t q = p + 1;
-        while (q < t.size() && t[q] != '"') q += (t[q] == '\\' && q + 1 < t.size()) ? 2 : 1;
-        return enclosed(q, PgnTokenKind::String, "unterminated string");
-    }
+    case '"': return enclosed(stringClose(t, p), PgnTokenKind::String, "unterminated string");
     case '{': return enclosed(t.find('}', p + 1), PgnTokenKind::Comment, "unterminated comment");
     case ';': {
         std::size_t close = t.find('\n', p + 1);

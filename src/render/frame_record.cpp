@@ -88,6 +88,7 @@ ReplayTexts replayTexts() {
     in.gameCount = static_cast<int32_t>(std::min<size_t>(r.games.size(), INT32_MAX));
     in.plyShown = r.plyShown;
     in.moveCount = static_cast<int32_t>(std::min<size_t>(r.game.moves.size(), INT32_MAX));
+    in.playOnOffered = replayOffersPlayOn(r) ? 1 : 0;
     if (!r.chooserShown) return in;
     for (int row = 0; row < replayRowsKept; ++row) {
         const size_t entry = static_cast<size_t>(r.firstRow + row);

@@ -45,6 +45,7 @@ struct ReplayTexts {
     std::array<char, 256> note = {};  // shortened as the bar prints it
     int32_t gameCount = 0, rowsShown = 0;
     int32_t plyShown = 0, moveCount = 0;
+    int32_t playOnOffered = 0;  // "Play From Here" shown
 
     bool operator==(const ReplayTexts&) const = default;
 };

@@ -79,6 +79,7 @@ void hoverReplayButtons() {
     if (!appState.replaying || r.chooserShown || viewState.setupShown) return;
     for (int button = 0; button < replayButtonCount; ++button) {
         if (!mouseIn(replayButtonBox(button))) continue;
+        if (button == static_cast<int>(ReplayButton::playFromHere) && !replayOffersPlayOn(r)) continue;
         viewState.pointerOverActive = 1;
         r.buttonHover = static_cast<int16_t>(button);
     }

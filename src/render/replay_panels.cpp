@@ -140,6 +140,7 @@ void drawReplayButtons() {
     for (int button = 0; button < replayButtonCount; ++button) {
         const bool lit = v.replayButtonHover == button;
         const bool play = button == static_cast<int>(ReplayButton::playFromHere);
+        if (play && !v.replay.playOnOffered) continue;
         const Rgb top = play ? (lit ? playLitTop : playTop) : (lit ? buttonLitTop : buttonTop);
         const Rgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
         const LayoutRect rect = replayButtonRect(button, v);

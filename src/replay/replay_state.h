@@ -32,3 +32,6 @@ struct ReplayState {
 };
 
 extern ReplayState replayState;
+
+// A game whose "[FEN ...]" could not be set up shows no position of its own to play on from.
+inline bool replayOffersPlayOn(const ReplayState& r) { return !r.game.setUpRefused; }

@@ -131,7 +131,8 @@ void startReplay(const PgnGame& game) {
     g.playerType[1] = g.playerType[2] = playerHuman;
     clearMoveHistory();
     showFileClocks();
-    setNote(game.error);
+    // A read error says more than what was mended to read the game; both when there are both.
+    setNote(game.error.empty() ? game.note : game.note.empty() ? game.error : game.error + "; " + game.note);
 }
 
 bool replayForward() {
@@ -178,7 +179,7 @@ void endReplay() {
 
 bool playFromHere() {
     ReplayState& r = replayState;
-    if (!appState.replaying) return false;
+    if (!appState.replaying || !replayOffersPlayOn(r)) return false;
     landGlide();
     GameState& g = gameState;
     if (g.gameOver != 0) return false;

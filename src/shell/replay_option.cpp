@@ -56,7 +56,8 @@ int readReplayOption(int argc, char** argv, bool& replay, PgnGame& game) {
     }
     game = readPgnGame(text, games[static_cast<size_t>(number - 1)]);
     // The moves before a failure still replay; the reason is told here and on the board.
-    if (!game.error.empty()) std::fprintf(stderr, "orvane: %s\n", game.error.c_str());
+    for (const std::string* said : {&game.error, &game.note})
+        if (!said->empty()) std::fprintf(stderr, "orvane: %s\n", said->c_str());
     replay = true;
     return -1;
 }

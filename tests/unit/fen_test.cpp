@@ -83,6 +83,31 @@ TEST(Fen, WritesPositionsThePlayedMovesReach) {
     }
 }
 
+// What other programs write and the game can play the same: read, with what was mended named.
+TEST(Fen, MendsAMoveNumberOfZeroAndRightsThePiecesCannotHave) {
+    struct Case {
+        const char* fen;
+        const char* readsAs;
+        const char* mended;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", ""},
+        {"4k3/8/8/8/8/8/8/4K3 b - - 0 0", "4k3/8/8/8/8/8/8/4K3 b - - 0 1", ""},
+        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "4k3/8/8/8/8/8/8/4K3 w - - 0 1",
+         "castling right K dropped: the king and rook are not on their squares"},
+        {"r3k3/8/8/8/8/8/8/3K3R w KQq - 0 7", "r3k3/8/8/8/8/8/8/3K3R w q - 0 7",
+         "castling right K dropped: the king and rook are not on their squares; "
+         "castling right Q dropped: the king and rook are not on their squares"},
+    };
+    for (const Case& c : cases) {
+        RulesState state;
+        std::string error, mended = "stale";
+        ASSERT_TRUE(readFen(c.fen, state, error, &mended)) << c.fen << ": " << error;
+        EXPECT_EQ(fenOf(state), c.readsAs);
+        EXPECT_EQ(mended, c.mended) << c.fen;
+    }
+}
+
 TEST(Fen, RefusesWhatIsNotAPlayablePosition) {
     struct Case {
         const char* fen;
@@ -101,8 +126,6 @@ TEST(Fen, RefusesWhatIsNotAPlayablePosition) {
         {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", "a pawn on the first or last rank"},
         {"4k3/8/8/8/8/8/8/p3K3 w - - 0 1", "a pawn on the first or last rank"},
         {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "side to move \"x\" is neither w nor b"},
-        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K without the king and rook on their squares"},
-        {"r3k3/8/8/8/8/8/8/3K3R w Q - 0 1", "castling right Q without the king and rook on their squares"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w KK - 0 1", "castling rights \"KK\" are not a set of KQkq"},
         {"r3k2r/8/8/8/8/8/8/R3K2R w HAha - 0 1", "castling rights \"HAha\" are not a set of KQkq"},
         {"4k3/8/8/8/8/8/8/4K3 b - e3 0 1", "no double step can have left en passant square e3"},
@@ -110,8 +133,8 @@ TEST(Fen, RefusesWhatIsNotAPlayablePosition) {
         {"4k3/8/8/8/4P3/8/4P3/4K3 b - e3 0 1", "no double step can have left en passant square e3"},
         {"4k3/8/8/8/8/8/8/4K3 w - e9 0 1", "en passant square \"e9\" is not a square"},
         {"4k3/8/8/8/8/8/8/4K3 w - - x 1", "half-move clock \"x\" is not a count"},
-        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "move number \"0\" is not 1..9999"},
-        {"4k3/8/8/8/8/8/8/4K3 w - - 0 10000", "move number \"10000\" is not 1..9999"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 10000", "move number \"10000\" is not 0..9999"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 -1", "move number \"-1\" is not 0..9999"},
         {"4k3/8/8/8/8/8/8/4R2K w - - 0 1", "the side not to move is in check"},
     };
     for (const Case& c : cases) {

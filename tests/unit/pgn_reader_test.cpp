@@ -201,6 +201,56 @@ TEST(PgnFormat, TagsKeepTheirValuesWithEscapes) {
     EXPECT_EQ(game.tags[2].name, "White");
 }
 
+// Quotes some programs leave unescaped inside a value are part of it, also with two tags on
+// one line; the file's games and their numbering stay as written.
+TEST(PgnFormat, UnescapedQuotesInsideATagValueArePartOfIt) {
+    const std::string text =
+        "[White \"A\"]\n\n1. e4 *\n\n"
+        "[White \"\"Mephisto\"\"] [Black \"Ann \"the\" Rook\"]\n[Event \"x\"]\n\n1. d4 *\n\n"
+        "[White \"C\"]\n\n1. c4 *\n";
+    std::string error;
+    const std::vector<PgnSummary> games = listPgnGames(text, error);
+    ASSERT_EQ(games.size(), 3u) << error;
+    EXPECT_EQ(games[1].white, "\"Mephisto\"");
+    EXPECT_EQ(games[1].black, "Ann \"the\" Rook");
+    EXPECT_EQ(games[2].number, 3);
+    EXPECT_EQ(games[2].white, "C");
+    const PgnGame game = readPgnGame(text, games[1]);
+    EXPECT_EQ(game.error, "");
+    EXPECT_EQ(game.tag("White"), "\"Mephisto\"");
+    EXPECT_EQ(game.tag("Event"), "x");
+    EXPECT_EQ(uciLine(game.moves), "d2d4");
+}
+
+// Set-ups as puzzle collections and other programs write them: a move number of 0 is the
+// first move; a castling right the pieces cannot have is dropped and noted; a set-up that
+// cannot be played is refused, and the game has no position of its own.
+TEST(PgnFormat, SetUpsOtherProgramsWriteRead) {
+    struct Case {
+        const char* fen;
+        const char* moves;
+        const char* movesRead;
+        const char* note;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/4P3/4K3 w - - 0 0", "1. e4 Kd7", "e2e4 e8d7", "", ""},
+        {"4k3/8/8/8/8/8/4P3/4K3 b - - 0 0", "1... Kd7 2. e4", "e8d7 e2e4", "", ""},
+        {"4k3/8/8/8/8/8/4P3/4K3 w Kq - 0 1", "1. e4", "e2e4",
+         "Game 1: FEN tag: castling right K dropped: the king and rook are not on their squares; "
+         "castling right q dropped: the king and rook are not on their squares",
+         ""},
+        {"4k3/8/8/8/8/8/4P3/4KK2 w - - 0 1", "1. e4", "", "", "Game 1: FEN tag: each side needs exactly one king"},
+    };
+    for (const Case& c : cases) {
+        const PgnGame game = readGameOf(std::string("[SetUp \"1\"]\n[FEN \"") + c.fen + "\"]\n\n" + c.moves + " *");
+        EXPECT_EQ(uciLine(game.moves), c.movesRead) << c.fen;
+        EXPECT_EQ(game.note, c.note) << c.fen;
+        EXPECT_EQ(game.error, c.error) << c.fen;
+        EXPECT_EQ(game.setUpRefused, *c.error != 0) << c.fen;
+    }
+}
+
 TEST(PgnFormat, ASetUpGameStartsFromItsFenAndNumbersOn) {
     const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 b - - 0 12";
     const PgnGame game = readGameOf("[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n12... Kd7 13. e4 Ke6 14. Kf2 Kd5 *");

@@ -267,6 +267,17 @@ TEST_F(ReplayTest, PlayFromHereRecordsTheStartByFen) {
     EXPECT_EQ(gameFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
 }
 
+// A game whose set-up could not be read shows no position of its own: nothing to play on from.
+TEST_F(ReplayTest, PlayFromHereRefusesAGameThatCouldNotBeSetUp) {
+    PgnGame game = gameOf(standardStart(), false, {});
+    game.setUpRefused = true;
+    game.error = "Game 1: FEN tag: each side needs exactly one king";
+    startReplay(game);
+    EXPECT_EQ(replayState.note, game.error);
+    EXPECT_FALSE(playFromHere());
+    EXPECT_EQ(appState.replaying, 1);
+}
+
 TEST_F(ReplayTest, PlayFromHereRefusesAFinishedGame) {
     // Fool's mate: nothing to play on from.
     const std::vector<Ply> mate = {{"f2", "f3", 0, "", -1}, {"e7", "e5", 0, "", -1}, {"g2", "g4", 0, "", -1},
