@@ -7,10 +7,7 @@ BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
 start_xvfb 1280x1024
-start_two_humans_flat
-# shellcheck disable=SC2046
-click_at $(point start) "the start button"
-wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
+play_two_humans_flat
 
 # clicks_in_glide FROM TO: the frames that first counted clicks FROM+1 to TO each drew a glide.
 clicks_in_glide() {
@@ -19,15 +16,21 @@ clicks_in_glide() {
     END { exit !(counted >= to && bad == "") }' "$FRAME_LOG"
 }
 
+# quick_clicks X Y X Y...: a click at each place, all sent in one go, as a quick hand makes them.
+quick_clicks() {
+  local steps=()
+  while [ $# -ge 2 ]; do
+    steps+=(move "$WIN" "$1" "$2" click 1)
+    shift 2
+  done
+  "$X_INPUT" "${steps[@]}" >/dev/null || fail "could not click"
+}
+
 pick_up flat e2
 clicks="$(last_frame 6)"
-# Each press goes out as soon as the one before it has: e4 starts White's glide, and Black's
-# e7 and e5 come during it.
-for square in e4 e7 e5; do
-  read -r x y <<<"$(point flat "$square")"
-  "$X_INPUT" move "$WIN" "$x" "$y" >/dev/null || fail "could not move the pointer"
-  "$X_INPUT" click 1 >/dev/null || fail "could not click"
-done
+# e4 starts White's glide, and Black's e7 and e5 come during it.
+# shellcheck disable=SC2046
+quick_clicks $(point flat e4) $(point flat e7) $(point flat e5)
 frame_log_has "\$6 >= $((clicks + 3))" 30 || fail "the three clicks were not all taken"
 clicks_in_glide "$((clicks + 1))" "$((clicks + 3))" \
   || fail "Black's clicks were not taken during White's glide: $(tail -n 40 "$FRAME_LOG" | awk '{print $6 $7}' | tr '\n' ' ')"
@@ -40,12 +43,8 @@ pick_up flat g1
 # shellcheck disable=SC2086
 closed="$(region_sum $ITEM)"
 clicks="$(last_frame 6)"
-read -r x y <<<"$(point flat f3)"
-"$X_INPUT" move "$WIN" "$x" "$y" >/dev/null || fail "could not move the pointer"
-"$X_INPUT" click 1 >/dev/null || fail "could not click"
-read -r x y <<<"$(point title 0)"
-"$X_INPUT" move "$WIN" "$x" "$y" >/dev/null || fail "could not move the pointer"
-"$X_INPUT" click 1 >/dev/null || fail "could not click"
+# shellcheck disable=SC2046
+quick_clicks $(point flat f3) $(point title 0)
 frame_log_has "\$6 >= $((clicks + 2))" 30 || fail "the move and the title click were not both taken"
 clicks_in_glide "$((clicks + 1))" "$((clicks + 2))" || fail "the title was not clicked during the glide"
 # shellcheck disable=SC2086

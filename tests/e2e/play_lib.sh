@@ -41,6 +41,14 @@ start_two_humans_flat() {
   menu_command 1 2 '"2D View"'
 }
 
+# play_two_humans_flat: start_two_humans_flat, then the game starts; its header is recorded.
+play_two_humans_flat() {
+  start_two_humans_flat
+  # shellcheck disable=SC2046
+  click_at $(point start) "the start button"
+  wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
+}
+
 # point ARGS...: window position from screen_point.py.
 point() { python3 "$HERE/screen_point.py" "$PLAY_W" "$PLAY_H" "$@"; }
 

@@ -5,10 +5,7 @@ BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
 start_xvfb 1280x1024
-start_two_humans_flat
-# shellcheck disable=SC2046
-click_at $(point start) "the start button"
-wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
+play_two_humans_flat
 
 moves=(a2 a4 b7 b5 a4 b5 a7 a6 b5 a6 c8 b7 a6 b7 b8 c6 b7 b8)
 for ((i = 0; i < ${#moves[@]}; i += 2)); do

@@ -9,10 +9,7 @@ BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
 start_xvfb 1280x1024
-start_two_humans_flat
-# shellcheck disable=SC2046
-click_at $(point start) "the start button"
-wait_record '\[Black "Human"\]' 10 "the game header"
+play_two_humans_flat
 
 flat_board
 
