@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "chess/castle_rights.h"
 #include "chess/make_move.h"
 #include "interaction/promotion_choice.h"
 #include "player/search.h"
@@ -60,10 +61,6 @@ int threadCount() {
     return n;
 }
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 std::set<std::pair<int, int>> finishingMoves(const Position& board, int16_t side) {
     std::set<std::pair<int, int>> out;
     GamePosition g;
@@ -78,54 +75,50 @@ std::set<std::pair<int, int>> finishingMoves(const Position& board, int16_t side
 }
 }  // namespace
 
-// Even the longer level-5 searches end within a few hundred milliseconds here, so the deepest
-// one is stopped at a quarter of its own measured length (at most 100 ms), surely mid-search.
+// Once stopSearch has joined a thread, the kernel may still list it for a moment while it
+// finishes its exit: the count is waited for, not read once.
+bool threadCountSettlesAt(int expected) {
+    for (int i = 0; i < 1000; ++i) {
+        if (threadCount() <= expected) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Each level's search is stopped as soon as it runs, the deepest once it has visited a quarter
+// of the nodes its full search visits, surely mid-search: the stop ends it there, whatever the
+// machine's speed (it does not wait for the search to run out), leaves no thread and
+// publishes nothing.
 TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
+    const int threadsBefore = threadCount();  // no search has run yet (a sanitizer may add its own)
+    computerGame(crowded, 2, 4);
     SearchSetup deepest;
-    deepest.board = crowded;
+    deepest.board = gameState.board;
     deepest.side = 2;
+    deepest.rights = castleRightsOf(gameState);
     deepest.level = 4;
     clearSearchTable();
-    const auto timed = Clock::now();
-    ASSERT_FALSE(searchRoot(deepest, nullptr, nullptr).candidates.empty());
-    const double fullLength = millisecondsSince(timed);
-    const auto deepestStopAfter = std::chrono::duration<double, std::milli>(std::min(100.0, fullLength / 4));
+    std::atomic<int32_t> fullNodes{0};
+    ASSERT_FALSE(searchRoot(deepest, nullptr, &fullNodes).candidates.empty());
 
-    // The count of threads once one search has come and gone (a sanitizer may add its own).
-    computerGame(crowded, 2, 0);
-    startSearch();
-    ASSERT_TRUE(waitForSearch(30));
-    stopSearch();
-    const int threadsBetweenSearches = threadCount();
     for (int16_t level = 0; level <= 4; ++level) {
         computerGame(crowded, 2, level);
         clearSearchTable();
         startSearch();
         EXPECT_TRUE(searchThreadActive());
         if (level == 4) {
-            std::this_thread::sleep_for(deepestStopAfter);
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            while (searchHandOver.searchNodes.load() < fullNodes.load() / 4 && searchHandOver.searchDone.load() == 0)
+                std::this_thread::yield();
         }
         const bool finished = searchHandOver.searchDone.load() == 1;
-        const auto start = Clock::now();
         stopSearch();
-        const double took = millisecondsSince(start);
         if (level == 4) {
-            ASSERT_FALSE(finished) << "the level-5 search must still be running when it is stopped; a full search took "
-                                   << fullLength << " ms";
-            EXPECT_GT(searchHandOver.searchNodes.load(), 0);
-        }
-        // The stop flag is read every few thousand nodes, so a stop takes a few milliseconds; the
-        // bound leaves room for a loaded machine or a sanitizer build and still catches a stop
-        // that waits for the search to run out (the level-5 search runs for fullLength).
-        EXPECT_LT(took, 500.0) << "level " << level;
-        if (level == 4) {
-            EXPECT_LT(took, fullLength / 2) << "a full search took " << fullLength << " ms";
+            ASSERT_FALSE(finished) << "the level-5 search ended before a quarter of its " << fullNodes.load() << " nodes";
+            // The stop flag is read every few thousand nodes.
+            EXPECT_LT(searchHandOver.searchNodes.load(), fullNodes.load() / 2);
         }
         EXPECT_FALSE(searchThreadActive());
-        EXPECT_EQ(threadCount(), threadsBetweenSearches) << "level " << level;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(threadCountSettlesAt(threadsBefore)) << "level " << level << ": " << threadCount() << " threads";
         EXPECT_EQ(searchHandOver.searchDone.load(), 0) << "level " << level;
     }
 }
