@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <dirent.h>
 #include <set>
 #include <thread>
@@ -52,15 +53,6 @@ bool waitForSearch(double seconds) {
     return false;
 }
 
-int threadCount() {
-    int n = 0;
-    if (DIR* dir = opendir("/proc/self/task")) {
-        while (dirent* entry = readdir(dir)) n += entry->d_name[0] != '.';
-        closedir(dir);
-    }
-    return n;
-}
-
 std::set<std::pair<int, int>> finishingMoves(const Position& board, int16_t side) {
     std::set<std::pair<int, int>> out;
     GamePosition g;
@@ -75,11 +67,24 @@ std::set<std::pair<int, int>> finishingMoves(const Position& board, int16_t side
 }
 }  // namespace
 
-// Once stopSearch has joined a thread, the kernel may still list it for a moment while it
-// finishes its exit: the count is waited for, not read once.
-bool threadCountSettlesAt(int expected) {
+// The process's threads by id.
+std::set<int> threadIds() {
+    std::set<int> ids;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.') ids.insert(std::atoi(entry->d_name));
+        closedir(dir);
+    }
+    return ids;
+}
+
+// None of these threads is listed any more. Once stopSearch has joined a thread the kernel may
+// still list it for a moment while it finishes its exit, so this is waited for.
+bool threadsGone(const std::set<int>& started) {
     for (int i = 0; i < 1000; ++i) {
-        if (threadCount() <= expected) return true;
+        bool listed = false;
+        for (int id : threadIds()) listed = listed || started.count(id) > 0;
+        if (!listed) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -90,7 +95,11 @@ bool threadCountSettlesAt(int expected) {
 // machine's speed (it does not wait for the search to run out), leaves no thread and
 // publishes nothing.
 TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
-    const int threadsBefore = threadCount();  // no search has run yet (a sanitizer may add its own)
+    // One search comes and goes first: a sanitizer starts a thread of its own with the first.
+    computerGame(crowded, 2, 0);
+    startSearch();
+    ASSERT_TRUE(waitForSearch(30));
+    stopSearch();
     computerGame(crowded, 2, 4);
     SearchSetup deepest;
     deepest.board = gameState.board;
@@ -104,8 +113,12 @@ TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
     for (int16_t level = 0; level <= 4; ++level) {
         computerGame(crowded, 2, level);
         clearSearchTable();
+        const std::set<int> before = threadIds();
         startSearch();
         EXPECT_TRUE(searchThreadActive());
+        std::set<int> started;
+        for (int id : threadIds())
+            if (!before.count(id)) started.insert(id);
         if (level == 4) {
             while (searchHandOver.searchNodes.load() < fullNodes.load() / 4 && searchHandOver.searchDone.load() == 0)
                 std::this_thread::yield();
@@ -118,7 +131,7 @@ TEST(PlayerSearchThread, StoppingReturnsAtOnceAndPublishesNothing) {
             EXPECT_LT(searchHandOver.searchNodes.load(), fullNodes.load() / 2);
         }
         EXPECT_FALSE(searchThreadActive());
-        EXPECT_TRUE(threadCountSettlesAt(threadsBefore)) << "level " << level << ": " << threadCount() << " threads";
+        EXPECT_TRUE(threadsGone(started)) << "level " << level;
         EXPECT_EQ(searchHandOver.searchDone.load(), 0) << "level " << level;
     }
 }
