@@ -24,6 +24,7 @@
 #include "chess/movegen.h"
 #include "platform/random.h"
 #include "game_record/game_record.h"
+#include "records/move_history.h"
 #include "oracle/oracle_tools.h"
 #include "unit/chess_test_support.h"
 
@@ -61,6 +62,8 @@ std::vector<OurMove> acceptedMoves() {
     appState.recordFile = nullptr;
     const GameState game = gameState;
     const ViewState view = viewState;
+    // Each probe is a move the game would keep for a takeback: the kept moves are put back too.
+    const size_t kept = moveHistory.size();
     for (int from = 0; from < 64; ++from) {
         if (sideOfLetter(gameState.board[from]) != side) continue;
         const CastlingFlags flags = castlingFlags(side, from, gameState.board);
@@ -72,6 +75,7 @@ std::vector<OurMove> acceptedMoves() {
             const bool accepted = gameState.board != game.board;
             gameState = game;
             viewState = view;
+            moveHistory.resize(kept);
             if (accepted) moves.push_back({from, to});
         }
     }
