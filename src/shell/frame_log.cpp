@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/layout_state.h"
 #include "records/view_state.h"
 
 namespace {
@@ -35,7 +35,7 @@ void logFrame(uint64_t startNs, float fadeAlpha) {
     if (!frameLog) return;
     std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d\n", static_cast<unsigned long long>(startNs),
                  static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
-                 static_cast<int>(viewState.mouseX), appState.screenHeight - static_cast<int>(viewState.mouseY),
+                 static_cast<int>(viewState.mouseX), layoutState.height - static_cast<int>(viewState.mouseY),
                  inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0);
 }
 

@@ -15,6 +15,7 @@
 #include "gl/game_assets_test.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/layout_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame_record.h"
@@ -278,9 +279,9 @@ TEST_F(OverlayTest, OpeningCardHidesEverythingButItselfAndThePointer) {
     fillInfoWindowContents();
     EXPECT_TRUE(differenceBox(draw(), cardAlone).empty());
 
-    const float k = viewState.setupPanelSize / 300;
-    const PixelBox card = inkBox(cardAlone, grey, int(viewState.setupPanelX), int(viewState.setupPanelY - 300 * k),
-                                 int(viewState.setupPanelX + 300 * k), int(viewState.setupPanelY));
+    const float k = layoutState.setupPanelSize / 300;
+    const PixelBox card = inkBox(cardAlone, grey, int(layoutState.setupPanelX), int(layoutState.setupPanelY - 300 * k),
+                                 int(layoutState.setupPanelX + 300 * k), int(layoutState.setupPanelY));
     EXPECT_FALSE(card.empty());
     // Nothing but the card and the pointer (just below and right of the mouse).
     for (int y = 0; y < cardAlone.height; ++y)
