@@ -7,6 +7,7 @@
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
+source "$(dirname "$0")/screen_lib.sh"
 start_xvfb 1920x1080
 PLAY_W=1920 PLAY_H=1080
 screen_mode="$(xdpyinfo | awk '/dimensions:/{print $2}')"
@@ -56,15 +57,7 @@ move_to $(point label 1 2)
 xdotool click 1
 wait_picture_not "$before" "$BX" "$BY" "$BW" "$BH" 20 || fail "clicking \"2D View\" where it is drawn changed nothing"
 wait_glides_end
-park
-import -window "$WIN" "$E2E_WORK/flat.png"
-read -r a4x a4y <<<"$(point flat a4)"
-read -r h4x _ <<<"$(point flat h4)"
-read -r d6x d6y <<<"$(point flat d6)"
-read -r _ d3y <<<"$(point flat d3)"
-half=$(((h4x - a4x) / 14))
-sizes="$(python3 "$(dirname "$0")/square_sizes.py" "$E2E_WORK/flat.png" "$a4y" "$a4x" "$h4x" \
-  $((d6x - half / 2)) $((d6y - half)) $((d3y + half)))" || fail "the flat board's squares are not square: $sizes"
+squares_square "full screen"
 
 play_move flat e2 e4
 wait_record ' 1\. e4 ' 10 "1.e4"
@@ -73,4 +66,4 @@ play_move flat e7 e5
 wait_record ' 1\. e4 +e5' 10 "1...e5"
 escape_and_exit
 [ ! -s "$E2E_WORK/stderr.txt" ] || fail "unexpected messages: $(cat "$E2E_WORK/stderr.txt")"
-echo "full screen at the desktop's mode: ok (squares $sizes)"
+echo "full screen at the desktop's mode: ok (squares $SQUARES)"
