@@ -46,13 +46,19 @@ bool initVideo() {
 DisplayResult openDisplay(const DisplayRequest& request) {
     if (!initVideo()) return DisplayResult::PlatformFailed;
 
+    SDL_DisplayMode desktop{};
+    const bool desktopSize = request.width <= 0 || request.height <= 0;
+    const bool desktopKnown = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
+    const int width = !desktopSize ? request.width : desktopKnown ? desktop.w : 1024;
+    const int height = !desktopSize ? request.height : desktopKnown ? desktop.h : 768;
+
     // Switching the display's mode is only done when asked for; a switch the display refuses
     // falls back to the desktop's own mode, which every desktop can give.
     SDL_DisplayMode mode{};
-    bool switchMode = request.fullScreen && request.modeSwitch;
-    if (switchMode && !findFullScreenMode(0, request.width, request.height, request.refreshRate, mode)) {
+    bool switchMode = request.fullScreen && request.modeSwitch && !desktopSize;
+    if (switchMode && !findFullScreenMode(0, width, height, request.refreshRate, mode)) {
         std::fprintf(stderr, "The display offers no %dx%d mode; full screen at the desktop's own mode instead.\n",
-                     request.width, request.height);
+                     width, height);
         switchMode = false;
     }
 
@@ -72,14 +78,13 @@ DisplayResult openDisplay(const DisplayRequest& request) {
     // Full screen at the desktop's mode is made at the monitor's bounds from the start: the
     // window manager is then asked only to drop the frame, and where there is none (a bare X
     // server) the window covers the monitor all the same.
-    SDL_Rect place{0, 0, request.width, request.height};
-    if (request.fullScreen && !switchMode && SDL_GetDisplayBounds(0, &place) != 0)
-        place = SDL_Rect{0, 0, request.width, request.height};
+    SDL_Rect place{0, 0, width, height};
+    if (request.fullScreen && !switchMode && SDL_GetDisplayBounds(0, &place) != 0) place = SDL_Rect{0, 0, width, height};
     window = SDL_CreateWindow(request.title, place.x, place.y, place.w, place.h, flags);
     if (!window) return DisplayResult::WindowFailed;
     if (switchMode && SDL_SetWindowDisplayMode(window, &mode) != 0) {
         std::fprintf(stderr, "The display refused the %dx%d mode; full screen at the desktop's own mode instead.\n",
-                     request.width, request.height);
+                     width, height);
         switchMode = false;
         SDL_SetWindowFullscreen(window, 0);
         if (SDL_GetDisplayBounds(0, &place) == 0) {
@@ -98,10 +103,7 @@ DisplayResult openDisplay(const DisplayRequest& request) {
     SDL_GL_SetSwapInterval(1);
 
     int refresh = switchMode ? mode.refresh_rate : 0;
-    if (refresh <= 0) {
-        SDL_DisplayMode desktop;
-        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) refresh = desktop.refresh_rate;
-    }
+    if (refresh <= 0 && desktopKnown) refresh = desktop.refresh_rate;
     framePeriodMs = refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 16;
     lastSwapUs = nowMicroseconds();
 

@@ -4,7 +4,7 @@
 // The single game window with its OpenGL context, on SDL.
 struct DisplayRequest {
     const char* title = "";
-    int width = 0;            // client area
+    int width = 0;            // client area; 0 x 0: the desktop's size
     int height = 0;
     int colorBits = 32;       // 16 -> 5/6/5 colour channels, otherwise 8/8/8
     int refreshRate = 0;      // 0: no preference
