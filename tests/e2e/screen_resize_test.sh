@@ -2,8 +2,9 @@
 # A windowed game resized by the window system (xdotool windowsize) to 16:9, 21:9, 5:4 and
 # back to 4:3: after each resize a menu is opened and its item clicked where it is drawn (the
 # information windows at the right edge change), a move is played by clicks on the squares as
-# drawn, and the flat board's squares measure square. Then a storm of resizes, down to a
-# single pixel, leaves a game that draws and plays at the size it ends with.
+# drawn, and the flat board's squares measure square. Then a window wider than the largest
+# texture and a storm of resizes, down to a single pixel, leave a game that draws and plays at
+# the size it ends with.
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
@@ -60,7 +61,10 @@ for i in 0 1 2 3; do
 done
 wait_record ' 1\. Nf3 +Nf6 +2\. Nc3 +Nc6' 10 "the four moves"
 
-# Three hundred resizes in one go, a one-pixel window among them, ending at 800 x 600.
+# A window wider than the largest texture the renderer makes is drawn (the kept pictures give
+# way to drawing every frame), then three hundred resizes in one go, a one-pixel window among
+# them, ending at 800 x 600.
+resize_to 17000 700
 storm=()
 for i in $(seq 100); do
   storm+=(windowsize "$WIN" $((700 + i * 7)) $((500 + i * 3)) windowsize "$WIN" 1 1 windowsize "$WIN" 1700 $((600 + i)))
