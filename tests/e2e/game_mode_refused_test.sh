@@ -5,19 +5,14 @@
 # no OpenGL) ends the start with exactly one "SHUTDOWN ERROR" naming our settings program.
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/screen_lib.sh"
 start_xvfb 1280x1024
 prepare_game_folder
 write_settings "$E2E_WORK/ZKT.cfg" 0 1 5 1 7   # full screen 1600x1200: not offered
 screen_before="$(xdpyinfo | awk '/dimensions:/{print $2}')"
 ORVANE_MODE_SWITCH=1 start_game
 id="$(game_window "after the refused switch")"
-size=""
-for _ in $(seq 100); do
-  size="$(window_size "$id")"
-  [ "$size" = "1280 1024" ] && break
-  sleep 0.1
-done
-[ "$size" = "1280 1024" ] || fail "the window is $size, not the desktop's 1280 1024"
+wait_window_size "$id" 1280 1024 "after the refused switch"
 [ "$(xdpyinfo | awk '/dimensions:/{print $2}')" = "$screen_before" ] || fail "the display's mode changed"
 [ "$(grep -c . "$E2E_WORK/stderr.txt")" = 1 ] || fail "expected exactly one message: $(cat "$E2E_WORK/stderr.txt")"
 grep -qx "The display offers no 1600x1200 mode; full screen at the desktop's own mode instead." \

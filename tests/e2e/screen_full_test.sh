@@ -21,13 +21,7 @@ for index in 0 1 3 4 5 4000000000 2; do
   rm -f "$FRAME_LOG"
   start_game
   WIN="$(game_window "with resolution $index")"
-  size=""
-  for _ in $(seq 100); do
-    size="$(window_size "$WIN")"
-    [ "$size" = "1920 1080" ] && break
-    sleep 0.1
-  done
-  [ "$size" = "1920 1080" ] || fail "resolution $index: the window is $size, not the screen's 1920 1080"
+  wait_window_size "$WIN" 1920 1080 "resolution $index"
   # The opening card stands in the middle of the whole picture.
   wait_picture_not "$black" 920 500 80 80 30 || fail "resolution $index: no opening card in the middle"
   [ "$(xdpyinfo | awk '/dimensions:/{print $2}')" = "$screen_mode" ] || fail "resolution $index changed the mode"

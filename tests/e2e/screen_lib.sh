@@ -1,5 +1,18 @@
 # shellcheck shell=bash
-# Helpers for the screen-size scripts. Source after play_lib.sh.
+# Helpers for the screen-size scripts. Source after lib.sh (and play_lib.sh for
+# squares_square).
+
+# wait_window_size ID W H WHAT: until the X server shows the window's client area at W x H
+# (10 s at the most); fails naming WHAT otherwise.
+wait_window_size() {
+  local size=""
+  for _ in $(seq 100); do
+    size="$(window_size "$1")"
+    [ "$size" = "$2 $3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: the window is $size, not $2 x $3"
+}
 
 # squares_square WHAT: parks the pointer, takes the window's picture of the flat view and
 # measures its squares across rank 4 and down file d between ranks 6 and 3 (empty at the

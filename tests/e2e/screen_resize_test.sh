@@ -18,14 +18,9 @@ wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
 # resize_to W H: the window resized by the window system; returns once the X server shows it
 # at that size and the game has drawn a frame begun after that.
 resize_to() {
-  local from size=""
+  local from
   xdotool windowsize "$WIN" "$1" "$2"
-  for _ in $(seq 100); do
-    size="$(window_size "$WIN")"
-    [ "$size" = "$1 $2" ] && break
-    sleep 0.1
-  done
-  [ "$size" = "$1 $2" ] || fail "the window is $size after resizing it to $1 x $2"
+  wait_window_size "$WIN" "$1" "$2" "resized to $1 x $2"
   PLAY_W="$1" PLAY_H="$2"
   from="$("$X_INPUT" now)"
   frame_log_has "\$1 > $from" 30 || fail "no frame drawn at $1 x $2"
