@@ -11,11 +11,12 @@ click_at $(point start) "the start button"
 wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
 
 moves=(a2 a4 b7 b5 a4 b5 a7 a6 b5 a6 c8 b7 a6 b7 b8 c6 b7 b8)
+# A glide blocks picking until it ends, so each move waits for the one before to land (the
+# chooser opens when the last pawn's glide ends).
 for ((i = 0; i < ${#moves[@]}; i += 2)); do
   play_move flat "${moves[i]}" "${moves[i + 1]}"
+  wait_glides_end
 done
-# The chooser opens when the pawn's glide ends.
-wait_glides_end
 # shellcheck disable=SC2046
 click_at $(point chooser 2) "the knight in the chooser"
 wait_record ' 5\. b8=N ' 10 "the promotion to a knight"
