@@ -84,8 +84,10 @@ writable_note="$(region_sum $NOTE)"
 click_at $(point start) "the start button"
 wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
 moves=(e2 e4 e7 e5 g1 f3 b8 c6 f1 b5 a7 a6)
+# A glide blocks picking until it ends: each move waits for the one before to land.
 for ((i = 0; i < ${#moves[@]}; i += 2)); do
   play_move flat "${moves[i]}" "${moves[i + 1]}"
+  wait_glides_end
 done
 # The third move did not fit: the note appears, and the game plays on.
 wait_picture_not "$writable_note" $NOTE 30 || fail "no note in the game when the record filled up"
