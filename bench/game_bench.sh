@@ -9,6 +9,9 @@
 #   BENCH_SECONDS=S  length of each measuring window (default 3; the camera turn lasts S + 2)
 #   BENCH_KEEP=1     keeps the run folders (frame logs, marks, a picture of a failure)
 #   BENCH_PEERS=0    leaves out the peer programs even when they are installed
+#   BENCH_SCREEN=WxH full screen (at the desktop's mode) on a screen of that size, the floor's
+#                    window that size too, and no peers (they run at 1024 x 768); unset: the
+#                    game windowed at 1024 x 768 on a 1280 x 1024 screen
 #
 # Build first, release type (the default RelWithDebInfo):
 #   cmake --build build -j2 --target orvane orvane_asset_pack gl_floor xcount
@@ -58,6 +61,11 @@ PACK="$BUILD/tools/assetgen/Orvane.ZKT"
 POINT="$ROOT/tests/e2e/screen_point.py"
 W=1024
 H=768
+FULL=0
+XVFB_SIZE=1280x1024
+if [ -n "${BENCH_SCREEN:-}" ]; then
+  W="${BENCH_SCREEN%x*}" H="${BENCH_SCREEN#*x}" FULL=1 XVFB_SIZE="$BENCH_SCREEN"
+fi
 MEASURE_SECONDS="${BENCH_SECONDS:-3}"
 FLOOR="$BUILD/bench/gl_floor"
 XCOUNT="$BUILD/bench/libxcount.so"
@@ -65,7 +73,7 @@ for file in "$GAME" "$PACK" "$FLOOR" "$XCOUNT"; do
   [ -f "$file" ] || { echo "missing $file: cmake --build $BUILD -j2 --target orvane orvane_asset_pack gl_floor xcount" >&2; exit 1; }
 done
 PEERS=()
-if [ "${BENCH_PEERS:-1}" != 0 ]; then
+if [ "${BENCH_PEERS:-1}" != 0 ] && [ "$FULL" = 0 ]; then
   for peer in brutalchess dreamchess; do
     [ -x "/usr/games/$peer" ] && PEERS+=("$peer")
   done
@@ -80,7 +88,7 @@ cleanup() {
   if [ -n "${BENCH_KEEP:-}" ]; then echo "run folders kept in $OUT" >&2; else rm -rf "$OUT"; fi
 }
 trap cleanup EXIT
-start_xvfb 1280x1024
+start_xvfb "$XVFB_SIZE"
 
 RUN=""
 WIN=""
@@ -231,8 +239,9 @@ run_game() {
   RUN="$OUT/run-$1-$2"
   mkdir -p "$RUN"
   cp "$GAME" "$PACK" "$RUN/"
-  # ZKT.cfg: sound on, windowed, 1024 x 768, 32 bits, 60 Hz.
-  python3 -c 'import struct,sys; open(sys.argv[1],"wb").write(struct.pack("<BBIII",1,0,2,1,0))' "$RUN/ZKT.cfg"
+  # ZKT.cfg: sound on, windowed at 1024 x 768 (or full screen), 32 bits, 60 Hz.
+  python3 -c 'import struct,sys; open(sys.argv[1],"wb").write(struct.pack("<BBIII",1,int(sys.argv[2]),2,1,0))' \
+    "$RUN/ZKT.cfg" "$FULL"
   local pacing=""
   [ "$1" = paced ] || pacing=1
   LAUNCHED=$EPOCHREALTIME
@@ -425,7 +434,7 @@ finish() {
 }
 
 run_floor() {
-  launch "floor-$1" "$FLOOR"
+  launch "floor-$1" "$FLOOR" 0 "$W" "$H"
   motion_start
   sleep "$MEASURE_SECONDS"
   motion_end floor
@@ -463,4 +472,5 @@ for run in $(seq "$RUNS"); do
 done
 
 python3 "$ROOT/bench/game_table.py" "$OUT" "$PACK" "$(getconf CLK_TCK)" "$(nproc)" \
-  "$(grep -E '^CMAKE_BUILD_TYPE:' "$BUILD/CMakeCache.txt" | cut -d= -f2)"
+  "$(grep -E '^CMAKE_BUILD_TYPE:' "$BUILD/CMakeCache.txt" | cut -d= -f2)" \
+  "$([ "$FULL" = 1 ] && echo "${W}x$H full screen" || echo "${W}x$H windowed")"

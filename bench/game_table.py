@@ -7,6 +7,7 @@ import statistics
 import sys
 
 out, pack, clk_tck, cores, build_type = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
+screen = sys.argv[6] if len(sys.argv) > 6 else "1024x768 windowed"
 WINDOWS = [
     ("modern", '"3D Modern", reflections and shadows, human to move, pointer moving'),
     ("classic", '"3D Classic", reflections and shadows, human to move, pointer moving'),
@@ -117,7 +118,7 @@ def row(what, value, target=""):
     print(f"| {what} | {value} | {target} |")
 
 
-print(f"Orvane game benchmark: llvmpipe, 1024x768 windowed, sound to SDL's disk driver; "
+print(f"Orvane game benchmark: llvmpipe, {screen}, sound to SDL's disk driver; "
       f"{os.cpu_count()} cores seen (nproc {cores}); build {build_type or 'unset'}; "
       f"medians of {len(paced)} runs as played and {len(unpaced)} without pacing; load average at the end "
       f"{open('/proc/loadavg').read().split()[0]}")

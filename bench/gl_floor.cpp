@@ -1,9 +1,10 @@
-// The memory floor of an SDL2 + OpenGL program on this driver: a 1024 x 768 window with the
+// The memory floor of an SDL2 + OpenGL program on this driver: a window (1024 x 768 unless
+// given) with the
 // game's buffer sizes, one 512 x 512 texture and a lit, textured, depth-tested, stencilled quad,
 // drawn continuously. What the driver, SDL and the libraries cost before any game data;
 // bench/motion_bench.sh reports the game's peak resident memory above this program's.
 //
-//   gl_floor [SECONDS]   draws for SECONDS (default: until the window is closed)
+//   gl_floor [SECONDS [WIDTH HEIGHT]]   draws for SECONDS (0 or none: until the window is closed)
 #include <GL/gl.h>
 #include <SDL.h>
 
@@ -12,7 +13,7 @@
 #include <vector>
 
 namespace {
-constexpr int width = 1024, height = 768, textureSize = 512;
+constexpr int textureSize = 512;
 
 GLuint makeTexture() {
     std::vector<unsigned char> texels(static_cast<size_t>(textureSize) * textureSize * 4);
@@ -61,6 +62,11 @@ void drawQuad(float angle) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 0;
+    const int width = argc > 3 ? std::atoi(argv[2]) : 1024, height = argc > 3 ? std::atoi(argv[3]) : 768;
+    if (width <= 0 || height <= 0) {
+        std::fprintf(stderr, "gl_floor: the window's size must be positive\n");
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "gl_floor: %s\n", SDL_GetError());
         return 1;

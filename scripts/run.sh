@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything, prepares a working folder with the game, the settings tool and the
-# asset pack, and starts the game there.
+# Builds the game, the settings tool and the asset pack (and only what they need: the tests,
+# benchmarks and link checks are the test command's), prepares a working folder with them,
+# and starts the game there.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-bash "$ROOT/scripts/build.sh" "$BUILD"
+ORVANE_TARGETS="orvane config orvane_asset_pack" bash "$ROOT/scripts/build.sh" "$BUILD"
 RUN="$BUILD/run"
 mkdir -p "$RUN"
 cp -f "$BUILD/src/shell/orvane" "$RUN/"

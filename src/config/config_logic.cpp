@@ -5,8 +5,10 @@
 void detectDesktopMode(const DesktopMode& desktop, ConfigValues& values) {
     values.soundEnabled = 1;
     values.fullScreen = 1;
-    values.resolutionIndex = 2;
-    for (int i = 0; i < resolutionCount; ++i) {
+    // A desktop of one of the first six sizes keeps the index it always had; any other known
+    // size is the desktop entry, which sizes the window like the monitor.
+    values.resolutionIndex = desktop.width > 0 && desktop.height > 0 ? desktopResolutionIndex : 2;
+    for (int i = 0; i < desktopResolutionIndex; ++i) {
         if (resolutionTable[i].width == desktop.width && resolutionTable[i].height == desktop.height)
             values.resolutionIndex = i;
     }
@@ -57,4 +59,9 @@ bool writeStoredValues(const char* path, const ConfigValues& values) {
     stored.colorDepthIndex = static_cast<uint32_t>(values.colorDepthIndex);
     stored.refreshIndex = static_cast<uint32_t>(values.refreshIndex);
     return writeDisplaySettings(path, stored);
+}
+
+std::string desktopEntryLabel(const DesktopMode& desktop) {
+    if (desktop.width <= 0 || desktop.height <= 0) return "Desktop";
+    return "Desktop (" + std::to_string(desktop.width) + "x" + std::to_string(desktop.height) + ")";
 }

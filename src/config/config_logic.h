@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The values the settings dialog edits, as its controls hold them. The three indices use the
 // tables of the settings file; -1 means that no button of the group is chosen.
@@ -19,8 +20,9 @@ struct DesktopMode {
     int refreshHz = 0;  // 0 when the system does not know
 };
 
-// Fills all five values from the desktop mode: sound and full screen on; a resolution of the
-// table or else 1024 x 768; 16 bits only for an exact 16-bit desktop, else 32; a refresh of
+// Fills all five values from the desktop mode: sound and full screen on; the desktop's size
+// among the first six of the table by its index, any other size as the desktop entry, an
+// unknown size as 1024 x 768; 16 bits only for an exact 16-bit desktop, else 32; a refresh of
 // the table or else "Default".
 void detectDesktopMode(const DesktopMode& desktop, ConfigValues& values);
 
@@ -38,3 +40,6 @@ int readStoredValues(const char* path, ConfigValues& values);
 // Writes the 14-byte file: the low byte of each flag, then resolution, colour depth and refresh.
 // False when the file cannot be written.
 bool writeStoredValues(const char* path, const ConfigValues& values);
+
+// The desktop entry's label, "Desktop (1920x1080)", or "Desktop" when the size is unknown.
+std::string desktopEntryLabel(const DesktopMode& desktop);

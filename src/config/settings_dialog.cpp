@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int resolutionButtons = 6;
+constexpr int resolutionButtons = resolutionCount;
 constexpr int colorDepthButtons = 2;
 constexpr int refreshButtons = 8;
 
@@ -221,6 +221,7 @@ void buildWindow() {
 void runSettingsDialog() {
     buildWindow();
     dialog.desktop = queryDesktopMode(gdk_display_get_default());
+    gtk_button_set_label(GTK_BUTTON(dialog.resolution[desktopResolutionIndex]), desktopEntryLabel(dialog.desktop).c_str());
     detectDesktopMode(dialog.desktop, dialog.values);
     // A stored choice overrides the detected one, field by field.
     readStoredValues(settingsFileName, dialog.values);

@@ -5,6 +5,7 @@
 #include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/layout_state.h"
 #include "records/view_state.h"
 
 namespace {
@@ -16,7 +17,7 @@ void finishGlide() {
     v.liveScene.pieceMoving = 0;
     // A replayed game's clocks show the file's times and never run.
     v.clockRunning = appState.replaying ? 0 : 1;
-    const float pan = v.mouseX * 200.0f / static_cast<float>(appState.screenWidth) - 100.0f;
+    const float pan = v.mouseX * 200.0f / static_cast<float>(layoutState.width) - 100.0f;
     playSample(static_cast<int16_t>(v.moveSound), 0, -1, -1, static_cast<int16_t>(pan), -1);
     for (int square = 0; square < 64; ++square) v.displayBoard[square] = gameState.board[static_cast<size_t>(square)];
 

@@ -1,8 +1,8 @@
 #include "interaction/input.h"
 #include "interaction/input_steps.h"
 #include "platform/cursor.h"
-#include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/layout_state.h"
 #include "records/view_state.h"
 #include "replay/replay_chooser.h"
 #include "replay/replay_state.h"
@@ -46,7 +46,7 @@ void updateMousePosition() {
     const int32_t cursorX = inputState.pointerX, cursorY = inputState.pointerY;
     // Exact client-area coordinates, y counted up from the bottom edge.
     const float x = static_cast<float>(cursorX - inputState.pointerOriginX);
-    const float y = static_cast<float>(appState.screenHeight - (cursorY - inputState.pointerOriginY));
+    const float y = static_cast<float>(layoutState.height - (cursorY - inputState.pointerOriginY));
 
     // During a drag the pointer is put back where the drag began, so each reading holds only
     // the motion since the last one and the mouse position stays at the anchor.

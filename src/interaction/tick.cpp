@@ -54,15 +54,18 @@ void turnBoard() {
 }
 
 // A fade takes 100 ticks at the 4 ms period. Less than half a step left counts as arrived:
-// a hundred float steps of 0.01 fall just short of the end and would need a 101st.
+// a hundred float steps of 0.01 fall just short of the end and would need a 101st. A fade-out
+// asked for while the opening fade-in runs (Escape at once) wins: the fade turns around from
+// where it stands, and the game ends.
 void advanceFade() {
     ViewState& v = viewState;
     const float step = static_cast<float>(appState.timerPeriodMs * 0.0025);
+    if (v.fadingOut == 1) v.fadingIn = 0;
     if (v.fadingIn == 1) {
         v.fadeAlpha -= step;
         if (v.fadeAlpha < step / 2) {
             v.fadeAlpha = 0;
-            v.fadingIn = v.fadingOut = 0;
+            v.fadingIn = 0;
         }
     } else if (v.fadingOut == 1) {
         v.fadeAlpha += step;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/clock.h"
@@ -45,10 +46,20 @@ bool initVideo() {
 DisplayResult openDisplay(const DisplayRequest& request) {
     if (!initVideo()) return DisplayResult::PlatformFailed;
 
+    SDL_DisplayMode desktop{};
+    const bool desktopSize = request.width <= 0 || request.height <= 0;
+    const bool desktopKnown = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
+    const int width = !desktopSize ? request.width : desktopKnown ? desktop.w : 1024;
+    const int height = !desktopSize ? request.height : desktopKnown ? desktop.h : 768;
+
+    // Switching the display's mode is only done when asked for; a switch the display refuses
+    // falls back to the desktop's own mode, which every desktop can give.
     SDL_DisplayMode mode{};
-    if (request.fullScreen) {
-        if (!findFullScreenMode(0, request.width, request.height, request.refreshRate, mode))
-            return DisplayResult::ModeRefused;
+    bool switchMode = request.fullScreen && request.modeSwitch && !desktopSize;
+    if (switchMode && !findFullScreenMode(0, width, height, request.refreshRate, mode)) {
+        std::fprintf(stderr, "The display offers no %dx%d mode; full screen at the desktop's own mode instead.\n",
+                     width, height);
+        switchMode = false;
     }
 
     bool lowColour = request.colorBits <= 16;
@@ -61,13 +72,28 @@ DisplayResult openDisplay(const DisplayRequest& request) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (request.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
-    window = SDL_CreateWindow(request.title, 0, 0, request.width, request.height, flags);
+    if (switchMode) flags |= SDL_WINDOW_FULLSCREEN;
+    else if (request.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    else flags |= SDL_WINDOW_RESIZABLE;
+    // Full screen at the desktop's mode is made at the monitor's bounds from the start: the
+    // window manager is then asked only to drop the frame, and where there is none (a bare X
+    // server) the window covers the monitor all the same.
+    SDL_Rect place{0, 0, width, height};
+    if (request.fullScreen && !switchMode && SDL_GetDisplayBounds(0, &place) != 0) place = SDL_Rect{0, 0, width, height};
+    window = SDL_CreateWindow(request.title, place.x, place.y, place.w, place.h, flags);
     if (!window) return DisplayResult::WindowFailed;
-    if (request.fullScreen && SDL_SetWindowDisplayMode(window, &mode) != 0) {
-        closeDisplay();
-        return DisplayResult::ModeRefused;
+    if (switchMode && SDL_SetWindowDisplayMode(window, &mode) != 0) {
+        std::fprintf(stderr, "The display refused the %dx%d mode; full screen at the desktop's own mode instead.\n",
+                     width, height);
+        switchMode = false;
+        SDL_SetWindowFullscreen(window, 0);
+        if (SDL_GetDisplayBounds(0, &place) == 0) {
+            SDL_SetWindowPosition(window, place.x, place.y);
+            SDL_SetWindowSize(window, place.w, place.h);
+        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    if (!request.fullScreen) SDL_SetWindowMinimumSize(window, request.minWidth, request.minHeight);
 
     context = SDL_GL_CreateContext(window);
     if (!context || SDL_GL_MakeCurrent(window, context) != 0) {
@@ -76,11 +102,8 @@ DisplayResult openDisplay(const DisplayRequest& request) {
     }
     SDL_GL_SetSwapInterval(1);
 
-    int refresh = request.fullScreen ? mode.refresh_rate : 0;
-    if (refresh <= 0) {
-        SDL_DisplayMode desktop;
-        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) refresh = desktop.refresh_rate;
-    }
+    int refresh = switchMode ? mode.refresh_rate : 0;
+    if (refresh <= 0 && desktopKnown) refresh = desktop.refresh_rate;
     framePeriodMs = refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 16;
     lastSwapUs = nowMicroseconds();
 

@@ -6,6 +6,8 @@ struct PackEntry;  // the pack directory record, read by the pack loader
 
 // The application record: one per process, read and written directly.
 struct AppState {
+    // The size the settings ask for: the window's in windowed mode, the switched mode's when
+    // a mode switch is asked for. The window's size as it is lies in the layout record.
     int32_t screenWidth = 1024;
     int32_t screenHeight = 768;
     int32_t colorBits = 32;

@@ -3,6 +3,7 @@
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/input_state.h"
+#include "records/layout_state.h"
 #include "records/move_history.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
@@ -10,6 +11,7 @@
 AppState appState;
 InputState inputState;
 ViewState viewState;
+LayoutState layoutState;
 GameState gameState;
 SearchHandOver searchHandOver;
 std::vector<MoveSnapshot> moveHistory;

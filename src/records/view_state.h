@@ -72,14 +72,6 @@ struct ViewState {
     int16_t clockRunning = 0;
     int32_t moveSound = 0;
     int16_t checkSoundPending = 0, whiteWinsSoundPending = 0, blackWinsSoundPending = 0, drawSoundPending = 0;
-
-    // Layout values, from the screen size (initViewState).
-    float uiScale = 1;  // screen pixels per overlay unit
-    float menuBarLeft = 0, menuBarTop = 0;
-    float setupPanelX = 0, setupPanelY = 0;
-    float setupShadowX = 0, setupShadowY = 0;
-    float setupPanelSize = 0, setupShadowSize = 0;
-    float setupModelSize = 300;
 };
 
 extern ViewState viewState;

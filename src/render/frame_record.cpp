@@ -10,6 +10,7 @@
 
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/layout_state.h"
 #include "records/search_hand_over.h"
 #include "render/clock_text.h"
 #include "render/model_slots.h"
@@ -146,18 +147,19 @@ OverlayInputs overlayInputs() {
     in.replayButtonHover = r.buttonHover;
     in.replayGeneration = r.generation;
     in.replay = replayTexts();
-    in.uiScale = v.uiScale;
-    in.menuBarLeft = v.menuBarLeft;
-    in.menuBarTop = v.menuBarTop;
-    in.setupPanelX = v.setupPanelX;
-    in.setupPanelY = v.setupPanelY;
-    in.setupShadowX = v.setupShadowX;
-    in.setupShadowY = v.setupShadowY;
-    in.setupPanelSize = v.setupPanelSize;
-    in.setupShadowSize = v.setupShadowSize;
-    in.setupModelSize = v.setupModelSize;
-    in.screenWidth = appState.screenWidth;
-    in.screenHeight = appState.screenHeight;
+    in.uiScale = layoutState.uiScale;
+    in.menuBarLeft = layoutState.menuBarLeft;
+    in.menuBarTop = layoutState.menuBarTop;
+    in.setupPanelX = layoutState.setupPanelX;
+    in.setupPanelY = layoutState.setupPanelY;
+    in.setupShadowX = layoutState.setupShadowX;
+    in.setupShadowY = layoutState.setupShadowY;
+    in.setupPanelSize = layoutState.setupPanelSize;
+    in.setupShadowSize = layoutState.setupShadowSize;
+    in.setupModelSize = layoutState.setupModelSize;
+    in.rightShift = layoutState.rightShift;
+    in.screenWidth = layoutState.width;
+    in.screenHeight = layoutState.height;
     return in;
 }
 
@@ -166,8 +168,9 @@ PointerInputs pointerInputs() {
     in.mouseX = viewState.mouseX;
     in.mouseY = viewState.mouseY;
     in.variant = pointerVariant();
-    in.screenWidth = appState.screenWidth;
-    in.screenHeight = appState.screenHeight;
+    in.uiScale = layoutState.uiScale;
+    in.screenWidth = layoutState.width;
+    in.screenHeight = layoutState.height;
     return in;
 }
 }  // namespace

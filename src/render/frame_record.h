@@ -79,6 +79,7 @@ struct OverlayInputs {
     float uiScale = 0, menuBarLeft = 0, menuBarTop = 0;
     float setupPanelX = 0, setupPanelY = 0, setupShadowX = 0, setupShadowY = 0;
     float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;
+    float rightShift = 0;
     int32_t screenWidth = 0, screenHeight = 0;
 
     bool operator==(const OverlayInputs&) const = default;
@@ -88,6 +89,7 @@ struct OverlayInputs {
 struct PointerInputs {
     float mouseX = 0, mouseY = 0;
     int32_t variant = 0;
+    float uiScale = 0;
     int32_t screenWidth = 0, screenHeight = 0;
 
     bool operator==(const PointerInputs&) const = default;

@@ -1,5 +1,6 @@
 #include "render/hit_boxes.h"
 
+#include "records/layout_state.h"
 #include "records/view_state.h"
 #include "render/frame_record.h"
 #include "render/menu_table.h"
@@ -17,7 +18,7 @@ LayoutRect menuItemRect(int menu, int item) {
 }
 
 namespace {
-// The game's view record and a frame's record carry the layout under the same names.
+// The layout record and a frame's record carry the layout under the same names.
 template <typename Layout>
 HitBox barBox(const Layout& v, const LayoutRect& r) {
     const float s = v.uiScale;
@@ -44,16 +45,17 @@ float windowsBottom(const Layout& v) {
     return bottom;
 }
 
-LayoutRect replayButtonRectUnder(float windowsBottom, int button) {
+LayoutRect replayButtonRectUnder(float windowsBottom, float rightShift, int button) {
     const float top = windowsBottom - 8;
-    if (button == static_cast<int>(ReplayButton::playFromHere)) return {766, top - 32, 1018, top - 58};
-    const float left = 766 + 64 * static_cast<float>(button);
+    if (button == static_cast<int>(ReplayButton::playFromHere))
+        return {766 + rightShift, top - 32, 1018 + rightShift, top - 58};
+    const float left = 766 + rightShift + 64 * static_cast<float>(button);
     return {left, top, left + 58, top - 26};
 }
 }  // namespace
 
-HitBox barToScreen(const LayoutRect& r) { return barBox(viewState, r); }
-HitBox cardToScreen(const LayoutRect& r) { return cardBox(viewState, r); }
+HitBox barToScreen(const LayoutRect& r) { return barBox(layoutState, r); }
+HitBox cardToScreen(const LayoutRect& r) { return cardBox(layoutState, r); }
 HitBox barToScreen(const LayoutRect& r, const OverlayInputs& shown) { return barBox(shown, r); }
 HitBox cardToScreen(const LayoutRect& r, const OverlayInputs& shown) { return cardBox(shown, r); }
 
@@ -79,9 +81,11 @@ LayoutRect replayRowRect(int row) {
 
 float infoWindowsBottom() { return windowsBottom(viewState); }
 
-LayoutRect replayButtonRect(int button) { return replayButtonRectUnder(windowsBottom(viewState), button); }
+LayoutRect replayButtonRect(int button) {
+    return replayButtonRectUnder(windowsBottom(viewState), layoutState.rightShift, button);
+}
 LayoutRect replayButtonRect(int button, const OverlayInputs& shown) {
-    return replayButtonRectUnder(windowsBottom(shown), button);
+    return replayButtonRectUnder(windowsBottom(shown), shown.rightShift, button);
 }
 
 HitBox replayRowBox(int row) { return cardToScreen(replayRowRect(row)); }

@@ -7,7 +7,8 @@
 // 1024 x 768 design screen, origin at its top-left corner, y down negative. Card space: the
 // card's own 300 x 300 units, origin at its top-left corner. Both are scaled on screen by one
 // factor, uiScale (the smaller of width / 1024 and height / 768), so the pictures keep their
-// proportions at every size and nothing is cut off.
+// proportions at every size and nothing is cut off. On a window wider than 4:3 the parts at the
+// bar's right end stand rightShift units further right (see LayoutState).
 struct LayoutRect {
     float left, top, right, bottom;  // top above bottom: top > bottom
 };

@@ -49,8 +49,9 @@ void drawCapturedPieces() {
 }
 
 void printClocks() {
-    printBarText(771.2f, -75.2f, frameRecord.overlay.clockTexts[0], 0, 1.28f, 1.28f, true);
-    printBarText(878.4f, -75.2f, frameRecord.overlay.clockTexts[1], 0, 1.28f, 1.28f, true);
+    const float shift = frameRecord.overlay.rightShift;
+    printBarText(771.2f + shift, -75.2f, frameRecord.overlay.clockTexts[0], 0, 1.28f, 1.28f, true);
+    printBarText(878.4f + shift, -75.2f, frameRecord.overlay.clockTexts[1], 0, 1.28f, 1.28f, true);
 }
 
 // The moves window's first line sits under whichever windows are above it. The glyphs are
@@ -67,8 +68,8 @@ void printMoveList() {
     else if (v.clockOn != 1) top += 41.6f;
     for (int line = 0; line < 6; ++line) {
         const float y = top - pitch * static_cast<float>(line) + moveListDrop;
-        printBarText(787.2f, y, frameRecord.overlay.moveListWhite[line], 0, size, size, true, true);
-        printBarText(902.4f, y, frameRecord.overlay.moveListBlack[line], 0, size, size, true, true);
+        printBarText(787.2f + v.rightShift, y, v.moveListWhite[line], 0, size, size, true, true);
+        printBarText(902.4f + v.rightShift, y, v.moveListBlack[line], 0, size, size, true, true);
     }
 }
 
@@ -80,7 +81,7 @@ void drawInfoWindows() {
     // The stack's top, 7 units above its models' own top, meets the bar's bottom edge.
     glPushMatrix();
     enterBarSpace();
-    glTranslatef(0, 3, 0);
+    glTranslatef(v.rightShift, 3, 0);
 
     glPushMatrix();
     glTranslatef(5, -1, 0);

@@ -44,19 +44,28 @@ void drawOpenMenu() {
     }
 }
 
+// The bar's art is 1024 units wide. On a wider window it is laid again further right, each
+// copy over the one before, until the last ends at the window's right edge; what shows of an
+// earlier copy is its plain left part, so the labels' frames appear once, at the right end.
 void drawTitleBar() {
-    glPushMatrix();
-    glTranslatef(0, -5, 0);
-    drawSlot(titleBarShadowModel);
-    glPopMatrix();
-    drawSlot(titleBarModel);
+    const float shift = frameRecord.overlay.rightShift;
+    constexpr float plainPart = 800;
+    for (float x = 0;; x = std::min(x + plainPart, shift)) {
+        glPushMatrix();
+        glTranslatef(x, -5, 0);
+        drawSlot(titleBarShadowModel);
+        glTranslatef(0, 5, 0);
+        drawSlot(titleBarModel);
+        glPopMatrix();
+        if (x >= shift) break;
+    }
 }
 
 void drawStatusLabels() {
     const OverlayInputs& v = frameRecord.overlay;
     const char* const* texts = v.statusLabels;
     for (int side = 0; side < 2; ++side)
-        if (texts[side]) printBarText(statusLabelX[side], -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
+        if (texts[side]) printBarText(statusLabelX[side] + v.rightShift, -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
     // Between the menu titles and the labels, smaller than either.
     if (const char* note = v.recordNote) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
     // Why a replayed game stops early; the full line also went to stderr.
@@ -117,7 +126,8 @@ void drawPointer() {
     const PointerInputs& p = frameRecord.pointer;
     glPushMatrix();
     glTranslatef(p.mouseX, p.mouseY, 0);
-    glScalef(static_cast<float>(p.screenWidth) * 15.0f / 1024.0f, static_cast<float>(p.screenHeight) * 15.0f / 768.0f, 0);
+    // Scaled like the rest of the overlay, so it keeps its shape on a wide window.
+    glScalef(15.0f * p.uiScale, 15.0f * p.uiScale, 0);
     drawSlot(pointerModels[p.variant]);
     glPopMatrix();
 }

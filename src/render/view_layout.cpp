@@ -1,13 +1,10 @@
-// The view record's start values and the window-size layout (panels, menus, cards).
+// The view record's start values, and the layout computed from the window's size.
 #include "render/view_layout.h"
 
 #include <algorithm>
 
-void initViewState(int32_t screenWidth, int32_t screenHeight) {
+void initViewState(int32_t windowWidth, int32_t windowHeight) {
     ViewState& v = viewState;
-    const float w = static_cast<float>(screenWidth);
-    const float h = static_cast<float>(screenHeight);
-
     v.flatView = 0;
     v.shadowsOn = 1;
     v.reflectionsOn = 1;
@@ -21,26 +18,36 @@ void initViewState(int32_t screenWidth, int32_t screenHeight) {
     v.menuOpen[0] = v.menuOpen[1] = v.menuOpen[2] = 0;
     v.menuHoverItem = -1;
     v.titleHover[0] = v.titleHover[1] = v.titleHover[2] = 0;
-    v.mouseX = w / 2;
-    v.mouseY = h / 2;
+    v.mouseX = static_cast<float>(windowWidth) / 2;
+    v.mouseY = static_cast<float>(windowHeight) / 2;
     v.fadeAlpha = 1.0f;
     v.fadingIn = 1;
     v.fadingOut = 0;
     v.quitAfterFade = 0;
     v.tickCount = 0;
+}
 
-    // One scale for the whole overlay, so it keeps its proportions on any screen: the
-    // 1024 x 768 design fits the screen, the menu bar at the top-left corner and the card
-    // in the middle.
+void computeLayout(int32_t windowWidth, int32_t windowHeight) {
+    LayoutState& l = layoutState;
+    l.width = std::max<int32_t>(windowWidth, 1);
+    l.height = std::max<int32_t>(windowHeight, 1);
+    const float w = static_cast<float>(l.width);
+    const float h = static_cast<float>(l.height);
+
+    // One scale for the whole overlay, so it keeps its proportions on any window: the
+    // 1024 x 768 design fits the window, the menu bar at the top-left corner, the card in the
+    // middle. On a window wider than 4:3 the bar's right-hand parts move out to its right edge
+    // and the sides between show the background; nothing is stretched.
     const float s = std::min(w / 1024.0f, h / 768.0f);
-    v.uiScale = s;
-    v.menuBarLeft = 0;
-    v.menuBarTop = h;
-    v.setupPanelX = w / 2 - 150 * s;
-    v.setupPanelY = h / 2 + 150 * s;
-    v.setupShadowX = w / 2 - 140 * s;
-    v.setupShadowY = h / 2 + 140 * s;
-    v.setupPanelSize = 300 * s;
-    v.setupShadowSize = 300 * s;
-    v.setupModelSize = 300;
+    l.uiScale = s;
+    l.menuBarLeft = 0;
+    l.menuBarTop = h;
+    l.rightShift = std::max(0.0f, w / s - 1024.0f);
+    l.setupPanelX = w / 2 - 150 * s;
+    l.setupPanelY = h / 2 + 150 * s;
+    l.setupShadowX = w / 2 - 140 * s;
+    l.setupShadowY = h / 2 + 140 * s;
+    l.setupPanelSize = 300 * s;
+    l.setupShadowSize = 300 * s;
+    l.setupModelSize = 300;
 }

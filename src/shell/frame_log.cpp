@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "chess/position.h"
-#include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/layout_state.h"
 #include "records/move_history.h"
 #include "records/view_state.h"
 
@@ -43,7 +43,7 @@ void logFrame(uint64_t startNs, float fadeAlpha) {
     }
     std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu\n", static_cast<unsigned long long>(startNs),
                  static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
-                 static_cast<int>(viewState.mouseX), appState.screenHeight - static_cast<int>(viewState.mouseY),
+                 static_cast<int>(viewState.mouseX), layoutState.height - static_cast<int>(viewState.mouseY),
                  inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0, selectedName,
                  moveHistory.size());
 }

@@ -26,6 +26,8 @@ void runMainLoop() {
             continue;
         }
         const uint64_t frameStart = frameLogClock();
+        // Read once a pass, so a storm of resize messages costs one new layout per frame.
+        followWindowSize();
         // Every 4 ms tick that has come due runs before the frame, on this thread, so ticks,
         // frames and the human's moves never interleave. They share one reading of the pointer.
         beginPointerPass();

@@ -13,13 +13,23 @@ struct DisplaySettings {
     uint32_t refreshIndex = 3;     // into refreshTable; 7 = let the driver choose
 };
 
+// The resolution index, as the settings tool writes it and the game reads it:
+//   0 640x480   1 800x600   2 1024x768   3 1152x864   4 1280x1024   5 1600x1200
+//   6 the desktop's own size (0 x 0 here: the game asks the display)
+//   7 1280x720  8 1366x768  9 1600x900  10 1920x1080  11 2560x1440
+// Indexes 0 to 5 mean what they always meant; 6 to 11 were unknown to earlier versions, which
+// wrote only 0 to 5. Every other value gives 1024x768, as it always did. Full screen always
+// covers the monitor at the desktop's mode; the size is the window's when windowed, and the
+// display's mode only when a mode switch is asked for (ORVANE_MODE_SWITCH=1).
 struct Resolution {
     int width;
     int height;
 };
-constexpr int resolutionCount = 6;
-constexpr Resolution resolutionTable[resolutionCount] = {{640, 480},   {800, 600},   {1024, 768},
-                                                         {1152, 864}, {1280, 1024}, {1600, 1200}};
+constexpr int resolutionCount = 12;
+constexpr int desktopResolutionIndex = 6;
+constexpr Resolution resolutionTable[resolutionCount] = {
+    {640, 480},  {800, 600},  {1024, 768}, {1152, 864},  {1280, 1024}, {1600, 1200},
+    {0, 0},      {1280, 720}, {1366, 768}, {1600, 900},  {1920, 1080}, {2560, 1440}};
 constexpr int colorDepthCount = 2;
 constexpr int colorDepthTable[colorDepthCount] = {16, 32};
 constexpr int refreshCount = 8;

@@ -66,6 +66,16 @@ bool openPack() {
     }
     return true;
 }
+
+// The settings program as the player knows it: the installed launcher's name where the game
+// runs from its installed folder, the built program's name beside a built game.
+std::string settingsProgramName() {
+    const std::string installed = "/lib/games/orvane/";
+    const std::string folder = executableDirectory();
+    const bool isInstalled =
+        folder.size() >= installed.size() && folder.compare(folder.size() - installed.size(), installed.size(), installed) == 0;
+    return isInstalled ? "orvane-config" : "config";
+}
 }  // namespace
 
 bool startDisplay(const char* title) {
@@ -114,13 +124,18 @@ int runGame(const PgnGame* replay) {
 
     // 3. Settings, window and context.
     if (!startDisplay("Orvane")) {
-        showMessageBox("Video mode not supported, try running CONFIG.EXE first", shutdownCaption);
+        const std::string message = "Video mode not supported, try running " + settingsProgramName() + " first";
+        showMessageBox(message.c_str(), shutdownCaption);
         // A start that failed is reported to the caller as a failure.
         return 1;
     }
 
-    // 4. The view record's start values and layout, and the "3D Modern" camera.
-    initViewState(appState.screenWidth, appState.screenHeight);
+    // 4. The view record's start values and layout, and the "3D Modern" camera. The layout
+    // follows the window as it is, which full screen makes the monitor's size.
+    int shownWidth = 0, shownHeight = 0;
+    displayClientSize(shownWidth, shownHeight);
+    initViewState(shownWidth, shownHeight);
+    computeLayout(shownWidth, shownHeight);
     presetModernView();
 
     // 5. Every model of the catalogue, with its texture renames.

@@ -8,13 +8,23 @@
 #include "platform/message_box.h"
 #include "render/fonts.h"
 #include "render/frame.h"
+#include "render/view_layout.h"
 #include "shell/frame_log.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
 
+#include <cstdlib>
+
 namespace {
 // Off only for the benchmark's frame rate (ORVANE_NO_PACING).
 bool pacingOn = true;
+
+// Full screen covers the monitor at the desktop's own mode; a player who wants the display
+// switched into the chosen size says so with ORVANE_MODE_SWITCH=1.
+bool modeSwitchWanted() {
+    const char* on = std::getenv("ORVANE_MODE_SWITCH");
+    return on && on[0] == '1';
+}
 }  // namespace
 
 bool createWindow(const char* title, int width, int height, int colorBits, int refreshRate, bool fullScreen,
@@ -31,6 +41,7 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
     request.colorBits = colorBits;
     request.refreshRate = refreshRate;
     request.fullScreen = fullScreen;
+    request.modeSwitch = modeSwitchWanted();
     // The game draws its own pointer in both modes.
     showSystemCursor(false);
     DisplayResult result = openDisplay(request);
@@ -51,7 +62,10 @@ bool createWindow(const char* title, int width, int height, int colorBits, int r
     pacingOn = framePacingWanted();
     // Without pacing every frame is drawn, also one that repeats the last: frames per second.
     skipRepeatedFrames(pacingOn);
-    resizeView(width, height);
+    // Full screen at the desktop's mode is the monitor's size, not the one asked for.
+    int shownWidth = 0, shownHeight = 0;
+    displayClientSize(shownWidth, shownHeight);
+    resizeView(shownWidth, shownHeight);
     if (!loadFonts(packFile, packDirectory, packEntryCount)) {
         destroyWindow();
         return false;
@@ -68,6 +82,16 @@ void destroyWindow() {
     closeDisplay();
     appState.windowHandle = 0;
     postQuitMessage();
+}
+
+void followWindowSize() {
+    int width = 0, height = 0;
+    displayClientSize(width, height);
+    if (width <= 0 || height <= 0) return;
+    if (width == layoutState.width && height == layoutState.height) return;
+    computeLayout(width, height);
+    resizeView(width, height);
+    appState.pictureLost = 1;
 }
 
 void presentFrame() { swapDisplay(); }

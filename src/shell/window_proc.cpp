@@ -1,5 +1,6 @@
 #include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/layout_state.h"
 #include "shell/window.h"
 
 namespace {
@@ -14,7 +15,7 @@ void queueLeftPress(const PlatformEvent& event) {
     InputState& in = inputState;
     if (in.leftDown || in.leftPressCount >= sizeof in.leftPresses / sizeof in.leftPresses[0]) return;
     in.leftPresses[in.leftPressCount++] = {static_cast<float>(event.x),
-                                           static_cast<float>(appState.screenHeight - event.y)};
+                                           static_cast<float>(layoutState.height - event.y)};
 }
 
 uint8_t* heldFlag(int button) {

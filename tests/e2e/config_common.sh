@@ -8,9 +8,10 @@ CONFIG_BIN="$BUILD/src/config/config"
 CLOSE_WINDOW_BIN="$BUILD/tests/support/x_close_window"
 [ -x "$CONFIG_BIN" ] || fail "missing $CONFIG_BIN (build the config target)"
 
-# A private X server (the desktop the tool detects is 1280x1024), so no other test's windows,
-# pointer moves or load on a shared server reach the dialog.
-start_xvfb 1280x1024
+# A private X server (the desktop the tool detects is 1280x1024 unless CONFIG_SCREEN names
+# another size), so no other test's windows, pointer moves or load on a shared server reach
+# the dialog.
+start_xvfb "${CONFIG_SCREEN:-1280x1024}"
 
 # The dialog's layout comes from the tool's own template, so clicks follow any change to it:
 # push buttons are named by their role (Ok, Cancel, PresetCompatibility, PresetDesktop,
@@ -105,16 +106,18 @@ dialog_case() {
     expect_bytes "$dir/ZKT.cfg" "$@"
 }
 
-# The bytes (hex) OK writes for the desktop of this X server: its size and depth through
+# The bytes (hex) OK writes for the desktop of this X server: its size (one of the first six
+# of the table by its index, any other as the desktop entry, 06) and depth through
 # xdpyinfo, and refresh "Default" because an X server without a video mode timing (Xvfb)
 # reports no refresh rate.
 detected_bytes() {
-    local size depth res=02 depthIndex=01
+    local size depth res=06 depthIndex=01
     size="$(xdpyinfo | awk '/dimensions:/ {print $2; exit}')"
     depth="$(xdpyinfo | awk '/depth of root window:/ {print $5; exit}')"
     case "$size" in
         640x480) res=00 ;; 800x600) res=01 ;; 1024x768) res=02 ;;
         1152x864) res=03 ;; 1280x1024) res=04 ;; 1600x1200) res=05 ;;
+        0x0 | "") res=02 ;;
     esac
     [ "$depth" = 16 ] && depthIndex=00
     echo "01 01 $res 00 00 00 $depthIndex 00 00 00 07 00 00 00"

@@ -91,12 +91,14 @@ def layout_point(width, height, what, args):
     elif what == "replaybutton":
         # Under the windows' stack: bar bottom 32, clock 41.5, captures and moves 98.3 each, the
         # bottom piece 9, a gap of 8; four 58-unit buttons 64 apart, "Play From Here" under them.
+        # On a window wider than 4:3 they keep to its right edge with the information windows.
         b = int(args[0])
+        shift = max(0.0, width / s - 1024)
         top = 32 + 9 + 41.5 + 98.3 + 98.3 + 8
         if b == 4:
-            x, y = 892 * s, height - (top + 45) * s
+            x, y = (892 + shift) * s, height - (top + 45) * s
         else:
-            x, y = (795 + 64 * b) * s, height - (top + 13) * s
+            x, y = (795 + shift + 64 * b) * s, height - (top + 13) * s
     else:  # start
         x, y = card_x + (65.5 + 82.5) * s, card_y - (242 + 10.25) * s
     return round(x), round(height - y)

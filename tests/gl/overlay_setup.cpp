@@ -42,6 +42,7 @@ void setScreen(int width, int height) {
     resizeView(width, height);
     viewState = ViewState{};
     initViewState(width, height);
+    computeLayout(width, height);
     gameState = GameState{};
     newGame();
 }

@@ -15,6 +15,7 @@
 #include "gl/game_assets_test.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/layout_state.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 #include "render/frame_record.h"
@@ -128,7 +129,7 @@ std::vector<Ms3dModel**> slotsOf(Ms3dModel** first, int count) {
     return slots;
 }
 
-class OverlayTest : public GameAssetsTest<1920, 1200> {
+class OverlayTest : public GameAssetsTest<2560, 1200> {
 protected:
     void SetUp() override {
         GameAssetsTest::SetUp();
@@ -278,9 +279,9 @@ TEST_F(OverlayTest, OpeningCardHidesEverythingButItselfAndThePointer) {
     fillInfoWindowContents();
     EXPECT_TRUE(differenceBox(draw(), cardAlone).empty());
 
-    const float k = viewState.setupPanelSize / 300;
-    const PixelBox card = inkBox(cardAlone, grey, int(viewState.setupPanelX), int(viewState.setupPanelY - 300 * k),
-                                 int(viewState.setupPanelX + 300 * k), int(viewState.setupPanelY));
+    const float k = layoutState.setupPanelSize / 300;
+    const PixelBox card = inkBox(cardAlone, grey, int(layoutState.setupPanelX), int(layoutState.setupPanelY - 300 * k),
+                                 int(layoutState.setupPanelX + 300 * k), int(layoutState.setupPanelY));
     EXPECT_FALSE(card.empty());
     // Nothing but the card and the pointer (just below and right of the mouse).
     for (int y = 0; y < cardAlone.height; ++y)
@@ -511,10 +512,11 @@ TEST_P(OverlayHitBoxTest, WindowTextLiesInItsFields) {
     }
     const Image filled = draw();
     // The moves window's two fields in bar units: the stack's top at -32, under the clock
-    // (41.5) and the captures (98.3); the fields 3 to 95 units down the window.
-    const float movesTop = -32 - 41.5f - 98.3f;
-    const HitBox white = barToScreen({781, movesTop - 3, 897, movesTop - 95});
-    const HitBox black = barToScreen({899, movesTop - 3, 1015, movesTop - 95});
+    // (41.5) and the captures (98.3); the fields 3 to 95 units down the window, which keeps
+    // to the right edge of a window wider than 4:3.
+    const float movesTop = -32 - 41.5f - 98.3f, x = layoutState.rightShift;
+    const HitBox white = barToScreen({781 + x, movesTop - 3, 897 + x, movesTop - 95});
+    const HitBox black = barToScreen({899 + x, movesTop - 3, 1015 + x, movesTop - 95});
     const PixelBox ink = differenceBox(empty, filled);
     ASSERT_FALSE(ink.empty());
     EXPECT_GE(ink.y0, firstRowAbove(white.bottom)) << "the sixth line below the moves window";
@@ -528,11 +530,11 @@ TEST_P(OverlayHitBoxTest, WindowTextLiesInItsFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, OverlayHitBoxTest,
-                         // The settings dialog's sizes, and a wide screen.
+                         // The settings dialog's first six sizes, 16:9 and 21:9.
                          ::testing::Values(std::make_pair(640, 480), std::make_pair(800, 600),
                                            std::make_pair(1024, 768), std::make_pair(1152, 864),
                                            std::make_pair(1280, 1024), std::make_pair(1600, 1200),
-                                           std::make_pair(1920, 1080)),
+                                           std::make_pair(1920, 1080), std::make_pair(2560, 1080)),
                          [](const auto& size) {
                              return std::to_string(size.param.first) + "x" + std::to_string(size.param.second);
                          });

@@ -35,7 +35,10 @@ TestGlContext* sceneContext(int width, int height, CatalogueTextures which) {
     initRenderState();
     setGlideArrivalHook(finishGlide);  // as the main loop does
     resizeView(width, height);
-    if (which == CatalogueTextures::chosenOnly) initViewState(width, height);
+    if (which == CatalogueTextures::chosenOnly) {
+        initViewState(width, height);
+        computeLayout(width, height);
+    }
     loadCatalogueModels();
     startCatalogueTexturePrefetch(which);  // as the game starts: the bitmaps read ahead
     loadCatalogueTextures(which);
@@ -45,6 +48,7 @@ TestGlContext* sceneContext(int width, int height, CatalogueTextures which) {
 void resetSceneRecords() {
     viewState = ViewState{};
     initViewState(appState.screenWidth, appState.screenHeight);
+    computeLayout(appState.screenWidth, appState.screenHeight);
     newGame();
     viewState.titleShown = 0;
     viewState.setupShown = 0;

@@ -41,9 +41,13 @@ TEST(ConfigDetection, MapsTheDesktopModeOntoTheTables) {
         {"800x600", {800, 600, 32, 70}, 1, 1, 1},
         {"1152x864", {1152, 864, 32, 72}, 3, 1, 2},
         {"1600x1200 at 120 Hz", {1600, 1200, 32, 120}, 5, 1, 6},
-        {"1366x768 is not listed", {1366, 768, 32, 75}, 2, 1, 3},
-        {"width matches but height does not", {1280, 800, 32, 100}, 2, 1, 5},
-        {"size swapped (portrait)", {768, 1024, 32, 60}, 2, 1, 0},
+        // Any other size is the desktop entry, also one the wide sizes list.
+        {"1920x1080 is the desktop entry", {1920, 1080, 32, 60}, 6, 1, 0},
+        {"2560x1440 is the desktop entry", {2560, 1440, 32, 75}, 6, 1, 3},
+        {"1366x768 is the desktop entry", {1366, 768, 32, 75}, 6, 1, 3},
+        {"width matches but height does not", {1280, 800, 32, 100}, 6, 1, 5},
+        {"size swapped (portrait)", {768, 1024, 32, 60}, 6, 1, 0},
+        {"width known, height not", {1920, 0, 32, 60}, 2, 1, 0},
         {"16 bits", {1024, 768, 16, 60}, 2, 0, 0},
         {"24 bits count as 32", {1024, 768, 24, 60}, 2, 1, 0},
         {"8 bits count as 32", {1024, 768, 8, 60}, 2, 1, 0},
@@ -61,6 +65,12 @@ TEST(ConfigDetection, MapsTheDesktopModeOntoTheTables) {
         EXPECT_EQ(values, (ConfigValues{.soundEnabled = 1, .fullScreen = 1, .colorDepthIndex = c.colorDepthIndex,
                                         .refreshIndex = c.refreshIndex, .resolutionIndex = c.resolutionIndex}));
     }
+}
+
+TEST(ConfigDetection, TheDesktopEntryIsLabelledWithItsSize) {
+    EXPECT_EQ(desktopEntryLabel({1920, 1080, 32, 60}), "Desktop (1920x1080)");
+    EXPECT_EQ(desktopEntryLabel({3840, 2160, 32, 60}), "Desktop (3840x2160)");
+    EXPECT_EQ(desktopEntryLabel({0, 0, 0, 0}), "Desktop");
 }
 
 TEST(ConfigDetection, RoundsMillihertzToWholeHertz) {

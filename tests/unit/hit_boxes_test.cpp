@@ -34,6 +34,7 @@ bool onScreen(const HitBox& box, const Screen& s) {
 // (the last one down to its own bottom edge), the card's buttons where the card draws them.
 TEST(HitBoxes, At1024By768TheyAreThePictures) {
     initViewState(1024, 768);
+    computeLayout(1024, 768);
     expectBox(menuTitleBox(0), 0, 128, 736, 768, "Game title");
     expectBox(menuTitleBox(2), 256, 384, 736, 768, "Windows title");
     expectBox(menuItemBox(1, 0), 128, 378, 710, 736, "Graphics item 0");
@@ -47,13 +48,14 @@ TEST(HitBoxes, At1024By768TheyAreThePictures) {
 TEST(HitBoxes, ScaleAsOneWithTheOverlayAtEverySize) {
     for (const Screen& s : screens) {
         initViewState(s.width, s.height);
+        computeLayout(s.width, s.height);
         const float k = std::min(s.width / 1024.0f, s.height / 768.0f);
         const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
         // The start button is as large as the card draws it, 165 x 20.5 card units.
         const HitBox start = startButtonBox();
         EXPECT_NEAR(start.right - start.left, 165 * k, 1e-3f) << size;
         EXPECT_NEAR(start.top - start.bottom, 20.5f * k, 1e-3f) << size;
-        EXPECT_NEAR(start.left, viewState.setupPanelX + 65.5f * k, 1e-3f) << size;
+        EXPECT_NEAR(start.left, layoutState.setupPanelX + 65.5f * k, 1e-3f) << size;
         EXPECT_TRUE(onScreen(start, s)) << size;
         for (int side = 1; side <= 2; ++side) {
             const HitBox b = sideButtonBox(side);

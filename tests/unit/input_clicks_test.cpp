@@ -373,6 +373,7 @@ void startAt(const Screen& s, int openMenu, bool card) {
     appState.screenWidth = s.width;
     appState.screenHeight = s.height;
     initViewState(s.width, s.height);
+    computeLayout(s.width, s.height);
     presetModernView();
     viewState.titleShown = 0;
     viewState.fadingIn = 0;

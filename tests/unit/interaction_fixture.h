@@ -83,6 +83,7 @@ protected:
         gameState.playerType[2] = 2;
         gameState.computerLevel[1] = gameState.computerLevel[2] = 0;
         initViewState(1024, 768);
+        computeLayout(1024, 768);
         presetModernView();
         gameState.gameNumber = 0;
         newGame();

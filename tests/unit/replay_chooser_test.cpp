@@ -37,6 +37,7 @@ void showAt(const Screen& s) {
     appState.screenWidth = s.width;
     appState.screenHeight = s.height;
     initViewState(s.width, s.height);
+    computeLayout(s.width, s.height);
     viewState.titleShown = 0;
     viewState.fadingIn = 0;
     viewState.setupShown = 0;

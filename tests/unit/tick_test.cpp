@@ -146,6 +146,28 @@ TEST_F(Tick, FadeInTakes100TicksAndFadeOutQuitsAfter100) {
     EXPECT_EQ(appState.quitRequested, 1);
 }
 
+// Escape during the opening fade-in is kept: the fade turns around where it stands and the
+// game ends as soon as it is black again.
+TEST_F(Tick, FadeOutAskedDuringTheFadeInTurnsItAround) {
+    viewState.fadeAlpha = 1;
+    viewState.fadingIn = 1;
+    for (int i = 0; i < 30; ++i) tick();
+    const float turnedAt = viewState.fadeAlpha;
+    EXPECT_NEAR(turnedAt, 0.7f, 1e-3f);
+    viewState.fadingOut = 1;
+    tick();
+    EXPECT_EQ(viewState.fadingIn, 0);
+    EXPECT_GT(viewState.fadeAlpha, turnedAt);
+    int ticks = 1;
+    while (appState.quitRequested == 0 && ticks < 200) {
+        tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 30);
+    EXPECT_EQ(viewState.fadeAlpha, 1);
+    EXPECT_EQ(viewState.quitAfterFade, 1);
+}
+
 TEST_F(Tick, NothingBeforeReadyAndInputFirst) {
     appState.ready = 0;
     inputState.leftClicked = 1;

@@ -2,6 +2,7 @@
 
 #include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/layout_state.h"
 #include "shell/window.h"
 
 
@@ -44,7 +45,7 @@ TEST(InputState, APressOnlyClicksWhileTheButtonWasUp) {
 // a press with its release lost, and presses beyond four waiting, add none.
 TEST(InputState, LeftPressesAreKeptWithTheirPlaces) {
     inputState = InputState{};
-    appState.screenHeight = 480;
+    layoutState.height = 480;
     auto press = [](int x, int y) {
         PlatformEvent e = event(PlatformEventKind::ButtonDown, 0);
         e.x = x;
