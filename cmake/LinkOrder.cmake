@@ -53,6 +53,44 @@ foreach(library ${orvane_checked_libraries})
   endforeach()
 endforeach()
 
+# The engine (the rules and the computer player) runs without a window or a sound device, in
+# the game and in orvane-engine alike: nothing it links, directly or through another library,
+# may be OpenGL, SDL's video or audio, X or the asset loaders.
+set(orvane_engine_libraries orvane_chess orvane_player)
+set(orvane_engine_forbidden
+  orvane_platform_sdl orvane_audio orvane_assets orvane_pack orvane_models
+  OpenGL::GL OpenGL::GLU PkgConfig::SDL2 PkgConfig::SDL2_MIXER X11::X11)
+
+function(orvane_collect_links target out)
+  set(seen ${${out}})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(NOT links)
+    return()
+  endif()
+  foreach(dependency ${links})
+    if(NOT dependency IN_LIST seen)
+      list(APPEND seen ${dependency})
+      if(dependency MATCHES "^orvane_" AND TARGET ${dependency})
+        orvane_collect_links(${dependency} seen)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+foreach(library ${orvane_engine_libraries})
+  if(TARGET ${library})
+    set(closure "")
+    orvane_collect_links(${library} closure)
+    foreach(forbidden ${orvane_engine_forbidden})
+      if(forbidden IN_LIST closure)
+        message(FATAL_ERROR "${library} links ${forbidden} (directly or through another library): "
+                            "the engine must run without display or sound")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+
 # The link programs are part of the normal build, not of sanitizer or fuzz builds.
 if(NOT ORVANE_SANITIZE AND NOT ORVANE_FUZZ)
   set(link_main ${CMAKE_BINARY_DIR}/link_check_main.cpp)
