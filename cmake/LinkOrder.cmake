@@ -11,7 +11,7 @@ set(orvane_link_levels
   orvane_chess 4
   orvane_game_record 5 orvane_pgn 5
   orvane_player 6 orvane_replay 6
-  orvane_view_layout 7 orvane_render 7
+  orvane_uci 7 orvane_view_layout 7 orvane_render 7
   orvane_promotion_choice 8 orvane_interaction 8
   orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_computer_move 9 orvane_shell 9)
 
@@ -53,10 +53,10 @@ foreach(library ${orvane_checked_libraries})
   endforeach()
 endforeach()
 
-# The engine (the rules and the computer player) runs without a window or a sound device, in
+# The engine (the rules, the computer player and its UCI protocol) runs without a window or a sound device, in
 # the game and in orvane-engine alike: nothing it links, directly or through another library,
 # may be OpenGL, SDL's video or audio, X or the asset loaders.
-set(orvane_engine_libraries orvane_chess orvane_player)
+set(orvane_engine_libraries orvane_chess orvane_player orvane_uci)
 set(orvane_engine_forbidden
   orvane_platform_sdl orvane_audio orvane_assets orvane_pack orvane_models
   OpenGL::GL OpenGL::GLU PkgConfig::SDL2 PkgConfig::SDL2_MIXER X11::X11)
