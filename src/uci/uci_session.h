@@ -26,6 +26,9 @@ public:
     // control bytes, or not a command is answered with an "info string" and otherwise ignored.
     bool handle(const std::string& line);
 
+    // The position the next "go" searches.
+    const RulesState& position() const { return position_; }
+
     // Longer command lines are refused whole (a game of 10 000 plies still fits).
     static constexpr size_t maxLineLength = 65536;
 

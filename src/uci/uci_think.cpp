@@ -163,8 +163,11 @@ std::string think(const RulesState& state, int16_t skill, const GoLimits& limits
     // The timed skill: the strongest level's search, one ply deeper each pass. A pass that
     // stops part-way is thrown away; the deepest completed one decides.
     RootMove best;
-    const int16_t lastDepth = static_cast<int16_t>(
-        limits.depth > 0 ? std::clamp<int>(limits.depth, 2, maxSearchReplyDepth + 1) : maxSearchReplyDepth + 1);
+    // A "go" that limits nothing searches as deep as the strongest level.
+    const bool unlimited = !open && budget < 0 && limits.nodes < 0 && limits.depth <= 0;
+    const int16_t lastDepth = static_cast<int16_t>(limits.depth > 0 ? std::clamp<int>(limits.depth, 2, maxSearchReplyDepth + 1)
+                                                   : unlimited ? searchDepthTable[4]
+                                                               : maxSearchReplyDepth + 1);
     int16_t mateIn = 0;
     for (int16_t depth = 2; depth <= lastDepth; ++depth) {
         const RootResult result = search.run(4, static_cast<int16_t>(depth - 1));
