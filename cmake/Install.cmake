@@ -2,6 +2,7 @@
 # (and DESTDIR), and `cpack -G DEB` packs the same tree with the prefix /usr:
 #   games/orvane, games/orvane-config        the launcher (packaging/orvane.sh), which runs the
 #                                            game or the settings dialog in the player's folder
+#   games/orvane-engine                      the computer player as a UCI engine
 #   lib/games/orvane/orvane, .../config      the game and its settings dialog, side by side,
 #                                            because the game runs `config` from beside itself
 #   share/games/orvane/Orvane.ZKT            the asset pack
@@ -75,6 +76,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(PROGRAMS ${ORVANE_PACKAGING_BINARY}/orvane ${ORVANE_PACKAGING_BINARY}/orvane-config DESTINATION games)
 install(TARGETS orvane config RUNTIME DESTINATION lib/games/orvane)
+# The UCI engine is a program of its own that other chess programs start, so it lies on the
+# games path beside the launcher.
+install(TARGETS orvane-engine RUNTIME DESTINATION games)
 install(FILES ${ORVANE_INSTALLED_PACK} DESTINATION share/games/orvane)
 install(FILES ${ORVANE_PACKAGING_SOURCE}/${ORVANE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${ORVANE_PACKAGING_BINARY}/${ORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything, prepares a working folder with the game, the settings tool and the
-# asset pack, and starts the game there.
+# Builds everything, prepares a working folder with the game, the settings tool, the UCI
+# engine and the asset pack, and starts the game there.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
@@ -9,6 +9,7 @@ RUN="$BUILD/run"
 mkdir -p "$RUN"
 cp -f "$BUILD/src/shell/orvane" "$RUN/"
 [ -x "$BUILD/src/config/config" ] && cp -f "$BUILD/src/config/config" "$RUN/"
+[ -x "$BUILD/src/uci/orvane-engine" ] && cp -f "$BUILD/src/uci/orvane-engine" "$RUN/"
 [ -f "$BUILD/tools/assetgen/Orvane.ZKT" ] && cp -f "$BUILD/tools/assetgen/Orvane.ZKT" "$RUN/"
 cd "$RUN"
 exec ./orvane

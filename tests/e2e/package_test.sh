@@ -32,9 +32,12 @@ lintian --fail-on error --no-tag-display-limit "$DEB" >"$E2E_WORK/lintian.txt" 2
 
 ROOT="$E2E_WORK/root"
 dpkg-deb -x "$DEB" "$ROOT"
-for file in usr/games/orvane usr/games/orvane-config usr/lib/games/orvane/orvane usr/lib/games/orvane/config; do
+for file in usr/games/orvane usr/games/orvane-config usr/games/orvane-engine usr/lib/games/orvane/orvane usr/lib/games/orvane/config; do
     [ -x "$ROOT/$file" ] || fail "the package holds no program $file"
 done
+# The engine answers the protocol with no display at all.
+printf 'uci\nquit\n' | env -u DISPLAY "$ROOT/usr/games/orvane-engine" | grep -qx uciok ||
+    fail "the packaged orvane-engine does not answer uci"
 [ -s "$ROOT/usr/share/games/orvane/Orvane.ZKT" ] || fail "the package holds no pack"
 [ -s "$ROOT/usr/share/doc/orvane/copyright" ] || fail "the package holds no copyright file"
 desktop-file-validate "$ROOT"/usr/share/applications/*.desktop || fail "desktop-file-validate complained"
