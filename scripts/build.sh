@@ -8,4 +8,4 @@ bash "$ROOT/scripts/deps.sh"
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$BUILD"
+cmake --build "$BUILD" ${JOBS:+-j "$JOBS"}

@@ -3,8 +3,6 @@
 // our rules accept and ordinary chess allows.
 #include <gtest/gtest.h>
 
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,44 +19,14 @@
 
 namespace {
 
-// A program behind two pipes, its HOME a fresh folder so it writes nothing of the user's.
-class Piped {
+// The interface's side: lines to polyglot, and the next answer of a kind.
+class Piped : public oracle::ChildPipes {
 public:
-    Piped(const std::vector<std::string>& argv, const std::string& home) {
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toChild[0], 0);
-            dup2(fromChild[1], 1);
-            close(toChild[1]);
-            close(fromChild[0]);
-            setenv("HOME", home.c_str(), 1);
-            if (chdir(home.c_str()) != 0) _exit(126);
-            std::vector<char*> args;
-            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        in_ = fdopen(toChild[1], "w");
-        out_ = fdopen(fromChild[0], "r");
-    }
-    ~Piped() {
-        if (in_) std::fclose(in_);
-        if (out_) std::fclose(out_);
-        if (pid_ > 0) waitpid(pid_, &status_, 0);
-    }
-    void send(const std::string& line) {
-        std::fputs((line + "\n").c_str(), in_);
-        std::fflush(in_);
-    }
+    using ChildPipes::ChildPipes;
     // The next line starting with one of the prefixes; "" at the end of the output.
     std::string waitFor(const std::vector<std::string>& prefixes) {
         char line[4096];
-        while (std::fgets(line, sizeof line, out_)) {
+        while (std::fgets(line, sizeof line, out())) {
             std::string text(line);
             text = text.substr(0, text.find_first_of("\r\n"));
             for (const std::string& p : prefixes)
@@ -66,12 +34,6 @@ public:
         }
         return {};
     }
-
-private:
-    pid_t pid_ = -1;
-    int status_ = 0;
-    std::FILE* in_ = nullptr;
-    std::FILE* out_ = nullptr;
 };
 
 std::string homeFolder() {
