@@ -56,17 +56,29 @@ bool readGoLimits(const std::vector<std::string>& words, GoLimits& limits, std::
     return ok;
 }
 
+namespace {
+// What the clock leaves for side after a reserve for the protocol's own delays; -1: no clock.
+int64_t usableMs(const GoLimits& limits, int16_t side) {
+    const int64_t left = side == sideBlack ? limits.btime : limits.wtime;
+    if (left < 0) return -1;
+    return std::max<int64_t>(left - std::min<int64_t>(left / 10, 200), 0);
+}
+}  // namespace
+
 int64_t moveBudgetMs(const GoLimits& limits, int16_t side) {
     if (limits.movetime >= 0) return limits.movetime;
-    const int64_t left = side == sideBlack ? limits.btime : limits.wtime;
+    const int64_t usable = usableMs(limits, side);
+    if (usable < 0) return -1;
+    // Never more than a fifth of what is left (half with the last moves before the control);
+    // a clock at zero still gets a move out at once.
     const int64_t increment = std::max<int64_t>(side == sideBlack ? limits.binc : limits.winc, 0);
-    if (left < 0) return -1;
-    // Keep a reserve for the protocol's own delays, and never plan on more than a fifth of
-    // what is left; a clock at zero still gets a move out at once.
-    const int64_t reserve = std::min<int64_t>(left / 10, 200);
-    const int64_t usable = std::max<int64_t>(left - reserve, 0);
     const int64_t moves = limits.movestogo > 0 ? std::min<int64_t>(limits.movestogo, 40) : 30;
     const int64_t share = usable / moves + increment * 3 / 4;
     const int64_t cap = moves <= 2 ? usable / 2 : usable / 5;
     return std::min(share, cap);
+}
+
+int64_t levelGuardMs(const GoLimits& limits, int16_t side) {
+    const int64_t usable = usableMs(limits, side);
+    return usable < 0 ? -1 : usable / 2;
 }

@@ -21,3 +21,7 @@ bool readGoLimits(const std::vector<std::string>& words, GoLimits& limits, std::
 // The time a move may take for side to move (1 White, 2 Black): movetime as given, else a
 // share of the clock with most of the increment, always well inside what is left. -1: no limit.
 int64_t moveBudgetMs(const GoLimits& limits, int16_t side);
+
+// For the game's levels, whose depth is fixed: only a guard against losing on time, half of
+// what the clock leaves (movetime is not theirs to follow). -1: no clock.
+int64_t levelGuardMs(const GoLimits& limits, int16_t side);

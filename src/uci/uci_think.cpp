@@ -137,21 +137,26 @@ std::string think(const RulesState& state, int16_t skill, const GoLimits& limits
                   const std::function<void(const ThinkReport&)>& report) {
     Search search{state, stop};
     const bool open = limits.infinite || limits.ponder;
-    const int64_t budget = open ? -1 : moveBudgetMs(limits, state.sideToMove);
-    Watchdog watchdog(stop, search.nodes, budget, open ? -1 : limits.nodes);
+    // The game's levels search to their own depth whatever the limits, as in the game; only
+    // the clock's guard stops them.
+    const bool asTheGame = skill >= 1 && skill <= 5;
+    const int64_t budget = open        ? -1
+                           : asTheGame ? levelGuardMs(limits, state.sideToMove)
+                                       : moveBudgetMs(limits, state.sideToMove);
+    Watchdog watchdog(stop, search.nodes, budget, open || asTheGame ? -1 : limits.nodes);
 
-    if (skill >= 1 && skill <= 5) {
-        const int16_t level = static_cast<int16_t>(skill - 1);
-        const RootResult result = search.run(level, 0);
+    if (asTheGame) {
+        const int16_t gameLevel = static_cast<int16_t>(skill - 1);
+        const RootResult result = search.run(gameLevel, 0);
         if (result.legalMoves.empty()) return "0000";
         // A search cut short by the clock leaves nothing to choose from but the first move.
         if (result.stopped) return textOf(state, result.legalMoves.front());
-        RootMove chosen = chooseRootMove(result, level);
+        RootMove chosen = chooseRootMove(result, gameLevel);
         if (chosen.from < 0) chosen = result.legalMoves.front();  // every best move was left out
-        const int16_t depth = searchDepthTable[level];
+        const int16_t depth = searchDepthTable[gameLevel];
         ThinkReport info = search.reportOf(depth, result, chosen, mateInOf(search.rootScore(result.best), depth));
         // The lowest level searches nothing; its score is the position's own evaluation.
-        if (level == 0) {
+        if (gameLevel == 0) {
             EvalScratch scratch;
             info.score = search.rootScore(evaluate(state.board.data(), scratch));
             info.mateIn = 0;
