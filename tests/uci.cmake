@@ -10,3 +10,11 @@ orvane_add_test(NAME uci_polyglot_test LABELS oracle
 if(TARGET uci_polyglot_test)
   add_dependencies(uci_polyglot_test orvane-engine)
 endif()
+# Another program behind pipes, as a UCI engine the game starts: well-behaved (orvane-engine)
+# and misbehaving ones (tests/fake_engines).
+orvane_add_test(NAME child_process_test LABELS unit
+  SOURCES unit/child_process_test.cpp LIBS orvane_platform)
+if(TARGET child_process_test)
+  target_compile_definitions(child_process_test PRIVATE ORVANE_FAKE_ENGINES="${CMAKE_CURRENT_SOURCE_DIR}/fake_engines")
+  add_dependencies(child_process_test orvane-engine)
+endif()
