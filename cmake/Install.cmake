@@ -53,9 +53,10 @@ install(FILES ${ORVANE_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
 # Debian wants manual pages and changelogs compressed, without a time stamp inside (-n), so
 # the package's bytes do not depend on when it was built.
 configure_file(${ORVANE_PACKAGING_SOURCE}/orvane.6 ${ORVANE_PACKAGING_BINARY}/orvane.6 @ONLY)
+configure_file(${ORVANE_PACKAGING_SOURCE}/orvane-engine.6 ${ORVANE_PACKAGING_BINARY}/orvane-engine.6 @ONLY)
 configure_file(${ORVANE_PACKAGING_SOURCE}/changelog.in ${ORVANE_PACKAGING_BINARY}/changelog.Debian @ONLY)
 set(compressed)
-foreach(name orvane.6 changelog.Debian)
+foreach(name orvane.6 orvane-engine.6 changelog.Debian)
   add_custom_command(
     OUTPUT ${ORVANE_PACKAGING_BINARY}/${name}.gz
     COMMAND ${ORVANE_GZIP} -9 -n -f -k ${ORVANE_PACKAGING_BINARY}/${name}
@@ -83,6 +84,7 @@ install(FILES ${ORVANE_INSTALLED_PACK} DESTINATION share/games/orvane)
 install(FILES ${ORVANE_PACKAGING_SOURCE}/${ORVANE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${ORVANE_PACKAGING_BINARY}/${ORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${ORVANE_PACKAGING_BINARY}/orvane.6.gz ${ORVANE_PACKAGING_BINARY}/orvane-config.6.gz
+              ${ORVANE_PACKAGING_BINARY}/orvane-engine.6.gz
         DESTINATION share/man/man6)
 install(FILES ${ORVANE_PACKAGING_SOURCE}/copyright ${ORVANE_PACKAGING_BINARY}/changelog.Debian.gz
         DESTINATION share/doc/orvane)

@@ -45,6 +45,8 @@ appstreamcli validate --no-net "$ROOT"/usr/share/metainfo/*.metainfo.xml >"$E2E_
     fail "appstreamcli validate: $(cat "$E2E_WORK/appstream.txt")"
 zcat "$ROOT/usr/share/man/man6/orvane-config.6.gz" | grep -q '^\.TH ORVANE 6' ||
     fail "the manual page of orvane-config does not read"
+zcat "$ROOT/usr/share/man/man6/orvane-engine.6.gz" | grep -q '^\.TH ORVANE-ENGINE 6' ||
+    fail "the manual page of orvane-engine does not read"
 [ -s "$ROOT/usr/share/icons/hicolor/scalable/apps/orvane.svg" ] || fail "no scalable icon"
 for size in 48 64 128 256; do
     png="$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/orvane.png"
