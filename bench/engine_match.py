@@ -8,7 +8,8 @@
 Every Skill of orvane-engine plays every opponent: --games games a pairing (pairs of games
 from the same opening, colours swapped), at the time control --tc (seconds per game plus an
 increment a move). An opponent is Debian's stockfish limited by UCI_LimitStrength/UCI_Elo
-("elo:N", N >= 1350) or by its Skill Level ("skill:N", 0..20). With --calibrate, each
+("elo:N", N >= 1350) or by its Skill Level ("skill:N", 0..20), or orvane-engine itself at
+another Skill ("orvane:N", to chain the levels too weak for any stockfish). With --calibrate, each
 skill:N opponent also plays the named elo: opponent, so that its own Elo is estimated and the
 Elo of the Skills it met follows from it.
 
@@ -250,8 +251,10 @@ def summary(points):
     return s, elo_of(s), (high - low) / 2
 
 
-def opponent_spec(text):
+def opponent_spec(text, engine):
     kind, value = text.split(":")
+    if kind == "orvane":
+        return ([engine], [("Skill", value)]), f"orvane-engine Skill {value}"
     if kind == "elo":
         return ([STOCKFISH], [("UCI_LimitStrength", "true"), ("UCI_Elo", value)]), f"stockfish UCI_Elo {value}"
     return ([STOCKFISH], [("Skill Level", value)]), f"stockfish Skill Level {value}"
@@ -304,10 +307,10 @@ def main():
             if o.startswith("elo:"):
                 known[o] = float(o.split(":")[1])
         if args.calibrate:
-            anchor_spec, anchor_label = opponent_spec(args.calibrate)
+            anchor_spec, anchor_label = opponent_spec(args.calibrate, args.engine)
             for o in opponents:
                 if o.startswith("skill:"):
-                    spec, label = opponent_spec(o)
+                    spec, label = opponent_spec(o, args.engine)
                     elo, _ = run_pairing(label, spec, anchor_label, anchor_spec, args.games, (base, inc), pool, pgn_out)
                     if elo is not None:
                         known[o] = float(args.calibrate.split(":")[1]) + elo
@@ -315,7 +318,7 @@ def main():
             me = ([args.engine], [("Skill", skill)])
             estimates = []
             for o in opponents:
-                spec, label = opponent_spec(o)
+                spec, label = opponent_spec(o, args.engine)
                 elo, margin = run_pairing(f"orvane-engine Skill {skill}", me, label, spec, args.games, (base, inc),
                                           pool, pgn_out)
                 if o in known and elo is not None:
