@@ -4,14 +4,15 @@
 #include "chess/position.h"
 
 namespace {
-bool reachesLastRow(const Position& board, int from, int to) {
-    return (board[from] == 'p' && to <= 7) || (board[from] == 'P' && to >= 56);
-}
 int squareOf(char file, char rank) {
     if (file < 'a' || file > 'h' || rank < '1' || rank > '8') return -1;
     return ('8' - rank) * 8 + (file - 'a');
 }
 }  // namespace
+
+bool promotes(const Position& board, int from, int to) {
+    return (board[from] == 'p' && to <= 7) || (board[from] == 'P' && to >= 56);
+}
 
 std::vector<UciMove> acceptedMoves(const RulesState& state) {
     std::vector<UciMove> moves;
@@ -69,7 +70,7 @@ bool parseUciMove(const std::string& text, UciMove& move) {
 
 std::string uciMoveText(const Position& board, int from, int to, int16_t promotion) {
     std::string text{fileLetter(from), rankDigit(from), fileLetter(to), rankDigit(to)};
-    if (reachesLastRow(board, from, to)) text += "?rnbq"[promotion >= 1 && promotion <= 4 ? promotion : 4];
+    if (promotes(board, from, to)) text += "?rnbq"[promotion >= 1 && promotion <= 4 ? promotion : 4];
     return text;
 }
 
@@ -78,10 +79,10 @@ bool playUciMove(RulesState& state, const UciMove& move) {
     for (const UciMove& m : acceptedMoves(state))
         if (m.from == move.from && m.to == move.to) accepted = true;
     if (!accepted) return false;
-    const bool promotes = reachesLastRow(state.board, move.from, move.to);
+    const bool promotion = promotes(state.board, move.from, move.to);
     // A promotion names its piece; anything else names none.
-    if (promotes != (move.promotion != 0)) return false;
-    const MoveResult r = playRulesMove(state, move.from, move.to, promotes ? PromotionChoice::Ask : PromotionChoice::Queen);
+    if (promotion != (move.promotion != 0)) return false;
+    const MoveResult r = playRulesMove(state, move.from, move.to, promotion ? PromotionChoice::Ask : PromotionChoice::Queen);
     RulesState after = r.after;
     if (r.outcome == MoveOutcome::AwaitingPromotion) {
         MoveText text;

@@ -22,6 +22,9 @@ std::vector<UciMove> acceptedMoves(const RulesState& state);
 // enemy pawn's capture diagonal covers. Such a move is never sent to another program.
 bool castlesPastPawnGuard(const RulesState& state, int from, int to);
 
+// The piece on board's square from is a pawn that reaches the last row on to.
+bool promotes(const Position& board, int from, int to);
+
 // "e2e4" and its like, checked only for form (squares a1..h8, an optional q, r, b or n).
 bool parseUciMove(const std::string& text, UciMove& move);
 // The text of from -> to on state.board; a pawn reaching the last row promotes to promotion

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "chess/fen.h"
-#include "chess/position.h"
 #include "player/search.h"
 #include "uci/uci_limits.h"
 #include "uci/uci_moves.h"
@@ -44,14 +43,6 @@ bool readSmallNumber(const std::string& text, int& value) {
     return true;
 }
 
-RulesState startPosition() {
-    RulesState state;
-    state.board = initialPosition();
-    for (int side = sideWhite; side <= sideBlack; ++side)
-        state.rights.canCastle[side] = state.rights.kingside[side] = state.rights.queenside[side] = 1;
-    return state;
-}
-
 std::string infoLine(const ThinkReport& r) {
     std::string score = r.mateIn != 0 ? "mate " + std::to_string(r.mateIn) : "cp " + std::to_string(r.score);
     const int64_t nps = r.timeMs > 0 ? r.nodes * 1000 / r.timeMs : r.nodes * 1000;
@@ -60,7 +51,7 @@ std::string infoLine(const ThinkReport& r) {
 }
 }  // namespace
 
-UciSession::UciSession(Output out) : out_(std::move(out)), position_(startPosition()), skill_(timedSkill) {}
+UciSession::UciSession(Output out) : out_(std::move(out)), position_(standardStartState()), skill_(timedSkill) {}
 
 UciSession::~UciSession() { finishSearch(); }
 
@@ -106,7 +97,7 @@ bool UciSession::handle(const std::string& raw) {
         send("readyok");
     } else if (command == "ucinewgame") {
         finishSearch();
-        position_ = startPosition();
+        position_ = standardStartState();
         clearSearchTable();
     } else if (command == "setoption") {
         // setoption name <words...> [value <words...>]
@@ -171,7 +162,7 @@ void UciSession::setPosition(const std::string& line) {
     size_t next = 2;
     RulesState state;
     if (words.size() >= 2 && words[1] == "startpos") {
-        state = startPosition();
+        state = standardStartState();
     } else if (words.size() >= 2 && words[1] == "fen") {
         std::string fen;
         int fields = 0;

@@ -85,10 +85,10 @@ TEST(UciPolyglot, PlaysAnXboardGameWithLegalMovesOnly) {
         const std::vector<UciMove> replies = acceptedMoves(state);
         ASSERT_FALSE(replies.empty());
         UciMove reply = replies[rng() % replies.size()];
-        const Position& b = state.board;
-        if ((b[reply.from] == 'p' && reply.to <= 7) || (b[reply.from] == 'P' && reply.to >= 56)) reply.promotion = 4;
+        if (promotes(state.board, reply.from, reply.to)) reply.promotion = 4;
+        const std::string text = uciMoveText(state.board, reply.from, reply.to, reply.promotion);
         ASSERT_TRUE(playUciMove(state, reply));
-        gui.send("usermove " + uciMoveText(b, reply.from, reply.to, reply.promotion));
+        gui.send("usermove " + text);
     }
     // A promotion, and a castling move, set up by the interface's own command.
     for (const char* fen : {"4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", "4k3/8/8/8/8/8/5PPP/4K2R w K - 0 1"}) {

@@ -15,11 +15,19 @@ const std::string engine = std::string(ORVANE_BINARY_DIR) + "/src/uci/orvane-eng
 // The child is gone and reaped: no process of that number is ours any more.
 bool reaped(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD; }
 
+// Starts argv and sends it "uci", as the game would greet an engine.
+bool startAndGreet(const std::vector<std::string>& argv, ChildProcess& child) {
+    std::string error;
+    if (!startChild(argv, child, error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    return sendToChild(child, "uci");
+}
+
 TEST(ChildProcess, TalksToARealEngineLineByLine) {
     ChildProcess child;
-    std::string error;
-    ASSERT_TRUE(startChild({engine}, child, error)) << error;
-    ASSERT_TRUE(sendToChild(child, "uci"));
+    ASSERT_TRUE(startAndGreet({engine}, child));
     std::string line;
     std::string name;
     ChildLine kind;
@@ -63,9 +71,7 @@ TEST(ChildProcess, ArgumentsArePassedAsGivenWithoutAShell) {
 
 TEST(ChildProcess, AHangingProgramTimesOutAndIsKilledAfterItsGrace) {
     ChildProcess child;
-    std::string error;
-    ASSERT_TRUE(startChild({fakes + "/hangs.sh"}, child, error)) << error;
-    ASSERT_TRUE(sendToChild(child, "uci"));
+    ASSERT_TRUE(startAndGreet({fakes + "/hangs.sh"}, child));
     std::string line;
     EXPECT_EQ(readChildLine(child, 100, line), ChildLine::Timeout);
     const pid_t pid = child.pid;
@@ -77,9 +83,7 @@ TEST(ChildProcess, AHangingProgramTimesOutAndIsKilledAfterItsGrace) {
 
 TEST(ChildProcess, ACrashIsTheEndOfItsOutput) {
     ChildProcess child;
-    std::string error;
-    ASSERT_TRUE(startChild({fakes + "/crashes.sh"}, child, error)) << error;
-    ASSERT_TRUE(sendToChild(child, "uci"));
+    ASSERT_TRUE(startAndGreet({fakes + "/crashes.sh"}, child));
     std::string line;
     ASSERT_EQ(readChildLine(child, 60000, line), ChildLine::Line);
     EXPECT_EQ(line, "id name Crasher");
@@ -92,9 +96,7 @@ TEST(ChildProcess, ACrashIsTheEndOfItsOutput) {
 
 TEST(ChildProcess, BinaryAndOverlongLinesAreRefusedAndReadingGoesOn) {
     ChildProcess child;
-    std::string error;
-    ASSERT_TRUE(startChild({fakes + "/garbage.sh"}, child, error)) << error;
-    ASSERT_TRUE(sendToChild(child, "uci"));
+    ASSERT_TRUE(startAndGreet({fakes + "/garbage.sh"}, child));
     std::string line;
     EXPECT_EQ(readChildLine(child, 60000, line), ChildLine::Refused);
     EXPECT_NE(line.find("control or non-ASCII"), std::string::npos) << line;

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "chess/fen.h"
 #include "chess/make_move.h"
 #include "chess/position.h"
 #include "platform/random.h"
@@ -21,26 +22,18 @@
 
 namespace {
 
-RulesState startState() {
-    RulesState s;
-    s.board = initialPosition();
-    for (int side = sideWhite; side <= sideBlack; ++side) s.rights.canCastle[side] = s.rights.kingside[side] = s.rights.queenside[side] = 1;
-    return s;
-}
-
 // Positions along random games, every fifth ply, while the game goes on.
 std::vector<RulesState> gamePositions(uint32_t seed, int games, int plies) {
     std::mt19937 rng(seed);
     std::vector<RulesState> positions;
     for (int g = 0; g < games; ++g) {
-        RulesState s = startState();
+        RulesState s = standardStartState();
         for (int ply = 0; ply < plies; ++ply) {
             const std::vector<UciMove> moves = acceptedMoves(s);
             if (moves.empty()) break;
             if (ply % 5 == 4) positions.push_back(s);
             UciMove m = moves[rng() % moves.size()];
-            const Position& b = s.board;
-            if ((b[m.from] == 'p' && m.to <= 7) || (b[m.from] == 'P' && m.to >= 56)) m.promotion = 4;
+            if (promotes(s.board, m.from, m.to)) m.promotion = 4;
             if (!playUciMove(s, m)) {
                 ADD_FAILURE() << "an accepted move was refused";
                 break;
@@ -104,7 +97,7 @@ TEST(UciDifferential, SkillLevelsChooseAsTheGamesLevels) {
 // A position where the game castles across a square only a pawn covers: the engine leaves
 // that move out, at every skill, and plays on.
 TEST(UciDifferential, EngineNeverCastlesPastAPawnGuard) {
-    RulesState state = startState();
+    RulesState state = standardStartState();
     // White: king e1, rook h1, pawn a2; Black: king e8 and a pawn on e2, whose capture diagonal
     // (and nothing else) covers f1, the square the king crosses.
     state.board.fill(' ');
