@@ -2,6 +2,7 @@
 # (and DESTDIR), and `cpack -G DEB` packs the same tree with the prefix /usr:
 #   games/orvane, games/orvane-config        the launcher (packaging/orvane.sh), which runs the
 #                                            game or the settings dialog in the player's folder
+#   games/orvane-engine                      the computer player as a UCI engine
 #   lib/games/orvane/orvane, .../config      the game and its settings dialog, side by side,
 #                                            because the game runs `config` from beside itself
 #   share/games/orvane/Orvane.ZKT            the asset pack
@@ -11,7 +12,6 @@ if(ORVANE_FUZZ OR ORVANE_SANITIZE)
   return()
 endif()
 
-set(ORVANE_VERSION 0.1.0)
 set(ORVANE_DEBIAN_RELEASE 1)
 set(ORVANE_DEBIAN_VERSION ${ORVANE_VERSION}-${ORVANE_DEBIAN_RELEASE})
 set(ORVANE_RELEASE_DATE 2026-12-17)
@@ -53,9 +53,10 @@ install(FILES ${ORVANE_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
 # Debian wants manual pages and changelogs compressed, without a time stamp inside (-n), so
 # the package's bytes do not depend on when it was built.
 configure_file(${ORVANE_PACKAGING_SOURCE}/orvane.6 ${ORVANE_PACKAGING_BINARY}/orvane.6 @ONLY)
+configure_file(${ORVANE_PACKAGING_SOURCE}/orvane-engine.6 ${ORVANE_PACKAGING_BINARY}/orvane-engine.6 @ONLY)
 configure_file(${ORVANE_PACKAGING_SOURCE}/changelog.in ${ORVANE_PACKAGING_BINARY}/changelog.Debian @ONLY)
 set(compressed)
-foreach(name orvane.6 changelog.Debian)
+foreach(name orvane.6 orvane-engine.6 changelog.Debian)
   add_custom_command(
     OUTPUT ${ORVANE_PACKAGING_BINARY}/${name}.gz
     COMMAND ${ORVANE_GZIP} -9 -n -f -k ${ORVANE_PACKAGING_BINARY}/${name}
@@ -76,10 +77,14 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(PROGRAMS ${ORVANE_PACKAGING_BINARY}/orvane ${ORVANE_PACKAGING_BINARY}/orvane-config DESTINATION games)
 install(TARGETS orvane config RUNTIME DESTINATION lib/games/orvane)
+# The UCI engine is a program of its own that other chess programs start, so it lies on the
+# games path beside the launcher.
+install(TARGETS orvane-engine RUNTIME DESTINATION games)
 install(FILES ${ORVANE_INSTALLED_PACK} DESTINATION share/games/orvane)
 install(FILES ${ORVANE_PACKAGING_SOURCE}/${ORVANE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${ORVANE_PACKAGING_BINARY}/${ORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${ORVANE_PACKAGING_BINARY}/orvane.6.gz ${ORVANE_PACKAGING_BINARY}/orvane-config.6.gz
+              ${ORVANE_PACKAGING_BINARY}/orvane-engine.6.gz
         DESTINATION share/man/man6)
 install(FILES ${ORVANE_PACKAGING_SOURCE}/copyright ${ORVANE_PACKAGING_BINARY}/changelog.Debian.gz
         DESTINATION share/doc/orvane)

@@ -11,7 +11,7 @@ set(orvane_link_levels
   orvane_chess 4
   orvane_game_record 5 orvane_pgn 5
   orvane_player 6 orvane_replay 6
-  orvane_view_layout 7 orvane_render 7
+  orvane_uci 7 orvane_view_layout 7 orvane_render 7
   orvane_promotion_choice 8 orvane_interaction 8
   orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_computer_move 9 orvane_shell 9)
 
@@ -51,6 +51,44 @@ foreach(library ${orvane_checked_libraries})
       endif()
     endif()
   endforeach()
+endforeach()
+
+# The engine (the rules, the computer player and its UCI protocol) runs without a window or a sound device, in
+# the game and in orvane-engine alike: nothing it links, directly or through another library,
+# may be OpenGL, SDL's video or audio, X or the asset loaders.
+set(orvane_engine_libraries orvane_chess orvane_player orvane_uci)
+set(orvane_engine_forbidden
+  orvane_platform_sdl orvane_audio orvane_assets orvane_pack orvane_models
+  OpenGL::GL OpenGL::GLU PkgConfig::SDL2 PkgConfig::SDL2_MIXER X11::X11)
+
+function(orvane_collect_links target out)
+  set(seen ${${out}})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(NOT links)
+    return()
+  endif()
+  foreach(dependency ${links})
+    if(NOT dependency IN_LIST seen)
+      list(APPEND seen ${dependency})
+      if(dependency MATCHES "^orvane_" AND TARGET ${dependency})
+        orvane_collect_links(${dependency} seen)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+foreach(library ${orvane_engine_libraries})
+  if(TARGET ${library})
+    set(closure "")
+    orvane_collect_links(${library} closure)
+    foreach(forbidden ${orvane_engine_forbidden})
+      if(forbidden IN_LIST closure)
+        message(FATAL_ERROR "${library} links ${forbidden} (directly or through another library): "
+                            "the engine must run without display or sound")
+      endif()
+    endforeach()
+  endif()
 endforeach()
 
 # The link programs are part of the normal build, not of sanitizer or fuzz builds.

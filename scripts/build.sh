@@ -10,4 +10,4 @@ if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja "$@" >/dev/null
 fi
 # shellcheck disable=SC2086  # a list of target names
-cmake --build "$BUILD" ${ORVANE_TARGETS:+--target $ORVANE_TARGETS}
+cmake --build "$BUILD" ${JOBS:+-j "$JOBS"} ${ORVANE_TARGETS:+--target $ORVANE_TARGETS}

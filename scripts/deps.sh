@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xfonts-base xdotool x11-utils libxtst-dev imagemagick openbox wmctrl
-  stockfish pgn-extract sox python3 tesseract-ocr
+  stockfish polyglot pgn-extract sox python3 tesseract-ocr
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )
 

@@ -12,7 +12,7 @@ FUZZ="$ROOT/build-fuzz"
 bash "$ROOT/scripts/deps.sh"
 [ -f "$FUZZ/build.ninja" ] || CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON >/dev/null
-cmake --build "$FUZZ" --target orvane_fuzz_programs
+cmake --build "$FUZZ" ${JOBS:+-j "$JOBS"} --target orvane_fuzz_programs
 [ "$SECONDS_EACH" = build ] && exit 0
 # Leaks inside system libraries that SDL loads are not the project's.
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"

@@ -6,7 +6,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-JOBS="$(nproc)"
+# JOBS bounds the parallel builds and test runs on a shared machine.
+JOBS="${JOBS:-$(nproc)}"
 
 bash "$ROOT/scripts/build.sh" "$BUILD"
 stamp() { echo "== $(date +%T) $*"; }
@@ -29,7 +30,7 @@ stamp "unit and threaded tests under AddressSanitizer and UndefinedBehaviorSanit
 ASAN="$BUILD-asan"
 [ -f "$ASAN/build.ninja" ] || cmake -S "$ROOT" -B "$ASAN" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DORVANE_SANITIZE=address,undefined >/dev/null
-cmake --build "$ASAN" --target orvane_test_programs
+cmake --build "$ASAN" -j "$JOBS" --target orvane_test_programs
 LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir "$ASAN" --output-on-failure --no-tests=error -j "$JOBS" -L 'unit|threads' -LE slow
 
@@ -37,7 +38,7 @@ stamp "threaded tests under ThreadSanitizer"
 TSAN="$BUILD-tsan"
 [ -f "$TSAN/build.ninja" ] || cmake -S "$ROOT" -B "$TSAN" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORVANE_SANITIZE=thread >/dev/null
-cmake --build "$TSAN" --target orvane_thread_test_programs
+cmake --build "$TSAN" -j "$JOBS" --target orvane_thread_test_programs
 ctest --test-dir "$TSAN" --output-on-failure --no-tests=error -j "$JOBS" -L threads -LE slow
 
 stamp "short fuzz runs"

@@ -217,3 +217,11 @@ std::string fenOf(const RulesState& state) {
     fen += std::to_string(next < 1 ? 1 : next);
     return fen;
 }
+
+RulesState standardStartState() {
+    RulesState state;
+    state.board = initialPosition();
+    for (int side = sideWhite; side <= sideBlack; ++side)
+        state.rights.canCastle[side] = state.rights.kingside[side] = state.rights.queenside[side] = 1;
+    return state;
+}

@@ -16,6 +16,9 @@
 // have is dropped, named in mended (empty when nothing was).
 bool readFen(const std::string& fen, RulesState& state, std::string& error, std::string* mended = nullptr);
 
+// The standard starting position with both sides' castling rights, as a new game has it.
+RulesState standardStartState();
+
 // The FEN of state (half-move clock written as 0, since it is not counted): the move number is
 // the number of the next move, so a game started from it numbers its moves on.
 std::string fenOf(const RulesState& state);

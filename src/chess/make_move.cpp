@@ -2,13 +2,9 @@
 
 #include <cstring>
 
-#include "assets/sound.h"
 #include "records/game_state.h"
 #include "chess/castle_rights.h"
 #include "chess/movegen.h"
-#include "platform/random.h"
-#include "chess/notation.h"
-#include "records/view_state.h"
 
 namespace {
 bool isPawn(char letter) { return letter == 'p' || letter == 'P'; }
@@ -48,90 +44,6 @@ void storeRulesState(const RulesState& s, GameState& g) {
     std::memcpy(g.historyPiece, s.history.piece, sizeof g.historyPiece);
     std::memcpy(g.historyFrom, s.history.from, sizeof g.historyFrom);
     std::memcpy(g.historyTo, s.history.to, sizeof g.historyTo);
-}
-
-namespace {
-
-// The sounds the end of a move asks for are played when its glide ends.
-void raiseGameEndSounds(const GameEnd& end) {
-    ViewState& v = viewState;
-    if (end.checkSound) v.checkSoundPending = 1;
-    if (end.whiteWinsSound) v.whiteWinsSoundPending = 1;
-    if (end.blackWinsSound) v.blackWinsSoundPending = 1;
-    if (end.drawSound) v.drawSoundPending = 1;
-}
-}  // namespace
-
-MoveOutcome makeMove() {
-    GameState& g = gameState;
-    ViewState& v = viewState;
-    const int16_t mover = g.sideToMove;
-    const PromotionChoice promotion =
-        g.playerType[sideIndex(mover)] == playerComputer ? PromotionChoice::Queen : PromotionChoice::Ask;
-    const MoveResult r = playRulesMove(rulesStateOf(g), v.selectedSquare, v.pickedSquare, promotion);
-    if (!r.inRange) return MoveOutcome::Rejected;
-
-    // Refused or not, the move was tried: its text, its glide, the targets and selection gone.
-    std::memcpy(g.moveText, r.text, sizeof g.moveText);
-    std::memcpy(g.movePrefix, r.prefix, sizeof g.movePrefix);
-    g.moverWasInCheck = r.moverWasInCheck ? 1 : 0;
-    storeRulesState(r.after, g);
-    std::memset(v.moveTargets, 0, sizeof v.moveTargets);
-    v.selectedSquare = noSquare;
-    SceneState& scene = v.liveScene;
-    scene.pieceMoving = 1;
-    scene.movingPiece = r.glide.piece;
-    scene.pieceX = squareCentreX(r.glide.from);
-    scene.pieceY = 0;
-    scene.pieceZ = squareCentreZ(r.glide.from);
-    scene.targetX = squareCentreX(r.glide.to);
-    scene.targetY = 0;
-    scene.targetZ = squareCentreZ(r.glide.to);
-    v.displayBoard[r.glide.from] = ' ';
-    if (r.promotionSquare >= 0) v.promotionSquare = r.promotionSquare;
-
-    if (r.outcome == MoveOutcome::Rejected) {
-        playSample(static_cast<int16_t>(r.soundBase + randomChoice(3)), 0, -1, -1, 0, -1);
-        v.moveSound = randomChoice(3);
-        v.promotionPending = 0;
-        v.promotionShown = 0;
-        return r.outcome;
-    }
-
-    std::memcpy(v.lastMoveMarks, r.marks, sizeof v.lastMoveMarks);
-    if (r.outcome == MoveOutcome::AwaitingPromotion) v.promotionPending = 1;
-    raiseGameEndSounds(r.end);
-    v.moveSound = r.soundBase + randomChoice(3);
-    if (r.captured && g.capturedCount[mover] < 15) g.capturedBy[mover][g.capturedCount[mover]++] = r.captured;
-    return r.outcome;
-}
-
-bool completePromotion(int16_t option) {
-    GameState& g = gameState;
-    ViewState& v = viewState;
-    RulesState state = rulesStateOf(g);
-    MoveText text;
-    std::memcpy(text, g.moveText, sizeof text);
-    GameEnd end;
-    if (!completeRulesPromotion(state, v.promotionSquare, option, text, end)) return false;
-
-    storeRulesState(state, g);
-    std::memcpy(g.moveText, text, sizeof g.moveText);
-    raiseGameEndSounds(end);
-    v.promotionShown = 0;
-    std::memcpy(v.displayBoard, g.board.data(), 64);
-    return true;
-}
-
-void checkGameEnd(const Position& position) {
-    GameState& g = gameState;
-    RulesState state = rulesStateOf(g);
-    state.board = position;
-    const GameEnd end = judgeGameEnd(state);
-    state.board = g.board;
-    storeRulesState(state, g);
-    appendMoveText(g.moveText, end.text);
-    raiseGameEndSounds(end);
 }
 
 MoveKind applySearchMove(int16_t side, Position& p, int from, int to, MoveUndo& undo, int16_t whiteCanCastle,

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "assets/sound.h"
+#include "assets/sound_ids.h"
 #include "chess/movegen.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "chess/make_move.h"
+#include "game_record/game_move.h"
 
 // A move of the game as every caller plays it: makeMove, then, when the move stands, its
 // line in "GamesPlayed.PGN" and in the on-screen move list.

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int white = sideWhite;
 constexpr int black = sideBlack;
-constexpr int maxPly = 16;
+constexpr int maxPly = maxSearchReplyDepth + 2;
 constexpr int maxMoves = maxSearchMoves;
 using Move = SearchMove;
 using Undo = SearchUndo;
@@ -362,7 +362,8 @@ RootResult searchRoot(const SearchSetup& setup, const std::atomic<bool>* stop, s
     for (const RootEntry& e : root) result.legalMoves.push_back(e.move);
 
     if (level > 0 && !root.empty()) {
-        const int depth = std::max(searchDepthTable[level] - 1, 1);
+        const int depth = setup.replyDepth > 0 ? std::min<int>(setup.replyDepth, maxSearchReplyDepth)
+                                               : std::max(searchDepthTable[level] - 1, 1);
         if (depth >= 3) {
             {
                 std::lock_guard<std::mutex> lock(tablePool().mutex);

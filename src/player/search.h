@@ -13,6 +13,9 @@ struct SearchSetup {
     int16_t side = 1;
     CastleRights rights;
     int16_t level = 0;  // computerLevel 0..4
+    // The plies below the root moves, in place of the level's (0: the level's own). Only for
+    // levels above 0; at most maxSearchReplyDepth.
+    int16_t replyDepth = 0;
     // Score every root move exactly, not only those that can still be best (slower; used to
     // check the search against a full-width one move by move).
     bool scoreEveryMove = false;
@@ -35,6 +38,7 @@ struct RootResult {
 
 constexpr int16_t searchDepthTable[5] = {1, 1, 2, 4, 6};
 constexpr int32_t scoreBound = 32750;
+constexpr int16_t maxSearchReplyDepth = 14;
 
 // The game's castling fields, as the search takes them.
 CastleRights rightsFromGame();

@@ -34,9 +34,12 @@ TMPDIR="$E2E_WORK/lintian-tmp" lintian --fail-on error --no-tag-display-limit "$
 
 ROOT="$E2E_WORK/root"
 dpkg-deb -x "$DEB" "$ROOT"
-for file in usr/games/orvane usr/games/orvane-config usr/lib/games/orvane/orvane usr/lib/games/orvane/config; do
+for file in usr/games/orvane usr/games/orvane-config usr/games/orvane-engine usr/lib/games/orvane/orvane usr/lib/games/orvane/config; do
     [ -x "$ROOT/$file" ] || fail "the package holds no program $file"
 done
+# The engine answers the protocol with no display at all.
+printf 'uci\nquit\n' | env -u DISPLAY "$ROOT/usr/games/orvane-engine" | grep -qx uciok ||
+    fail "the packaged orvane-engine does not answer uci"
 [ -s "$ROOT/usr/share/games/orvane/Orvane.ZKT" ] || fail "the package holds no pack"
 [ -s "$ROOT/usr/share/doc/orvane/copyright" ] || fail "the package holds no copyright file"
 desktop-file-validate "$ROOT"/usr/share/applications/*.desktop || fail "desktop-file-validate complained"
@@ -44,6 +47,8 @@ appstreamcli validate --no-net "$ROOT"/usr/share/metainfo/*.metainfo.xml >"$E2E_
     fail "appstreamcli validate: $(cat "$E2E_WORK/appstream.txt")"
 zcat "$ROOT/usr/share/man/man6/orvane-config.6.gz" | grep -q '^\.TH ORVANE 6' ||
     fail "the manual page of orvane-config does not read"
+zcat "$ROOT/usr/share/man/man6/orvane-engine.6.gz" | grep -q '^\.TH ORVANE-ENGINE 6' ||
+    fail "the manual page of orvane-engine does not read"
 [ -s "$ROOT/usr/share/icons/hicolor/scalable/apps/orvane.svg" ] || fail "no scalable icon"
 for size in 48 64 128 256; do
     png="$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/orvane.png"

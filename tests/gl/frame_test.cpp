@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "assets/sound.h"
-#include "chess/make_move.h"
+#include "game_record/game_move.h"
 #include "gl/scene_setup.h"
 #include "interaction/glide_end.h"
 #include "player/search_thread.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "chess/make_move.h"
+#include "game_record/game_move.h"
 #include "contactsheet/png_writer.h"
 #include "gl/scene_setup.h"
 #include "interaction/view_presets.h"

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace oracle {
 inline std::string findProgram(const char* name) {
@@ -22,39 +23,67 @@ inline std::string findProgram(const char* name) {
     return {};
 }
 
-// A UCI engine behind two pipes.
-class UciEngine {
+// A program behind two pipes: its standard input and output. With home, it runs in that
+// folder with HOME set to it, so it writes nothing of the user's.
+class ChildPipes {
 public:
-    explicit UciEngine(const std::string& path) {
+    explicit ChildPipes(const std::vector<std::string>& argv, const std::string& home = "") {
         int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+        if (argv.empty() || pipe(toChild) != 0 || pipe(fromChild) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(toChild[0], 0);
             dup2(fromChild[1], 1);
             close(toChild[1]);
             close(fromChild[0]);
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+            if (!home.empty() && (setenv("HOME", home.c_str(), 1) != 0 || chdir(home.c_str()) != 0)) _exit(126);
+            std::vector<char*> args;
+            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+            args.push_back(nullptr);
+            execv(args[0], args.data());
             _exit(127);
         }
         close(toChild[0]);
         close(fromChild[1]);
         in_ = fdopen(toChild[1], "w");
         out_ = fdopen(fromChild[0], "r");
+    }
+    // Closing its input ends the program; its end is waited for.
+    ~ChildPipes() {
+        if (in_) std::fclose(in_);
+        if (out_) std::fclose(out_);
+        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    }
+    ChildPipes(const ChildPipes&) = delete;
+    ChildPipes& operator=(const ChildPipes&) = delete;
+
+    bool ok() const { return in_ && out_; }
+    void send(const std::string& line) {
+        std::fputs((line + "\n").c_str(), in_);
+        std::fflush(in_);
+    }
+    std::FILE* out() const { return out_; }
+
+private:
+    pid_t pid_ = -1;
+    std::FILE* in_ = nullptr;
+    std::FILE* out_ = nullptr;
+};
+
+// A UCI engine behind two pipes.
+class UciEngine {
+public:
+    explicit UciEngine(const std::string& path) : child_({path}), out_(child_.out()) {
+        if (!child_.ok()) return;
         send("uci");
         waitFor("uciok");
         send("isready");
         waitFor("readyok");
     }
     ~UciEngine() {
-        if (in_) {
-            send("quit");
-            std::fclose(in_);
-        }
-        if (out_) std::fclose(out_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
+        if (child_.ok()) send("quit");
     }
-    bool ok() const { return in_ && out_ && ready_; }
+    bool ok() const { return child_.ok() && ready_; }
 
     // The legal moves of a FEN position in UCI notation.
     std::set<std::string> legalMoves(const std::string& fen) { return legalMovesAt("position fen " + fen); }
@@ -104,10 +133,7 @@ public:
     }
 
 private:
-    void send(const std::string& command) {
-        std::fputs((command + "\n").c_str(), in_);
-        std::fflush(in_);
-    }
+    void send(const std::string& command) { child_.send(command); }
     void waitFor(const char* word) {
         char line[1024];
         while (std::fgets(line, sizeof line, out_))
@@ -117,8 +143,7 @@ private:
             }
         ready_ = false;
     }
-    pid_t pid_ = -1;
-    std::FILE* in_ = nullptr;
+    ChildPipes child_;
     std::FILE* out_ = nullptr;
     bool ready_ = false;
 };

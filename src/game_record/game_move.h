@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "chess/move_rules.h"
+
+// The game's side of the rules (chess/move_rules.h): each reads the game record, calls the
+// rules and writes what they return to the game and view records and the sounds, all in one
+// place. The engine itself never plays a sound or touches the view.
+
+// Plays selectedSquare -> pickedSquare for sideToMove as a move of the game. A finished move
+// still has to be written to the game record and move list (playMove does both).
+MoveOutcome makeMove();
+// Finishes a human promotion with option 1..4 (rook, knight, bishop, queen) and returns true;
+// any other option does nothing. The move is then to be recorded, and when the computer moves
+// next, its search started, by the caller.
+bool completePromotion(int16_t option);
