@@ -61,15 +61,8 @@ run_at() {
   local black
   black="$(convert -size 80x80 xc:black -depth 8 rgb:- | md5sum | cut -c1-32)"
   wait_picture_not "$black" $((PLAY_W / 2 - 40)) $((PLAY_H / 2 - 40)) 80 80 30 || fail "the opening card never appeared"
-  click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
-  # Side 2: computer level 3 -> 4 -> 5 -> human; each click shows the new picture.
-  for _ in 1 2 3; do
-    # shellcheck disable=SC2046
-    click_at $(point side2) "side 2's player button"
-  done
-  # shellcheck disable=SC2046
-  click_at $(point start) "the start button"
-  wait_record '\[White "Human"\] \[Black "Human"\]' 20 "the game header"
+  two_humans_on_card
+  start_humans_game
 
   click_item 1 0 '"Shadows On"' item
   click_item 1 1 '"Reflections On"' item open

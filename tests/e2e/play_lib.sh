@@ -33,20 +33,31 @@ start_play() {
 # human (computer level 3 -> 4 -> 5 -> human) and the view flat; the setup card stays up.
 start_two_humans_flat() {
   start_play 0
+  two_humans_on_card
+  menu_command 1 2 '"2D View"'
+}
+
+# two_humans_on_card: the opening card goes and side 2 becomes human (computer level 3 -> 4 ->
+# 5 -> human); the new-game card stays up.
+two_humans_on_card() {
   click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
   for _ in 1 2 3; do
     # shellcheck disable=SC2046
     click_at $(point side2) "side 2's player button"
   done
-  menu_command 1 2 '"2D View"'
 }
 
-# play_two_humans_flat: start_two_humans_flat, then the game starts; its header is recorded.
-play_two_humans_flat() {
-  start_two_humans_flat
+# start_humans_game: the card's start button; the header of a game between two humans is recorded.
+start_humans_game() {
   # shellcheck disable=SC2046
   click_at $(point start) "the start button"
-  wait_record '\[White "Human"\] \[Black "Human"\]' 10 "the game header"
+  wait_record '\[White "Human"\] \[Black "Human"\]' 20 "the game header"
+}
+
+# play_two_humans_flat: start_two_humans_flat, then the game starts.
+play_two_humans_flat() {
+  start_two_humans_flat
+  start_humans_game
 }
 
 # point ARGS...: window position from screen_point.py.
@@ -184,7 +195,10 @@ wait_record() {
     if [ -f "$E2E_WORK/GamesPlayed.PGN" ] && tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eq "$1"; then
       return 0
     fi
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for $3"
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      wait "$GAME_PID" 2>/dev/null && EXIT_CODE=0 || EXIT_CODE=$?
+      fail "the game ended (exit status $EXIT_CODE) while waiting for $3; stderr: $(cat "$E2E_WORK/stderr.txt")"
+    fi
     sleep 0.2
   done
   fail "$3 not recorded within $2 s; record: $(cat "$E2E_WORK/GamesPlayed.PGN" 2>/dev/null)"

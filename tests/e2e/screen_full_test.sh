@@ -31,14 +31,8 @@ for index in 0 1 3 4 5 4000000000 2; do
 done
 
 # Two humans, so nothing moves unless clicked.
-click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
-for _ in 1 2 3; do
-  # shellcheck disable=SC2046
-  click_at $(point side2) "side 2's player button"
-done
-# shellcheck disable=SC2046
-click_at $(point start) "the start button"
-wait_record '\[White "Human"\] \[Black "Human"\]' 20 "the game header"
+two_humans_on_card
+start_humans_game
 
 flat_board
 park
