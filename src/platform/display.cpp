@@ -43,12 +43,26 @@ bool initVideo() {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// The monitor the player is at: the one under the pointer, else the first. Where the pointer
+// cannot be read before a window exists, every display reads as the first.
+int playersDisplay() {
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    const SDL_Point pointer{x, y};
+    for (int display = 0, count = SDL_GetNumVideoDisplays(); display < count; ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds)) return display;
+    }
+    return 0;
+}
+
 DisplayResult openDisplay(const DisplayRequest& request) {
     if (!initVideo()) return DisplayResult::PlatformFailed;
 
+    const int display = playersDisplay();
     SDL_DisplayMode desktop{};
     const bool desktopSize = request.width <= 0 || request.height <= 0;
-    const bool desktopKnown = SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
+    const bool desktopKnown = SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
     const int width = !desktopSize ? request.width : desktopKnown ? desktop.w : 1024;
     const int height = !desktopSize ? request.height : desktopKnown ? desktop.h : 768;
 
@@ -56,7 +70,7 @@ DisplayResult openDisplay(const DisplayRequest& request) {
     // falls back to the desktop's own mode, which every desktop can give.
     SDL_DisplayMode mode{};
     bool switchMode = request.fullScreen && request.modeSwitch && !desktopSize;
-    if (switchMode && !findFullScreenMode(0, width, height, request.refreshRate, mode)) {
+    if (switchMode && !findFullScreenMode(display, width, height, request.refreshRate, mode)) {
         std::fprintf(stderr, "The display offers no %dx%d mode; full screen at the desktop's own mode instead.\n",
                      width, height);
         switchMode = false;
@@ -78,8 +92,10 @@ DisplayResult openDisplay(const DisplayRequest& request) {
     // Full screen at the desktop's mode is made at the monitor's bounds from the start: the
     // window manager is then asked only to drop the frame, and where there is none (a bare X
     // server) the window covers the monitor all the same.
-    SDL_Rect place{0, 0, width, height};
-    if (request.fullScreen && !switchMode && SDL_GetDisplayBounds(0, &place) != 0) place = SDL_Rect{0, 0, width, height};
+    SDL_Rect bounds{0, 0, width, height};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) bounds = SDL_Rect{0, 0, width, height};
+    SDL_Rect place{bounds.x, bounds.y, width, height};
+    if (request.fullScreen && !switchMode) place = bounds;
     window = SDL_CreateWindow(request.title, place.x, place.y, place.w, place.h, flags);
     if (!window) return DisplayResult::WindowFailed;
     if (switchMode && SDL_SetWindowDisplayMode(window, &mode) != 0) {
@@ -87,10 +103,8 @@ DisplayResult openDisplay(const DisplayRequest& request) {
                      width, height);
         switchMode = false;
         SDL_SetWindowFullscreen(window, 0);
-        if (SDL_GetDisplayBounds(0, &place) == 0) {
-            SDL_SetWindowPosition(window, place.x, place.y);
-            SDL_SetWindowSize(window, place.w, place.h);
-        }
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     if (!request.fullScreen) SDL_SetWindowMinimumSize(window, request.minWidth, request.minHeight);
