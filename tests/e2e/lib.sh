@@ -6,28 +6,29 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 E2E_WORK="$(mktemp -d "${TMPDIR:-/tmp}/orvane-e2e.XXXXXX")"
+# Every process the script starts carries this mark, so a process number the system has since
+# given to another process (numbers come round again quickly on a busy machine) is never
+# signalled: another test's game would take the signal as a request to quit.
+export ORVANE_E2E_MARK="${E2E_WORK##*/}"
 # The processes a script starts (the game, the dialog), stopped before anything they may hold
 # open goes.
 E2E_PIDS=()
 # File systems mounted inside the working folder, unmounted once those processes have ended.
 E2E_MOUNTS=()
 
-# process_gone PID: it has ended (a child not yet reaped counts as ended).
-process_gone() {
-  local state
-  state="$(ps -o stat= -p "$1" 2>/dev/null)" || return 0
-  [ -z "$state" ] || [ "${state:0:1}" = Z ]
-}
+# ours PID: a running process this script started (a child that has ended, reaped or not, is
+# no longer one).
+ours() { grep -qzx "ORVANE_E2E_MARK=$ORVANE_E2E_MARK" "/proc/$1/environ" 2>/dev/null; }
 
-# stop_processes: each started process is asked to end, killed when it has not within 10 s
-# (a hung one never reads the request), and reaped.
+# stop_processes: each started process still running is asked to end, killed when it has not
+# within 10 s (a hung one never reads the request), and reaped.
 stop_processes() {
   local pid i
-  for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]:-}"; do [ -n "$pid" ] && ours "$pid" && { kill "$pid" 2>/dev/null || true; }; done
   for pid in "${E2E_PIDS[@]:-}"; do
     [ -n "$pid" ] || continue
-    for ((i = 0; i < 100; i++)); do process_gone "$pid" && break; sleep 0.1; done
-    process_gone "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    for ((i = 0; i < 100; i++)); do ours "$pid" || break; sleep 0.1; done
+    ! ours "$pid" || kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   E2E_PIDS=()
