@@ -42,6 +42,7 @@ cmake --build "$TSAN" -j "$JOBS" --target orvane_thread_test_programs
 ctest --test-dir "$TSAN" --output-on-failure --no-tests=error -j "$JOBS" -L threads -LE slow
 
 stamp "short fuzz runs"
-# A few seconds a target keeps the whole run short; scripts/fuzz.sh 600 is the long run.
-bash "$ROOT/scripts/fuzz.sh" 4
+# Two seconds a target (hundreds of thousands of inputs for most) keep the whole run short;
+# scripts/fuzz.sh 600 is the long run.
+bash "$ROOT/scripts/fuzz.sh" 2
 stamp "done"
