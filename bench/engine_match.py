@@ -154,24 +154,24 @@ def san(fen, move, legal, gives_check, mates):
         text = (frm[0] + "x" if capture else "") + to + ("=" + promo.upper() if promo else "")
     else:
         rivals = [m for m in legal if m[2:4] == to and m[:2] != frm and board.get(m[:2]) == piece]
-        spec = ""
+        disambiguation = ""
         if rivals:
             if all(m[0] != frm[0] for m in rivals):
-                spec = frm[0]
+                disambiguation = frm[0]
             elif all(m[1] != frm[1] for m in rivals):
-                spec = frm[1]
+                disambiguation = frm[1]
             else:
-                spec = frm
-        text = kind + spec + ("x" if capture else "") + to
+                disambiguation = frm
+        text = kind + disambiguation + ("x" if capture else "") + to
     return text + ("#" if mates else "+" if gives_check else "")
 
 
-def play_game(white_spec, black_spec, opening, tc, round_no):
+def play_game(white_setup, black_setup, opening, tc, round_no):
     """One game; returns (result, reason, pgn text, white name, black name)."""
     base, inc = tc
     referee = Referee()
-    white = Engine(*white_spec)
-    black = Engine(*black_spec)
+    white = Engine(*white_setup)
+    black = Engine(*black_setup)
     moves, sans = opening.split(), []
     # The opening's own moves, written out.
     for i in range(len(moves)):
@@ -251,7 +251,7 @@ def summary(points):
     return s, elo_of(s), (high - low) / 2
 
 
-def opponent_spec(text, engine):
+def opponent_setup(text, engine):
     kind, value = text.split(":")
     if kind == "orvane":
         return ([engine], [("Skill", value)]), f"orvane-engine Skill {value}"
@@ -260,12 +260,12 @@ def opponent_spec(text, engine):
     return ([STOCKFISH], [("Skill Level", value)]), f"stockfish Skill Level {value}"
 
 
-def run_pairing(label_a, spec_a, label_b, spec_b, games, tc, pool, pgn_out):
+def run_pairing(label_a, setup_a, label_b, setup_b, games, tc, pool, pgn_out):
     jobs = []
     for g in range(games):
         opening = OPENINGS[(g // 2) % len(OPENINGS)]
         a_white = g % 2 == 0
-        w, b = (spec_a, spec_b) if a_white else (spec_b, spec_a)
+        w, b = (setup_a, setup_b) if a_white else (setup_b, setup_a)
         jobs.append((a_white, pool.submit(play_game, w, b, opening, tc, g + 1)))
     points, reasons = [], {}
     for a_white, job in jobs:
@@ -307,19 +307,19 @@ def main():
             if o.startswith("elo:"):
                 known[o] = float(o.split(":")[1])
         if args.calibrate:
-            anchor_spec, anchor_label = opponent_spec(args.calibrate, args.engine)
+            anchor_setup, anchor_label = opponent_setup(args.calibrate, args.engine)
             for o in opponents:
                 if o.startswith("skill:"):
-                    spec, label = opponent_spec(o, args.engine)
-                    elo, _ = run_pairing(label, spec, anchor_label, anchor_spec, args.games, (base, inc), pool, pgn_out)
+                    setup, label = opponent_setup(o, args.engine)
+                    elo, _ = run_pairing(label, setup, anchor_label, anchor_setup, args.games, (base, inc), pool, pgn_out)
                     if elo is not None:
                         known[o] = float(args.calibrate.split(":")[1]) + elo
         for skill in args.skills.split(","):
             me = ([args.engine], [("Skill", skill)])
             estimates = []
             for o in opponents:
-                spec, label = opponent_spec(o, args.engine)
-                elo, margin = run_pairing(f"orvane-engine Skill {skill}", me, label, spec, args.games, (base, inc),
+                setup, label = opponent_setup(o, args.engine)
+                elo, margin = run_pairing(f"orvane-engine Skill {skill}", me, label, setup, args.games, (base, inc),
                                           pool, pgn_out)
                 if o in known and elo is not None:
                     estimates.append(known[o] + elo)
