@@ -1,8 +1,6 @@
 #pragma once
 // The outside programs the oracle tests check against: stockfish over UCI and pgn-extract
 // run as a command.
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/child_process.h"
+
 namespace oracle {
 inline std::string findProgram(const char* name) {
     for (const char* dir : {"/usr/games/", "/usr/bin/", "/usr/local/bin/", "/usr/local/games/"}) {
@@ -23,57 +23,40 @@ inline std::string findProgram(const char* name) {
     return {};
 }
 
-// A program behind two pipes: its standard input and output. With home, it runs in that
-// folder with HOME set to it, so it writes nothing of the user's.
+// A program behind two pipes, through the game's own child-process layer. With home, it runs
+// in that folder with HOME set to it, so it writes nothing of the user's.
 class ChildPipes {
 public:
-    explicit ChildPipes(const std::vector<std::string>& argv, const std::string& home = "") {
-        int toChild[2], fromChild[2];
-        if (argv.empty() || pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toChild[0], 0);
-            dup2(fromChild[1], 1);
-            close(toChild[1]);
-            close(fromChild[0]);
-            if (!home.empty() && (setenv("HOME", home.c_str(), 1) != 0 || chdir(home.c_str()) != 0)) _exit(126);
-            std::vector<char*> args;
-            for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        in_ = fdopen(toChild[1], "w");
-        out_ = fdopen(fromChild[0], "r");
+    explicit ChildPipes(std::vector<std::string> argv, const std::string& home = "") {
+        if (!home.empty()) argv.insert(argv.begin(), {"/usr/bin/env", "-C", home, "HOME=" + home});
+        std::string error;
+        started_ = argv.size() > 0 && startChild(argv, child_, error);
     }
-    // Closing its input ends the program; its end is waited for.
-    ~ChildPipes() {
-        if (in_) std::fclose(in_);
-        if (out_) std::fclose(out_);
-        if (pid_ > 0) waitpid(pid_, nullptr, 0);
-    }
+    // Its input closed, the program ends by itself or is killed after a minute.
+    ~ChildPipes() { stopChild(child_, 60000); }
     ChildPipes(const ChildPipes&) = delete;
     ChildPipes& operator=(const ChildPipes&) = delete;
 
-    bool ok() const { return in_ && out_; }
-    void send(const std::string& line) {
-        std::fputs((line + "\n").c_str(), in_);
-        std::fflush(in_);
+    bool ok() const { return started_; }
+    void send(const std::string& line) { sendToChild(child_, line); }
+    // The next line it sends; false once it has ended or said nothing for a minute.
+    bool readLine(std::string& line) {
+        for (;;) {
+            const ChildLine read = readChildLine(child_, 60000, line);
+            if (read == ChildLine::Line) return true;
+            if (read != ChildLine::Refused) return false;
+        }
     }
-    std::FILE* out() const { return out_; }
 
 private:
-    pid_t pid_ = -1;
-    std::FILE* in_ = nullptr;
-    std::FILE* out_ = nullptr;
+    ChildProcess child_;
+    bool started_ = false;
 };
 
 // A UCI engine behind two pipes.
 class UciEngine {
 public:
-    explicit UciEngine(const std::string& path) : child_({path}), out_(child_.out()) {
+    explicit UciEngine(const std::string& path) : child_({path}) {
         if (!child_.ok()) return;
         send("uci");
         waitFor("uciok");
@@ -92,9 +75,8 @@ public:
         send(position);
         send("go perft 1");
         std::set<std::string> moves;
-        char line[256];
-        while (std::fgets(line, sizeof line, out_)) {
-            std::string text(line);
+        std::string text;
+        while (child_.readLine(text)) {
             if (text.rfind("Nodes searched", 0) == 0) break;
             const size_t colon = text.find(':');
             if (colon == 4 || colon == 5) moves.insert(text.substr(0, colon));
@@ -107,11 +89,11 @@ public:
     std::string bestMove(const std::string& position, const std::string& go) {
         send(position);
         send(go);
-        char line[4096];
-        while (std::fgets(line, sizeof line, out_)) {
-            if (std::strncmp(line, "bestmove ", 9) != 0) continue;
-            std::string move(line + 9);
-            return move.substr(0, move.find_first_of(" \r\n"));
+        std::string line;
+        while (child_.readLine(line)) {
+            if (line.rfind("bestmove ", 0) != 0) continue;
+            const std::string move = line.substr(9);
+            return move.substr(0, move.find(' '));
         }
         return {};
     }
@@ -120,14 +102,10 @@ public:
     std::string fenAt(const std::string& position) {
         send(position);
         send("d");
-        char line[4096];
-        std::string fen;
-        while (std::fgets(line, sizeof line, out_)) {
-            if (std::strncmp(line, "Fen: ", 5) == 0) {
-                fen = line + 5;
-                fen = fen.substr(0, fen.find_first_of("\r\n"));
-            }
-            if (std::strncmp(line, "Checkers:", 9) == 0) break;
+        std::string line, fen;
+        while (child_.readLine(line)) {
+            if (line.rfind("Fen: ", 0) == 0) fen = line.substr(5);
+            if (line.rfind("Checkers:", 0) == 0) break;
         }
         return fen;
     }
@@ -135,16 +113,15 @@ public:
 private:
     void send(const std::string& command) { child_.send(command); }
     void waitFor(const char* word) {
-        char line[1024];
-        while (std::fgets(line, sizeof line, out_))
-            if (std::strncmp(line, word, std::strlen(word)) == 0) {
+        std::string line;
+        while (child_.readLine(line))
+            if (line.rfind(word, 0) == 0) {
                 ready_ = true;
                 return;
             }
         ready_ = false;
     }
     ChildPipes child_;
-    std::FILE* out_ = nullptr;
     bool ready_ = false;
 };
 

@@ -15,6 +15,7 @@
 
 #include "chess/fen.h"
 #include "oracle/oracle_tools.h"
+#include "support/temp_path.h"
 #include "uci/uci_moves.h"
 
 namespace {
@@ -25,10 +26,8 @@ public:
     using ChildPipes::ChildPipes;
     // The next line starting with one of the prefixes; "" at the end of the output.
     std::string waitFor(const std::vector<std::string>& prefixes) {
-        char line[4096];
-        while (std::fgets(line, sizeof line, out())) {
-            std::string text(line);
-            text = text.substr(0, text.find_first_of("\r\n"));
+        std::string text;
+        while (readLine(text)) {
             for (const std::string& p : prefixes)
                 if (text.rfind(p, 0) == 0) return text;
         }
@@ -36,11 +35,6 @@ public:
     }
 };
 
-std::string homeFolder() {
-    char pattern[] = "/tmp/orvane_polyglot_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made ? made : "/tmp";
-}
 
 bool standardMove(const RulesState& state, const UciMove& move) {
     for (const UciMove& m : acceptedMoves(state))
@@ -63,7 +57,8 @@ const std::string engine = std::string(ORVANE_BINARY_DIR) + "/src/uci/orvane-eng
 
 TEST(UciPolyglot, PlaysAnXboardGameWithLegalMovesOnly) {
     if (polyglot.empty()) GTEST_SKIP() << "polyglot is not installed (bash scripts/deps.sh)";
-    const std::string home = homeFolder();
+    const std::string home = makeTempFolder("orvane_polyglot_");
+    ASSERT_FALSE(home.empty());
     Piped gui({polyglot, "-noini", "-log", "false", "-ec", engine}, home);
     gui.send("xboard");
     gui.send("protover 2");
