@@ -96,8 +96,7 @@ bool dispatchClick() {
 
 // Runs act with the mouse at place, as if it were there; the hover is brought back to the
 // mouse afterwards. While a drag holds the pointer, the mouse stays where the drag began.
-template <typename Act>
-void actAt(ClickPlace place, Act act) {
+void actAt(ClickPlace place, void (*act)()) {
     ViewState& v = viewState;
     const bool dragging = inputState.rightDown || inputState.middleDown;
     const float mouseX = v.mouseX, mouseY = v.mouseY;
