@@ -22,8 +22,14 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
 
 
+def read_frames(path):
+    """The frame log's numeric fields (START END FADE X Y CLICKS GLIDE); the selected square
+    and the move count after them are for the tests."""
+    return [tuple(map(float, line.split()[:7])) for line in open(path)]
+
+
 def read_run(folder):
-    frames = [tuple(map(float, line.split())) for line in open(os.path.join(folder, "frames.log"))]
+    frames = read_frames(os.path.join(folder, "frames.log"))
     exec_ns = int(open(os.path.join(folder, "exec.ns")).read())
     run = {"windows": {}}
     for line in open(os.path.join(folder, "marks.txt")):
@@ -78,7 +84,7 @@ def read_motion(folder):
     name = os.path.basename(folder)
     program = "orvane " + name.split("-")[1] if name.startswith("run-") else name.rsplit("-", 1)[0]
     log = os.path.join(folder, "frames.log")
-    frames = [tuple(map(float, line.split())) for line in open(log)] if os.path.exists(log) else []
+    frames = read_frames(log) if os.path.exists(log) else []
     run = {"program": program, "windows": {}}
     for line in open(os.path.join(folder, "marks.txt")):
         words = line.split()
