@@ -263,6 +263,7 @@ int32_t drawRecordedFrame() {
             drawBackgroundAndScene();
             keepSceneIfStill(sceneInputs);
         }
+        startMarkingPanels(sceneInputs, overlayInputs);
         drawOverlayPanels();  // always, also under the opening card
         keepPanelsIfStill(sceneInputs, overlayInputs);
     }

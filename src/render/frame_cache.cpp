@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 
@@ -28,10 +29,15 @@ void deleteTexture(KeptPicture& picture) {
     picture = KeptPicture{};
 }
 
+void dropPanels(KeptPanels& panels) {
+    for (KeptPatch& patch : panels.patches) deleteTexture(patch.picture);
+    panels = KeptPanels{};
+}
+
 // The scene's picture and the scene-and-panels one, which only a still scene can put back.
 void dropStillPictures(FrameCache& c) {
     deleteTexture(c.scene);
-    deleteTexture(c.sceneAndPanels);
+    dropPanels(c.sceneAndPanels);
 }
 
 // A texture of at least the viewport's size, made again when the viewport outgrows it or the
@@ -73,22 +79,29 @@ bool prepareTexture(KeptPicture& picture, int32_t width, int32_t height) {
     return true;
 }
 
-// Copies the viewport of the frame drawn so far into the picture.
-void keepPicture(KeptPicture& picture, const int32_t (&viewport)[4]) {
+// Copies a rectangle of the frame drawn so far (in window pixels) into the picture.
+void keepRectangle(KeptPicture& picture, int32_t x, int32_t y, int32_t width, int32_t height) {
     picture.valid = false;
     glPushAttrib(GL_TEXTURE_BIT);
-    if (prepareTexture(picture, viewport[2], viewport[3])) {
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (prepareTexture(picture, width, height)) {
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
         picture.valid = glGetError() == GL_NO_ERROR;
     }
     glPopAttrib();
 }
 
-// Draws the picture over the whole viewport, texel (x, y) on pixel (x, y): every pixel
-// centre samples its own texel, so the frame is the one that was copied.
-bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
+// Copies the viewport of the frame drawn so far into the picture.
+void keepPicture(KeptPicture& picture, const int32_t (&viewport)[4]) {
+    keepRectangle(picture, viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+// Draws the picture over a rectangle of the viewport (from its bottom left), texel (x, y) on
+// pixel (left + x, bottom + y): every pixel centre samples its own texel, so the frame is the
+// one that was copied.
+bool putBackAt(const KeptPicture& picture, const int32_t (&viewport)[4], int32_t left, int32_t bottom,
+               int32_t pictureWidth, int32_t pictureHeight) {
     if (!picture.valid || picture.texture == 0 || !glIsTexture(picture.texture)) return false;
-    const auto width = static_cast<float>(viewport[2]), height = static_cast<float>(viewport[3]);
+    const auto width = static_cast<float>(pictureWidth), height = static_cast<float>(pictureHeight);
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
@@ -101,10 +114,11 @@ bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
+    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+    glTranslatef(static_cast<float>(left), static_cast<float>(bottom), 0);
     const float s = width / static_cast<float>(picture.textureWidth);
     const float t = height / static_cast<float>(picture.textureHeight);
     glBegin(GL_QUADS);
@@ -124,6 +138,72 @@ bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
     glPopAttrib();
     return true;
 }
+
+bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
+    return putBackAt(picture, viewport, 0, 0, viewport[2], viewport[3]);
+}
+
+// Where the panels drew: the stencil they marked, read a band of rows at a time and cut into
+// tiles; each run of marked tiles along a band is a rectangle, and rectangles that repeat the
+// run of the band below them grow up into one. Too many of them become their bounding box.
+constexpr int32_t patchTile = 32;
+constexpr size_t mostPatches = 48;
+
+struct Rectangle {
+    int32_t x, y, width, height;
+};
+
+std::vector<Rectangle> markedRectangles(const int32_t (&viewport)[4]) {
+    const int32_t width = viewport[2], height = viewport[3];
+    std::vector<Rectangle> found;
+    std::vector<uint8_t> band(static_cast<size_t>(width) * patchTile);
+    std::vector<bool> marked(static_cast<size_t>((width + patchTile - 1) / patchTile));
+    std::vector<size_t> reachedBand, reachingBand;  // rectangles whose top is the band's bottom
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    for (int32_t y = 0; y < height; y += patchTile) {
+        const int32_t rows = std::min(patchTile, height - y);
+        glReadPixels(viewport[0], viewport[1] + y, width, rows, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, band.data());
+        std::fill(marked.begin(), marked.end(), false);
+        for (size_t at = 0; at < static_cast<size_t>(width) * static_cast<size_t>(rows); ++at)
+            if (band[at] != 0) marked[(at % static_cast<size_t>(width)) / patchTile] = true;
+        reachingBand.clear();
+        for (size_t tile = 0; tile < marked.size();) {
+            if (!marked[tile]) {
+                ++tile;
+                continue;
+            }
+            size_t end = tile;
+            while (end < marked.size() && marked[end]) ++end;
+            const int32_t x = static_cast<int32_t>(tile) * patchTile;
+            const int32_t runWidth = std::min(static_cast<int32_t>(end) * patchTile, width) - x;
+            const auto below = std::find_if(reachedBand.begin(), reachedBand.end(),
+                                            [&](size_t r) { return found[r].x == x && found[r].width == runWidth; });
+            if (below != reachedBand.end()) {
+                found[*below].height += rows;
+                reachingBand.push_back(*below);
+            } else {
+                reachingBand.push_back(found.size());
+                found.push_back({x, y, runWidth, rows});
+            }
+            tile = end;
+        }
+        reachedBand.swap(reachingBand);
+    }
+    glPopClientAttrib();
+    if (found.size() > mostPatches) {
+        int32_t left = width, bottom = height, right = 0, top = 0;
+        for (const Rectangle& r : found) {
+            left = std::min(left, r.x);
+            bottom = std::min(bottom, r.y);
+            right = std::max(right, r.x + r.width);
+            top = std::max(top, r.y + r.height);
+        }
+        found = {{left, bottom, right - left, top - bottom}};
+    }
+    return found;
+}
 }  // namespace
 
 bool frameRepeatsShown(const FrameRecord& frame) {
@@ -139,10 +219,23 @@ bool frameRepeatsShown(const FrameRecord& frame) {
 
 void forgetShownFrame() { frameCache.shown = false; }
 
+namespace {
+bool coversViewport(const KeptPanels& panels, const int32_t (&viewport)[4]) {
+    return panels.patches.size() == 1 && panels.patches[0].width == viewport[2] && panels.patches[0].height == viewport[3];
+}
+
+bool panelsToBeKept(const FrameCache& c, const SceneInputs& scene, const OverlayInputs& overlay) {
+    return scene.scene.pieceMoving == 0 && c.stillScenes >= 2 && c.lastSceneInputs == scene && c.lastOverlayInputs == overlay;
+}
+}  // namespace
+
 bool putBackSceneAndPanels(const SceneInputs& scene, const OverlayInputs& overlay) {
     const FrameCache& c = frameCache;
-    if (!(c.panelsSceneInputs == scene) || !(c.overlayInputs == overlay)) return false;
-    return putBack(c.sceneAndPanels, scene.viewport);
+    if (!c.sceneAndPanels.valid || !(c.panelsSceneInputs == scene) || !(c.overlayInputs == overlay)) return false;
+    if (!coversViewport(c.sceneAndPanels, scene.viewport) && !putBackScene(scene)) return false;
+    for (const KeptPatch& patch : c.sceneAndPanels.patches)
+        if (!putBackAt(patch.picture, scene.viewport, patch.x, patch.y, patch.width, patch.height)) return false;
+    return true;
 }
 
 bool putBackScene(const SceneInputs& scene) {
@@ -194,14 +287,45 @@ void keepSceneIfStill(const SceneInputs& scene) {
     c.sceneInputs = scene;
 }
 
+void startMarkingPanels(const SceneInputs& scene, const OverlayInputs& overlay) {
+    FrameCache& c = frameCache;
+    c.markingPanels = false;
+    // Without the scene's picture to lie under them, the panels are kept as a whole frame.
+    if (!panelsToBeKept(c, scene, overlay) || !c.scene.valid || !(c.sceneInputs == scene)) return;
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    if (stencilBits < 1) return;
+    glStencilMask(~0u);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, ~0u);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    c.markingPanels = true;
+}
+
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
     ++c.freshPanels;
+    const bool marked = c.markingPanels;
+    c.markingPanels = false;
+    if (marked) glDisable(GL_STENCIL_TEST);
     c.sceneAndPanels.valid = false;
-    if (scene.scene.pieceMoving != 0 || c.stillScenes < 2 || !(c.lastSceneInputs == scene) ||
-        !(c.lastOverlayInputs == overlay))
-        return;
-    keepPicture(c.sceneAndPanels, scene.viewport);
+    if (!panelsToBeKept(c, scene, overlay)) return;
+    dropPanels(c.sceneAndPanels);
+    const int32_t(&viewport)[4] = scene.viewport;
+    const std::vector<Rectangle> parts =
+        marked ? markedRectangles(viewport) : std::vector<Rectangle>{{0, 0, viewport[2], viewport[3]}};
+    for (const Rectangle& part : parts) {
+        KeptPatch patch{part.x, part.y, part.width, part.height, KeptPicture{}};
+        keepRectangle(patch.picture, viewport[0] + part.x, viewport[1] + part.y, part.width, part.height);
+        c.sceneAndPanels.patches.push_back(patch);
+        if (!patch.picture.valid) {
+            dropPanels(c.sceneAndPanels);
+            return;
+        }
+    }
+    c.sceneAndPanels.valid = true;
     c.panelsSceneInputs = scene;
     c.overlayInputs = overlay;
 }

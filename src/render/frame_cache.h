@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "render/frame_record.h"
 
 // The frame keeps two pictures of itself: the background and 3D scene, and the scene with
-// the overlay's panels on it (everything but the pointer and the fade). While the board and
+// the overlay's panels on it (everything but the pointer and the fade). The second holds only
+// the parts of the window the panels drew on; elsewhere it is the scene's picture, so a large
+// window holds little more than one picture. While the board and
 // camera rest, every frame shows the same scene, and mostly the same panels; drawing them
 // again costs several full-screen passes, while a kept picture is put back with one. Each
 // picture carries the part of the frame record it was drawn from, so it is only put back for
@@ -17,11 +20,24 @@ struct KeptPicture {
     int32_t textureWidth = 0, textureHeight = 0;
 };
 
+// One part of the scene-and-panels picture: a rectangle of the viewport (from its bottom left).
+struct KeptPatch {
+    int32_t x, y, width, height;
+    KeptPicture picture;
+};
+
+// The scene's picture with these patches put back over it is the frame with its panels.
+struct KeptPanels {
+    bool valid = false;
+    std::vector<KeptPatch> patches;
+};
+
 // The frame's own cache, not a game record.
 struct FrameCache {
     KeptPicture scene;
     SceneInputs sceneInputs;          // what the kept scene was drawn from
-    KeptPicture sceneAndPanels;
+    KeptPanels sceneAndPanels;
+    bool markingPanels = false;       // the panels being drawn mark the stencil where they draw
     SceneInputs panelsSceneInputs;    // what the kept scene and panels were drawn from
     OverlayInputs overlayInputs;
     SceneInputs lastSceneInputs;      // the previous frame's, so pictures are only kept
@@ -64,6 +80,9 @@ bool putBackScene(const SceneInputs& scene);
 // still frame amid motion (the pointer's events arriving unevenly under a drag) is not worth
 // a picture that the next moving frame throws away.
 void keepSceneIfStill(const SceneInputs& scene);
+// Before the panels are drawn over the scene: when they will be kept, the stencil is set to
+// record where they draw, so that only those parts are kept.
+void startMarkingPanels(const SceneInputs& scene, const OverlayInputs& overlay);
 // After the panels have been drawn over the scene: keeps both on the same terms.
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);
 // While a piece glides: true when the frame without it was kept for these inputs (whatever

@@ -82,6 +82,8 @@ void drawFrameAndReference(Image& drawn, Image& reference) {
     replayState = replayAfter;
 }
 
+bool panelsHeld() { return !frameCache.sceneAndPanels.patches.empty(); }
+
 float centreX(const HitBox& box) { return (box.left + box.right) / 2; }
 float centreY(const HitBox& box) { return (box.bottom + box.top) / 2; }
 
@@ -363,7 +365,7 @@ TEST_F(FrameCacheTest, AMovingSceneHoldsNoPicture) {
     settle();
     if (HasFatalFailure()) return;
     ASSERT_NE(frameCache.scene.texture, 0u);
-    ASSERT_NE(frameCache.sceneAndPanels.texture, 0u);
+    ASSERT_TRUE(panelsHeld());
     viewState.clockMs[1] -= 1000;
     drawFrame();
     EXPECT_TRUE(frameCache.scene.valid) << "a clock second";
@@ -371,14 +373,33 @@ TEST_F(FrameCacheTest, AMovingSceneHoldsNoPicture) {
         viewState.liveScene.panX += 4;
         drawFrame();
         EXPECT_EQ(frameCache.scene.texture, 0u) << "moving frame " << frame;
-        EXPECT_EQ(frameCache.sceneAndPanels.texture, 0u) << "moving frame " << frame;
+        EXPECT_FALSE(panelsHeld()) << "moving frame " << frame;
         forgetShownFrame();
         drawFrame();
         EXPECT_EQ(frameCache.scene.texture, 0u) << "a still frame after moving frame " << frame;
-        EXPECT_EQ(frameCache.sceneAndPanels.texture, 0u) << "a still frame after moving frame " << frame;
+        EXPECT_FALSE(panelsHeld()) << "a still frame after moving frame " << frame;
     }
     settle();
     EXPECT_TRUE(frameCache.scene.valid && frameCache.sceneAndPanels.valid) << "kept again once still";
+}
+
+// The panels' picture holds the parts of the window the panels drew on and no more: in a game
+// in play the menu bar and the information windows, not the board between them.
+TEST_F(FrameCacheTest, ThePanelsPictureHoldsOnlyWhatThePanelsCover) {
+    settle();
+    if (HasFatalFailure()) return;
+    int64_t held = 0;
+    for (const KeptPatch& patch : frameCache.sceneAndPanels.patches) {
+        held += int64_t{patch.width} * patch.height;
+        EXPECT_TRUE(patch.x >= 0 && patch.y >= 0 && patch.x + patch.width <= screenWidth &&
+                    patch.y + patch.height <= screenHeight);
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, int64_t{screenWidth} * screenHeight / 2) << "the board's middle is the scene's picture";
+    // The middle of the board is no panel's.
+    for (const KeptPatch& patch : frameCache.sceneAndPanels.patches)
+        EXPECT_FALSE(patch.x <= screenWidth / 2 && screenWidth / 2 < patch.x + patch.width && patch.y <= screenHeight / 2 &&
+                     screenHeight / 2 < patch.y + patch.height);
 }
 
 // A resized window gets pictures of its own size; nothing of the old size is put back.
@@ -445,7 +466,7 @@ TEST_F(FrameCacheTest, GlideFramesDrawnInTheirBoxEqualWholeFrames) {
             Image drawn, reference;
             drawFrameAndReference(drawn, reference);
             EXPECT_TRUE(drawn == reference);
-            EXPECT_TRUE(frameCache.scene.texture == 0 && frameCache.sceneAndPanels.texture == 0)
+            EXPECT_TRUE(frameCache.scene.texture == 0 && !panelsHeld())
                 << "a glide holds no still picture beside the one it draws over";
         }
         EXPECT_EQ(frameCache.glideBoxesDrawn, boxes + steps) << "every frame before the arrival draws just the box";
