@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "interaction/board_side.h"
 #include "interaction/input_steps.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
@@ -100,6 +101,8 @@ constexpr ReplayKey replayKeys[] = {
 void applyKeys() {
     // Backspace acts once a press, not while held or repeated: each takeback is a decision.
     if (inputState.keyUnseen[0x08]) requestTakeBack();
+    // F turns the board over, once a press: held, it would turn it back and forth.
+    if (inputState.keyUnseen[0x46]) turnBoardOver();
     // So are the replay's steps: Page Down, Page Up, Home, End, and P to play on from the move shown.
     for (const ReplayKey& key : replayKeys)
         if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);
