@@ -56,6 +56,12 @@ struct ViewState {
     int16_t promotionShown = 0;
     int16_t promotionPending = 0;
     int16_t promotionSquare = 0;
+    // The typed-move line: open while a human types a move, what was typed, and what was said
+    // of the last move tried (empty when nothing). A move sent while a piece glides waits for it.
+    int16_t moveEntryOpen = 0;
+    int16_t moveEntrySent = 0;
+    char moveEntryText[20] = {};
+    char moveEntryMessage[80] = {};
     int16_t menuOpen[3] = {};
     int16_t menuHoverItem = -1;
     int16_t titleHover[3] = {};
