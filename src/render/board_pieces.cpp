@@ -100,12 +100,17 @@ void uprightForViewer() {
 
 Ms3dModel* setModel(int pieceIndex) { return pieceModels[frameRecord.scene.pieceSetIndex * 12 + pieceIndex]; }
 
-// The reflection is lit from below the board, as a mirror image would be.
+// The reflection is lit from below the board, as a mirror image would be; turned to Black's
+// side, it is lit as White's is from the other side.
 void mirrorLights() {
     const GLfloat light0Mirrored[4] = {250.0f, -175.0f, 150.0f, 1.0f};
     const GLfloat light1Mirrored[4] = {-250.0f, -100.0f, -125.0f, 1.0f};
+    glPushMatrix();
+    const float turn = frameRecord.scene.scene.sideTurn;
+    if (turn != 0.0f) glRotatef(-turn, 0.0f, 1.0f, 0.0f);
     glLightfv(GL_LIGHT0, GL_POSITION, light0Mirrored);
     glLightfv(GL_LIGHT1, GL_POSITION, light1Mirrored);
+    glPopMatrix();
 }
 
 // Draws piece pieceIndex at the current origin in the given pass, facing turn included.
