@@ -1,7 +1,12 @@
 // The typed-move line: Enter or Tab opens it while a human is to move, every key is then its,
 // Enter plays a legal move (after a glide when one runs) and says why it cannot otherwise,
 // Escape closes it without quitting, Backspace edits without taking back.
+#include <algorithm>
+#include <iterator>
+#include <vector>
 #include <string>
+
+#include "chess/movegen.h"
 
 #include "interaction/input_steps.h"
 #include "unit/interaction_fixture.h"
@@ -134,4 +139,86 @@ TEST_F(MoveEntry, NoLineOpensUnlessAHumanIsToMoveOnABoardThatTakesMoves) {
     viewState.setupShown = 1;
     tick();
     EXPECT_EQ(viewState.moveEntryOpen, 0);
+}
+
+namespace {
+// True when after is the board of one move the rules accept for the side to move in before
+// (a promotion to any of its pieces).
+bool oneLegalMoveApart(const RulesState& before, const Position& after) {
+    for (int from = 0; from < 64; ++from) {
+        if (sideOfLetter(before.board[static_cast<size_t>(from)]) != before.sideToMove) continue;
+        TargetMap scratch{}, targets{};
+        const CastlingFlags flags = castlingFlags(before.sideToMove, from, before.board, before.rights, scratch);
+        generateTargets(before.sideToMove, from, before.board, targets, flags.kingside, flags.queenside);
+        for (int to = 0; to < 64; ++to) {
+            if (targets[static_cast<size_t>(to)] != 1) continue;
+            const MoveResult r = playRulesMove(before, from, to, PromotionChoice::Ask);
+            if (r.outcome == MoveOutcome::Finished && r.after.board == after) return true;
+            for (int16_t option = 1; r.outcome == MoveOutcome::AwaitingPromotion && option <= 4; ++option) {
+                RulesState promoted = r.after;
+                MoveText text;
+                GameEnd end;
+                completeRulesPromotion(promoted, r.promotionSquare, option, text, end);
+                if (promoted.board == after) return true;
+            }
+        }
+    }
+    return false;
+}
+}  // namespace
+
+// Keys at random, a few words among them, in every state the line can meet: glides, the
+// computer to move, cards, the chooser. Nothing but legal moves of a human on the move is played.
+TEST_F(MoveEntry, RandomKeysPlayOnlyLegalMovesOfAHumanOnTheMove) {
+    const char* words[] = {"e4", "E5", "Nf3", "nc6", "Bb5", "bxc6", "O-O", "0-0-0", "e2e4", "d7d5", "exd5", "Qxd5",
+                           "d4", "c5", "c4", "Nf6", "nc3", "g6", "G3", "Bg7", "bg2", "a6", "h3", "h7h6", "Qd2",
+                           "a8=Q", "h7h8q", "Kxe8", "zz", "\r", "\r", "\t", "\b", "\x1b", "R", "F", " ", "+"};
+    uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    startHumans();
+    int movesPlayed = 0;
+    // The game's positions so far: Backspace with no line open takes back to one of them.
+    std::vector<Position> positions{gameState.board};
+    for (int step = 0; step < 3000; ++step) {
+        // Half the time a whole try (Enter, a word, Enter), else a few keys of anything, each
+        // between two ticks.
+        std::vector<std::string> tries;
+        if (next() % 2) {
+            tries.push_back(std::string("\x1b\r") + words[next() % std::size(words)] + "\r");
+        } else {
+            for (uint32_t n = next() % 4; n-- > 0;) {
+                const uint32_t pick = next() % 60;
+                tries.push_back(pick < std::size(words) ? std::string(words[pick])
+                                                        : std::string(1, static_cast<char>(' ' + next() % 95)));
+            }
+        }
+        for (const std::string& keys : tries) {
+            const RulesState before = rulesStateOf(gameState);
+            const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman;
+            typeKeys(keys);
+            viewState.fadingOut = 0;  // an Escape with no line open asks to quit: the game goes on here
+            if (gameState.board == before.board) continue;
+            if (std::find(positions.begin(), positions.end(), gameState.board) != positions.end()) continue;  // taken back
+            ASSERT_TRUE(humanToMove) << "a move was played for the computer after " << testing::PrintToString(keys);
+            ASSERT_TRUE(oneLegalMoveApart(before, gameState.board)) << "after typing " << testing::PrintToString(keys);
+            positions.push_back(gameState.board);
+            ++movesPlayed;
+        }
+        // The world goes on between the keys: glides end, cards come and go, the computer's
+        // turn comes, the chooser opens, the game ends and starts again.
+        switch (next() % 40) {
+        case 0: viewState.liveScene.pieceMoving = 0; break;
+        case 1: viewState.setupShown = 1 - viewState.setupShown; break;
+        case 2: gameState.playerType[sideWhite] = gameState.playerType[sideWhite] == playerHuman ? playerComputer : playerHuman; break;
+        case 3: viewState.promotionShown = 1 - viewState.promotionShown; break;
+        default: viewState.liveScene.pieceMoving = 0; break;
+        }
+        if (gameState.gameOver || step % 300 == 299) {
+            newGame();
+            startPlay();
+            stopSearch();
+            positions = {gameState.board};
+        }
+    }
+    EXPECT_GT(movesPlayed, 10) << "too few moves to show anything";
 }
