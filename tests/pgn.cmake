@@ -10,3 +10,9 @@ orvane_add_test(NAME pgn_oracle_test LABELS oracle
   SOURCES oracle/pgn_oracle_test.cpp
   LIBS orvane_pgn)
 orvane_add_fuzz_target(NAME fuzz_pgn SOURCES fuzz/fuzz_pgn.cpp LIBS orvane_pgn)
+orvane_add_test(NAME typed_move_test LABELS unit
+  SOURCES unit/typed_move_test.cpp
+  LIBS orvane_pgn)
+orvane_add_test(NAME result_text_test LABELS unit
+  SOURCES unit/result_text_test.cpp
+  LIBS orvane_pgn)

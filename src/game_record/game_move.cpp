@@ -23,13 +23,15 @@ void raiseGameEndSounds(const GameEnd& end) {
 }
 }  // namespace
 
-MoveOutcome makeMove() {
+MoveOutcome makeMove() { return makeMove({viewState.selectedSquare, viewState.pickedSquare, 0}); }
+
+MoveOutcome makeMove(const Move& move) {
     GameState& g = gameState;
     ViewState& v = viewState;
     const int16_t mover = g.sideToMove;
     const PromotionChoice promotion =
         g.playerType[sideIndex(mover)] == playerComputer ? PromotionChoice::Queen : PromotionChoice::Ask;
-    const MoveResult r = playRulesMove(rulesStateOf(g), v.selectedSquare, v.pickedSquare, promotion);
+    const MoveResult r = playRulesMove(rulesStateOf(g), move.from, move.to, promotion);
     if (!r.inRange) return MoveOutcome::Rejected;
 
     // Refused or not, the move was tried: its text, its glide, the targets and selection gone.

@@ -1,9 +1,12 @@
 #include "game_record/play_move.h"
 
+#include <cstring>
+
 #include "game_record/game_record.h"
 #include "game_record/move_list.h"
 #include "game_record/takeback.h"
 #include "records/game_state.h"
+#include "records/view_state.h"
 
 namespace {
 void recordMove(int16_t mover) {
@@ -12,14 +15,25 @@ void recordMove(int16_t mover) {
 }
 }  // namespace
 
-MoveOutcome playMove() {
+MoveOutcome playMove(const Move& move) {
     const int16_t mover = gameState.sideToMove;
     rememberBeforeMove();
-    const MoveOutcome outcome = makeMove();
+    MoveOutcome outcome = makeMove(move);
     if (outcome == MoveOutcome::Rejected) forgetRejectedMove();
     if (outcome == MoveOutcome::Finished) recordMove(mover);
+    if (outcome == MoveOutcome::AwaitingPromotion && move.promotion != 0) {
+        // The piece is named: no chooser. The board shown keeps the pawn gliding in.
+        ViewState& v = viewState;
+        char shownBoard[64];
+        std::memcpy(shownBoard, v.displayBoard, sizeof shownBoard);
+        if (playPromotion(move.promotion)) outcome = MoveOutcome::Finished;
+        std::memcpy(v.displayBoard, shownBoard, sizeof shownBoard);
+        if (outcome == MoveOutcome::Finished) v.promotionPending = v.promotionShown = 0;
+    }
     return outcome;
 }
+
+MoveOutcome playMove() { return playMove({viewState.selectedSquare, viewState.pickedSquare, 0}); }
 
 bool playPromotion(int16_t option) {
     const int16_t mover = gameState.sideToMove;

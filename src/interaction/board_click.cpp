@@ -33,7 +33,7 @@ void clickBoard() {
         deselect();
     } else if (selected >= 0) {
         if (picked >= 0 && picked < 64 && viewState.moveTargets[picked] == 1) {
-            playMove();
+            playMove({selected, picked, 0});
         } else {
             deselect();
         }

@@ -7,7 +7,7 @@
 #include "render/frame.h"
 #include "render/hit_boxes.h"
 #include "render/menu_table.h"
-#include "render/pick.h"
+#include "interaction/hover.h"
 #include "replay/replay_state.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "chess/new_game.h"
 #include "game_record/game_record.h"
 #include "game_record/takeback.h"
+#include "interaction/board_side.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
 #include "player/search_thread.h"
@@ -61,6 +62,7 @@ void cycleSidePlayer(int16_t side) {
 
 void startPlay() {
     viewState.setupShown = 0;
+    setBottomSideForGame();
     clearMoveHistory();
     playSample(static_cast<int16_t>(soundNewGame + randomChoice(3)), 0, -1, -1, 0, -1);
     writeGameHeader();

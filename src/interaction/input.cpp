@@ -10,7 +10,9 @@ void settleKeys() {
         if (inputState.keyReleaseDue[key]) inputState.keyDown[key] = 0;
         inputState.keyReleaseDue[key] = 0;
         inputState.keyUnseen[key] = 0;
+        if (!inputState.keyDown[key]) inputState.keyTaken[key] = 0;
     }
+    inputState.typedCount = 0;
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "interaction/board_side.h"
 #include "interaction/input_steps.h"
+#include "interaction/move_entry.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
 
@@ -98,13 +100,17 @@ constexpr ReplayKey replayKeys[] = {
 }  // namespace
 
 void applyKeys() {
+    // While the typed-move line is open, every key is its.
+    if (applyMoveEntryKeys()) return;
     // Backspace acts once a press, not while held or repeated: each takeback is a decision.
     if (inputState.keyUnseen[0x08]) requestTakeBack();
+    // F turns the board over, once a press: held, it would turn it back and forth.
+    if (inputState.keyUnseen[0x46]) turnBoardOver();
     // So are the replay's steps: Page Down, Page Up, Home, End, and P to play on from the move shown.
     for (const ReplayKey& key : replayKeys)
         if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);
     for (const KeyBinding& binding : keyTable) {
-        if (!inputState.keyDown[binding.virtualKey]) continue;
+        if (!inputState.keyDown[binding.virtualKey] || inputState.keyTaken[binding.virtualKey]) continue;
         if (binding.waitsForKeyDelay && viewState.keyDelay != 0) continue;
         binding.action();
         return;

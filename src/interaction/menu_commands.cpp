@@ -1,3 +1,4 @@
+#include "interaction/board_side.h"
 #include "interaction/input_steps.h"
 #include "interaction/view_presets.h"
 #include "records/view_state.h"
@@ -29,6 +30,7 @@ void run(MenuCommand command) {
         next(v.pieceSetIndex);
         loadChosenTextures(v.boardIndex, v.pieceSetIndex);
         break;
+    case MenuCommand::turnBoard: turnBoardOver(); break;
     case MenuCommand::toggleClock: toggle(v.clockOn); break;
     case MenuCommand::toggleCaptures: toggle(v.capturesOn); break;
     case MenuCommand::toggleMoves: toggle(v.movesOn); break;

@@ -1,5 +1,6 @@
 #include "interaction/tick.h"
 
+#include "interaction/board_side.h"
 #include "interaction/input.h"
 #include "platform/clock.h"
 #include "records/app_state.h"
@@ -91,6 +92,7 @@ void timerTick() {
 
     runClock(elapsedMs);
     turnBoard();
+    advanceBoardTurn(elapsedMs);
     if (viewState.keyDelay > 0) --viewState.keyDelay;
     advanceFade();
     if (viewState.quitAfterFade == 1) appState.quitRequested = 1;

@@ -94,7 +94,7 @@ struct Candidate {
 }  // namespace
 
 bool resolvePgnMove(const RulesState& state, std::string_view token, PgnMove& move, RulesState& after,
-                    std::string& error) {
+                    std::string& error, std::vector<int16_t>* candidates) {
     MoveRequest m;
     if (!parseMove(token, m)) {
         error = "not a move";
@@ -126,6 +126,7 @@ bool resolvePgnMove(const RulesState& state, std::string_view token, PgnMove& mo
         if (r.outcome == MoveOutcome::Rejected) continue;
         if (m.castle && r.kind != moveCastling) continue;
         if (++count == 1) found = {from, r};
+        if (candidates) candidates->push_back(static_cast<int16_t>(from));
     }
 
     const std::string what = m.kind == anyPiece ? "piece" : pieceNames[m.kind];

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chess/move.h"
 #include "chess/move_rules.h"
 
 // Reads games from PGN text as other programs and our own record write it. Every move is
@@ -23,10 +24,8 @@ struct PgnTag {
     std::string value;
 };
 
-struct PgnMove {
-    int16_t from = noSquare;      // squares as the board numbers them (0 = a8)
-    int16_t to = noSquare;
-    int16_t promotion = 0;        // 0 none, else 1..4 rook, knight, bishop, queen (completeRulesPromotion)
+// A move of a file: the move itself, and what the file says of it.
+struct PgnMove : Move {
     int32_t clockMs = -1;         // "[%clk h:mm:ss]" of the comment after the move, -1 when none
     std::string san;              // as the file writes it, for messages
 };

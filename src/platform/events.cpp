@@ -45,6 +45,13 @@ void translate(const SDL_Event& in, PlatformEvent& out) {
             }
             break;
         }
+        case SDL_TEXTINPUT: {
+            out.kind = PlatformEventKind::Text;
+            int length = 0;
+            for (const char* c = in.text.text; *c != '\0' && length + 1 < static_cast<int>(sizeof out.text); ++c)
+                if (*c >= ' ' && *c <= '~') out.text[length++] = *c;
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int index = buttonIndex(in.button.button);

@@ -9,6 +9,7 @@ enum class PlatformEventKind {
     Activate,      // minimised tells whether the window was minimised
     KeyDown,       // virtualKey: the key's virtual-key number
     KeyUp,
+    Text,          // text: printable ASCII characters typed (others left out), NUL-terminated
     ButtonDown,    // button: 0 left, 1 right, 2 middle; x, y where it was pressed
     ButtonUp,
     Wheel,         // wheelAmount: 120 per notch forward, -120 back
@@ -23,6 +24,7 @@ struct PlatformEvent {
     int button = 0;
     int wheelAmount = 0;
     int x = 0, y = 0;  // client-area pixels from the top left
+    char text[32] = {};
 };
 
 // Takes the next waiting message without blocking; false when none waits.

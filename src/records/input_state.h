@@ -14,6 +14,14 @@ struct InputState {
     // for one tick's look, so even a short tap acts once.
     uint8_t keyUnseen[256] = {};       // pressed since the last tick read the keys
     uint8_t keyReleaseDue[256] = {};   // released while unseen: the tick clears keyDown
+    // Keys the typed-move line took: the key table leaves them alone until they are released,
+    // so the Escape that closes the line does not go on to quit.
+    uint8_t keyTaken[256] = {};
+    // What was typed since the last tick read it, in order, for the typed-move line: printable
+    // characters, and '\b' Backspace (each repeat too), '\r' Enter, '\t' Tab, '\x1b' Escape
+    // (once a press). More than fit are dropped.
+    char typedText[32] = {};
+    uint8_t typedCount = 0;
     uint8_t leftDown = 0;
     uint8_t leftClicked = 0;    // set by a press while the button was up; cleared by its reader
     uint8_t rightDown = 0;

@@ -15,11 +15,17 @@ struct SceneState {
     float pitch = 0;          // degrees, 10..90
     int16_t height = 0;       // 0..100
     float panX = 0, panY = 0, panZ = 0;
+    // Degrees the board is turned about its centre from White's side to the side at the
+    // bottom: 0 White, 180 Black, between while it turns over. Camera yaw and spin sit on top.
+    float sideTurn = 0;
 
     bool operator==(const SceneState&) const = default;
 };
 
 enum class RenderPass : int16_t { Normal = 0, Pick = 1, Reflection = 2, Shadow = 3 };
+
+// The whole board as seen: the camera's yaw on top of the side at the bottom.
+inline float boardYaw(const SceneState& scene) { return scene.yaw + scene.sideTurn; }
 
 // World geometry: square s is centred at (file * 10.5 - 36.75, 0, row * 10.5 - 36.75).
 constexpr float squareSize = 10.5f;
@@ -36,6 +42,7 @@ struct ViewState {
     SceneState frameScene;
 
     int16_t flatView = 0;
+    int16_t bottomSide = sideWhite;  // the side whose pieces stand nearest the viewer
     int16_t shadowsOn = 1;
     int16_t reflectionsOn = 1;
     int16_t clockOn = 1, capturesOn = 1, movesOn = 1;
@@ -49,6 +56,12 @@ struct ViewState {
     int16_t promotionShown = 0;
     int16_t promotionPending = 0;
     int16_t promotionSquare = 0;
+    // The typed-move line: open while a human types a move, what was typed, and what was said
+    // of the last move tried (empty when nothing). A move sent while a piece glides waits for it.
+    int16_t moveEntryOpen = 0;
+    int16_t moveEntrySent = 0;
+    char moveEntryText[20] = {};
+    char moveEntryMessage[80] = {};
     int16_t menuOpen[3] = {};
     int16_t menuHoverItem = -1;
     int16_t titleHover[3] = {};

@@ -91,14 +91,26 @@ void drawOrMeasure(Ms3dModel* model, bool pick) {
         drawForPick(model, pick);
 }
 
+// A flat piece's picture is turned back against the board's half-turn, so it stands upright
+// for the viewer from either side.
+void uprightForViewer() {
+    const float turn = frameRecord.scene.scene.sideTurn;
+    if (turn != 0.0f) glRotatef(-turn, 0.0f, 1.0f, 0.0f);
+}
+
 Ms3dModel* setModel(int pieceIndex) { return pieceModels[frameRecord.scene.pieceSetIndex * 12 + pieceIndex]; }
 
-// The reflection is lit from below the board, as a mirror image would be.
+// The reflection is lit from below the board, as a mirror image would be; turned to Black's
+// side, it is lit as White's is from the other side.
 void mirrorLights() {
     const GLfloat light0Mirrored[4] = {250.0f, -175.0f, 150.0f, 1.0f};
     const GLfloat light1Mirrored[4] = {-250.0f, -100.0f, -125.0f, 1.0f};
+    glPushMatrix();
+    const float turn = frameRecord.scene.scene.sideTurn;
+    if (turn != 0.0f) glRotatef(-turn, 0.0f, 1.0f, 0.0f);
     glLightfv(GL_LIGHT0, GL_POSITION, light0Mirrored);
     glLightfv(GL_LIGHT1, GL_POSITION, light1Mirrored);
+    glPopMatrix();
 }
 
 // Draws piece pieceIndex at the current origin in the given pass, facing turn included.
@@ -108,7 +120,7 @@ void drawPieceHere(int pieceIndex, RenderPass pass) {
     if (pass == RenderPass::Shadow) {
         // Tilted away from the lights about an axis that holds still while the board turns,
         // then flattened onto the board just below its surface.
-        const float yaw = frameRecord.scene.scene.yaw;
+        const float yaw = boardYaw(frameRecord.scene.scene);
         glPushMatrix();
         glTranslatef(0.0f, -shadowDrop, 0.0f);
         glScalef(1.0f, 0.0f, 1.0f);
@@ -202,7 +214,10 @@ void drawPieces2D(RenderPass pass) {
     if (pass == RenderPass::Normal) drawHighlights();
     enableTopLight();
     const bool pick = pass == RenderPass::Pick;
-    drawEverySquare(pick, flatPieceLift, [pick](int pieceIndex) { drawForPick(flatPieceModels[pieceIndex], pick); });
+    drawEverySquare(pick, flatPieceLift, [pick](int pieceIndex) {
+        uprightForViewer();
+        drawForPick(flatPieceModels[pieceIndex], pick);
+    });
     disableTopLight();
     glPopMatrix();
 }
@@ -226,6 +241,7 @@ void drawGlidingPiece2D() {
     applyCamera();
     enableTopLight();
     glTranslatef(scene.pieceX, flatPieceLift, scene.pieceZ);
+    uprightForViewer();
     drawOrMeasure(flatPieceModels[scene.movingPiece], false);
     disableTopLight();
     glPopMatrix();

@@ -22,7 +22,10 @@ void applyCamera() {
     glTranslatef(0.0f, -static_cast<float>(scene.height), 0.0f);
     glLightfv(GL_LIGHT0, GL_POSITION, light0Position);
     glLightfv(GL_LIGHT1, GL_POSITION, light1Position);
-    if (scene.yaw != 0.0f) glRotatef(scene.yaw, 0.0f, 1.0f, 0.0f);
+    // The lights stay with the viewer when the board turns to Black's side, so its pieces
+    // are lit and shadowed as White's are from the other side.
+    const float yaw = boardYaw(scene);
+    if (yaw != 0.0f) glRotatef(yaw, 0.0f, 1.0f, 0.0f);
 }
 
 void enableTopLight() {

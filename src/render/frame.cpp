@@ -277,7 +277,5 @@ int32_t drawRecordedFrame() {
 int32_t drawFrame() {
     takeFrameRecord();
     if (frameRecord.ready != 1) return 1;
-    const int32_t drawn = drawRecordedFrame();
-    updateHoverAfterFrame();
-    return drawn;
+    return drawRecordedFrame();
 }

@@ -3,13 +3,12 @@
 
 // One complete frame, drawn from the frame record filled at its start (fillFrameRecord):
 // background, board with reflections and shadows, highlights, pieces, gliding piece,
-// promotion chooser, overlay, fade, then the hover and pick update. Whatever has not changed
+// promotion chooser, overlay, fade. Whatever has not changed
 // since it was last drawn is put back from the frame's kept pictures. Returns 0 when the frame
 // would repeat the picture on screen (nothing was drawn: it is not to be swapped in), else 1;
 // draws nothing before start-up has set ready.
 int32_t drawFrame();
-// The same frame drawn from frameRecord as it stands, without taking the record first and
-// without the hover update that follows a frame.
+// The same frame drawn from frameRecord as it stands, without taking the record first.
 int32_t drawRecordedFrame();
 
 // The background and the 3D scene of frameRecord as it stands, drawn whole over a cleared

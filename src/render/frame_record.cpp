@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+#include "chess/make_move.h"
+#include "chess/result_text.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/layout_state.h"
@@ -160,6 +162,11 @@ OverlayInputs overlayInputs() {
     in.rightShift = layoutState.rightShift;
     in.screenWidth = layoutState.width;
     in.screenHeight = layoutState.height;
+    in.moveEntryOpen = v.moveEntryOpen;
+    std::memcpy(in.moveEntryText.data(), v.moveEntryText, sizeof v.moveEntryText);
+    std::memcpy(in.moveEntryMessage.data(), v.moveEntryMessage, sizeof v.moveEntryMessage);
+    in.moveEntryText.back() = in.moveEntryMessage.back() = '\0';
+    if (g.gameOver != 0 && v.liveScene.pieceMoving == 0) in.resultText = gameResultText(rulesStateOf(g));
     return in;
 }
 

@@ -81,6 +81,11 @@ struct OverlayInputs {
     float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;
     float rightShift = 0;
     int32_t screenWidth = 0, screenHeight = 0;
+    // The typed-move line as typed, and what was said of the move tried.
+    int16_t moveEntryOpen = 0;
+    std::array<char, 20> moveEntryText = {};
+    std::array<char, 80> moveEntryMessage = {};
+    const char* resultText = nullptr;  // how the game ended, once its last glide is over; a string literal
 
     bool operator==(const OverlayInputs&) const = default;
 };

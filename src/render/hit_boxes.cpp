@@ -54,6 +54,11 @@ LayoutRect replayButtonRectUnder(float windowsBottom, float rightShift, int butt
 }
 }  // namespace
 
+LayoutRect moveEntryRect(const OverlayInputs& shown) {
+    const float top = windowsBottom(shown) - 8;
+    return {766 + shown.rightShift, top, 1016 + shown.rightShift, top - menuItemPitch};
+}
+
 HitBox barToScreen(const LayoutRect& r) { return barBox(layoutState, r); }
 HitBox cardToScreen(const LayoutRect& r) { return cardBox(layoutState, r); }
 HitBox barToScreen(const LayoutRect& r, const OverlayInputs& shown) { return barBox(shown, r); }

@@ -75,6 +75,9 @@ LayoutRect replayRowRect(int row);
 float infoWindowsBottom();
 LayoutRect replayButtonRect(int button);
 LayoutRect replayButtonRect(int button, const OverlayInputs& shown);
+// The typed-move line's panel, under the information windows at the right; what is said of
+// the move tried goes on a second panel under it.
+LayoutRect moveEntryRect(const OverlayInputs& shown);
 HitBox replayRowBox(int row);
 HitBox replayCloseBox();
 HitBox replayCardBox();

@@ -182,6 +182,8 @@ void drawOverlayPanels() {
         drawMenuBar();
         drawInfoWindows();
         if (v.replayActive) drawReplayButtons();
+        if (v.moveEntryOpen) drawMoveEntryLine();
+        if (v.resultText && v.setupShown == 0) drawResultCard();
         if (v.setupShown == 1) drawSetupCard();
         if (v.chooserShown) drawReplayChooser();
     } else {

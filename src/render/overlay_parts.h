@@ -22,6 +22,9 @@ void drawSetupCard();
 // The replay's chooser card, and its step buttons under the information windows.
 void drawReplayChooser();
 void drawReplayButtons();
+// The typed-move line with what was said of the move tried, and how the game ended.
+void drawMoveEntryLine();
+void drawResultCard();
 // A model slot that start-up has not filled draws nothing.
 inline void drawSlot(Ms3dModel* model) {
     if (model) model->draw();

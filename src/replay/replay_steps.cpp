@@ -82,17 +82,8 @@ bool playNextMove() {
         return false;
     }
     ViewState& v = viewState;
-    v.selectedSquare = move.from;
-    v.pickedSquare = move.to;
-    MoveOutcome outcome = playMove();
-    if (outcome == MoveOutcome::AwaitingPromotion) {
-        // The file names the piece: no chooser. The pawn still glides onto its square.
-        char shownBoard[64];
-        std::memcpy(shownBoard, v.displayBoard, sizeof shownBoard);
-        if (playPromotion(move.promotion)) outcome = MoveOutcome::Finished;
-        std::memcpy(v.displayBoard, shownBoard, sizeof shownBoard);
-        v.promotionPending = v.promotionShown = 0;
-    }
+    // The file names a promotion's piece, so playMove shows no chooser.
+    const MoveOutcome outcome = playMove(move);
     if (outcome != MoveOutcome::Finished) {
         // The rules here refused a move the reader accepted: stop before it, and say so.
         if (outcome == MoveOutcome::AwaitingPromotion) takeBackMoves(1);

@@ -14,7 +14,5 @@ void handOverSearch() {
     joinFinishedSearch();
     searchHandOver.searchDone.store(0, std::memory_order_relaxed);
     if (searchHandOver.searchNoMove.load(std::memory_order_relaxed) != 0) return;
-    viewState.pickedSquare = searchHandOver.searchTo.load(std::memory_order_relaxed);
-    viewState.selectedSquare = searchHandOver.searchFrom.load(std::memory_order_relaxed);
-    playMove();
+    playMove({searchHandOver.searchFrom.load(std::memory_order_relaxed), searchHandOver.searchTo.load(std::memory_order_relaxed), 0});
 }

@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "interaction/glide_end.h"
+#include "interaction/hover.h"
 #include "interaction/input.h"
 #include "interaction/tick.h"
 #include "platform/events.h"
@@ -36,6 +37,8 @@ void runMainLoop() {
         // Buffers are swapped in every pass without a message, also while minimised, except
         // after a frame that would have repeated the picture on screen.
         const bool repeated = appState.active && drawFrame() == 0;
+        // What the frame shows under the pointer is what the next ticks' clicks act on.
+        if (appState.active) updateHoverAfterFrame();
         if (!repeated) presentFrame();
         if (appState.active && !repeated) logFrame(frameStart, viewState.fadeAlpha);
         paceFrame();

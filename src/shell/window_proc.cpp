@@ -33,6 +33,20 @@ uint8_t* clickedFlag(int button) {
         default: return &inputState.middleClicked;
     }
 }
+void queueTyped(char c) {
+    if (inputState.typedCount < sizeof inputState.typedText) inputState.typedText[inputState.typedCount++] = c;
+}
+
+// The keys that edit the typed-move line go into the typed text in order with the characters,
+// so a quick "Nf6, Backspace, 3" reads as typed. Backspace repeats while held; the others
+// count once a press.
+void queueEditingKey(int virtualKey, bool repeat) {
+    if (virtualKey == 0x08) queueTyped('\b');
+    if (repeat) return;
+    if (virtualKey == 0x0D) queueTyped('\r');
+    if (virtualKey == 0x09) queueTyped('\t');
+    if (virtualKey == 0x1B) queueTyped('\x1b');
+}
 }  // namespace
 
 void windowProc(const PlatformEvent& event) {
@@ -48,9 +62,13 @@ void windowProc(const PlatformEvent& event) {
             postQuitMessage();
             break;
         case PlatformEventKind::KeyDown:
+            queueEditingKey(event.virtualKey, inputState.keyDown[event.virtualKey & 0xFF] != 0);
             // A repeat of a held key is no new press.
             if (!inputState.keyDown[event.virtualKey & 0xFF]) inputState.keyUnseen[event.virtualKey & 0xFF] = 1;
             inputState.keyDown[event.virtualKey & 0xFF] = 1;
+            break;
+        case PlatformEventKind::Text:
+            for (const char* c = event.text; *c != '\0'; ++c) queueTyped(*c);
             break;
         case PlatformEventKind::KeyUp:
             if (inputState.keyUnseen[event.virtualKey & 0xFF])

@@ -3,13 +3,6 @@
 #include "chess/movegen.h"
 #include "chess/position.h"
 
-namespace {
-int squareOf(char file, char rank) {
-    if (file < 'a' || file > 'h' || rank < '1' || rank > '8') return -1;
-    return ('8' - rank) * 8 + (file - 'a');
-}
-}  // namespace
-
 bool promotes(const Position& board, int from, int to) {
     return (board[from] == 'p' && to <= 7) || (board[from] == 'P' && to >= 56);
 }
@@ -50,28 +43,11 @@ bool castlesPastPawnGuard(const RulesState& state, int from, int to) {
     return false;
 }
 
-bool parseUciMove(const std::string& text, UciMove& move) {
-    if (text.size() != 4 && text.size() != 5) return false;
-    const int from = squareOf(text[0], text[1]);
-    const int to = squareOf(text[2], text[3]);
-    if (from < 0 || to < 0) return false;
-    move = {static_cast<int16_t>(from), static_cast<int16_t>(to), 0};
-    if (text.size() == 5) {
-        switch (text[4]) {
-        case 'r': move.promotion = 1; break;
-        case 'n': move.promotion = 2; break;
-        case 'b': move.promotion = 3; break;
-        case 'q': move.promotion = 4; break;
-        default: return false;
-        }
-    }
-    return true;
-}
+bool parseUciMove(const std::string& text, UciMove& move) { return moveFromText(text, move); }
 
 std::string uciMoveText(const Position& board, int from, int to, int16_t promotion) {
-    std::string text{fileLetter(from), rankDigit(from), fileLetter(to), rankDigit(to)};
-    if (promotes(board, from, to)) text += "?rnbq"[promotion >= 1 && promotion <= 4 ? promotion : 4];
-    return text;
+    const int16_t named = promotion >= 1 && promotion <= 4 ? promotion : 4;
+    return moveText({static_cast<int16_t>(from), static_cast<int16_t>(to), promotes(board, from, to) ? named : int16_t{0}});
 }
 
 bool playUciMove(RulesState& state, const UciMove& move) {

@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "chess/move.h"
 #include "chess/move_rules.h"
 
 // Moves in the engine protocol's long algebraic form ("e2e4", "e7e8q", castling as the king's
 // two-square step) on the rules' own state.
 
-struct UciMove {
-    int16_t from = -1;
-    int16_t to = -1;
-    int16_t promotion = 0;  // 0 none, else the chooser's option: 1 rook, 2 knight, 3 bishop, 4 queen
-};
+using UciMove = Move;
 
 // Every move the game's rules accept for state.sideToMove, origin then destination order; a
 // pawn reaching the last row appears once (promotion 0, played as a queen by the search).
@@ -25,7 +22,7 @@ bool castlesPastPawnGuard(const RulesState& state, int from, int to);
 // The piece on board's square from is a pawn that reaches the last row on to.
 bool promotes(const Position& board, int from, int to);
 
-// "e2e4" and its like, checked only for form (squares a1..h8, an optional q, r, b or n).
+// "e2e4" and its like, checked only for form (moveFromText).
 bool parseUciMove(const std::string& text, UciMove& move);
 // The text of from -> to on state.board; a pawn reaching the last row promotes to promotion
 // (a queen when 0).

@@ -4,7 +4,8 @@ the client area) of a board square's centre or a promotion choice, through the g
 and projection, or the centre of a menu title, menu item or setup-card button from the
 layout of a screen that size.
 
-  screen_point.py W H VIEW SQUARE     VIEW: modern, classic or flat; SQUARE: e2, ...
+  screen_point.py W H VIEW SQUARE     VIEW: modern, classic or flat, Black at the bottom with
+                                      "-black" after it (modern-black...); SQUARE: e2, ...
   screen_point.py W H chooser CHOICE  CHOICE: 1 rook, 2 knight, 3 bishop, 4 queen
   screen_point.py W H title MENU      MENU: 0 Game, 1 Graphics, 2 Windows
   screen_point.py W H item MENU ITEM    (the item's box centre)
@@ -115,7 +116,10 @@ def main():
         modelview = mat_mul(eye, rotate_x(CHOOSER_TILT))
         point = (CHOICE_X[int(what)], CHOICE_LIFT, 0.0)
     else:
-        distance, pitch, cam_height, yaw, pan_x, pan_y = PRESETS[view]
+        # Black at the bottom: the board turned half round under the same camera.
+        side_turn = 180.0 if view.endswith("-black") else 0.0
+        distance, pitch, cam_height, yaw, pan_x, pan_y = PRESETS[view.removesuffix("-black")]
+        yaw += side_turn
         modelview = eye
         for m in (translate(pan_x, pan_y, 0), translate(0, 0, -distance), rotate_x(pitch),
                   translate(0, -cam_height, 0), rotate_y(yaw)):

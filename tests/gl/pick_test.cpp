@@ -24,6 +24,7 @@
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/pick.h"
+#include "interaction/hover.h"
 #include "support/gl_context.h"
 #include "unit/chess_test_support.h"
 
@@ -64,6 +65,13 @@ int16_t pickAt(WindowPoint p) {
 }
 
 int16_t pickSquareCentre(int square) { return pickAt(project(squareCentreX(square), 0, squareCentreZ(square))); }
+
+// A frame as the game's loop shows it: drawn, then what lies under the pointer looked up.
+int32_t drawFrameAndHover() {
+    const int32_t drawn = drawFrame();
+    updateHoverAfterFrame();
+    return drawn;
+}
 
 std::vector<uint8_t> screen() { return readScreen(screenWidth, screenHeight); }
 
@@ -115,6 +123,26 @@ TEST_F(PickTest, EmptySquaresPickThemselvesInEachView) {
     EXPECT_EQ(pickSquareCentre(sq("d5")), sq("d5"));
     // Off the board nothing is there.
     EXPECT_EQ(pickAt({2, 2}), -1);
+}
+
+TEST_F(PickTest, WithBlackAtTheBottomTheSamePixelPicksTheMirroredSquare) {
+    struct View {
+        const char* name;
+        void (*apply)();
+    };
+    const View views[] = {{"3D Modern", presetModernView}, {"2D View", presetFlatView}};
+    for (const View& view : views) {
+        view.apply();
+        viewState.liveScene.sideTurn = 0;
+        const WindowPoint nearLeft = project(squareCentreX(sq("a1")), 0, squareCentreZ(sq("a1")));
+        const WindowPoint e2 = project(squareCentreX(sq("e2")), 0, squareCentreZ(sq("e2")));
+        viewState.liveScene.sideTurn = 180;
+        // Where a1 and e2 were, h8 and d7 now are: the board, pieces and all, turned under the camera.
+        EXPECT_EQ(pickAt(nearLeft), sq("h8")) << view.name;
+        EXPECT_EQ(pickAt(e2), sq("d7")) << view.name;
+        for (int square = 16; square < 48; ++square) EXPECT_EQ(pickSquareCentre(square), square) << view.name;
+        viewState.liveScene.sideTurn = 0;
+    }
 }
 
 TEST_F(PickTest, APieceTopOverTheSquareBehindPicksItsOwnSquare) {
@@ -184,7 +212,7 @@ TEST_F(PickTest, NothingIsPickedForTheComputerDuringAGlideOrAfterTheGame) {
 TEST_F(PickTest, ThePickLeavesThePictureAndTheMatricesAsTheyWere) {
     for (const bool chooser : {false, true}) {
         viewState.promotionShown = chooser ? 1 : 0;
-        drawFrame();
+        drawFrameAndHover();
         GLdouble projectionBefore[16], projectionAfter[16];
         glGetDoublev(GL_PROJECTION_MATRIX, projectionBefore);
         const std::vector<uint8_t> before = screen();
@@ -421,12 +449,12 @@ TEST_F(PickTest, AClickActsOnTheSquareUnderThePointerAtTheClick) {
         const char pawn = gameState.board[static_cast<size_t>(sq("e2"))];
         if (c.selected) {
             pointAtSquare(c.selected);
-            drawFrame();
+            drawFrameAndHover();
             clickHere();
             ASSERT_EQ(viewState.selectedSquare, sq(c.selected)) << c.what;
         }
         pointAtSquare(c.framePick);
-        drawFrame();
+        drawFrameAndHover();
         ASSERT_EQ(viewState.pickedSquare, sq(c.framePick)) << c.what;
         const uint32_t picks = pickMemo.freshPicks;
         pointAtSquare(c.clicked);
@@ -454,17 +482,17 @@ TEST_F(PickTest, BoardClicksDuringAGlideActWhenItStands) {
         scene.pieceX = scene.targetX;
         scene.pieceZ = scene.targetZ;
         const uint8_t held = inputState.heldBoardClickCount;
-        drawFrame();
+        drawFrameAndHover();
         EXPECT_EQ(scene.pieceMoving, 0);
         actOnHeldBoardClicks();
         EXPECT_EQ(inputState.heldBoardClickCount, held);
-        drawFrame();
+        drawFrameAndHover();
     };
     const char whitePawn = gameState.board[static_cast<size_t>(sq("e2"))];
     const char blackPawn = gameState.board[static_cast<size_t>(sq("e7"))];
     for (const char* square : {"e2", "e4"}) {
         pointAtSquare(square);
-        drawFrame();
+        drawFrameAndHover();
         clickHere();
     }
     ASSERT_EQ(viewState.liveScene.pieceMoving, 1);
@@ -497,7 +525,7 @@ TEST_F(PickTest, BoardClicksDuringAGlideActWhenItStands) {
     // Black clicks during 2.Nf3's glide; "New Game" comes first and takes the click away.
     for (const char* square : {"g1", "f3"}) {
         pointAtSquare(square);
-        drawFrame();
+        drawFrameAndHover();
         clickHere();
     }
     ASSERT_EQ(viewState.liveScene.pieceMoving, 1);
@@ -506,7 +534,7 @@ TEST_F(PickTest, BoardClicksDuringAGlideActWhenItStands) {
     EXPECT_EQ(inputState.heldBoardClickCount, 1);
     requestNewGame();
     EXPECT_EQ(inputState.heldBoardClickCount, 0);
-    drawFrame();
+    drawFrameAndHover();
     const HitBox start = startButtonBox();
     viewState.mouseX = (start.left + start.right) / 2;
     viewState.mouseY = (start.bottom + start.top) / 2;

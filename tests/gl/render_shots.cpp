@@ -115,6 +115,16 @@ int main(int argc, char** argv) {
     viewState.shadowsOn = 0;
     ok = shoot(*gl, dir, "modern_reflections_only") && ok;
 
+    // The same game seen from Black's side.
+    for (const View& view : {View{"modern", presetModernView}, View{"flat", presetFlatView}}) {
+        resetSceneRecords();
+        view.preset();
+        setPosition(middleGame);
+        viewState.bottomSide = sideBlack;
+        viewState.liveScene.sideTurn = 180;
+        ok = shoot(*gl, dir, (std::string(view.name) + "_middle_game_black_side").c_str()) && ok;
+    }
+
     // White's king's pawn halfway from e2 to e4, the last move's squares framed.
     resetSceneRecords();
     presetModernView();

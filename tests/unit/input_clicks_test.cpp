@@ -6,7 +6,7 @@
 #include "assets/sound.h"
 #include "interaction/input_steps.h"
 #include "render/menu_table.h"
-#include "render/pick.h"
+#include "interaction/hover.h"
 #include "unit/interaction_fixture.h"
 
 namespace {

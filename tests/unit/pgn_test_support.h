@@ -11,11 +11,7 @@ inline std::string pgnSquareName(int square) {
 }
 
 // "e7e8q": from, to, and the promotion's letter.
-inline std::string uciOf(const PgnMove& move) {
-    std::string text = pgnSquareName(move.from) + pgnSquareName(move.to);
-    if (move.promotion >= 1 && move.promotion <= 4) text += "rnbq"[move.promotion - 1];
-    return text;
-}
+inline std::string uciOf(const PgnMove& move) { return moveText(move); }
 
 inline std::string uciLine(const std::vector<PgnMove>& moves) {
     std::string line;

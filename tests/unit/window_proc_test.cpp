@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "records/app_state.h"
 #include "records/input_state.h"
 #include "records/layout_state.h"
@@ -113,4 +116,25 @@ TEST(InputState, KeysAndActivation) {
     EXPECT_EQ(inputState.wheelMoved, 0);
     EXPECT_EQ(inputState.wheelDelta, 0);
     EXPECT_EQ(inputState.keyDown[0x25], 1);
+}
+
+TEST(InputState, TypedTextKeepsTheEditingKeysInOrder) {
+    inputState = InputState{};
+    PlatformEvent text = event(PlatformEventKind::Text);
+    std::snprintf(text.text, sizeof text.text, "Nf6");
+    windowProc(text);
+    windowProc(event(PlatformEventKind::KeyDown, 0x08));
+    windowProc(event(PlatformEventKind::KeyDown, 0x08));  // a repeat of the held Backspace
+    windowProc(event(PlatformEventKind::KeyUp, 0x08));
+    std::snprintf(text.text, sizeof text.text, "3");
+    windowProc(text);
+    windowProc(event(PlatformEventKind::KeyDown, 0x0D));
+    windowProc(event(PlatformEventKind::KeyDown, 0x0D));  // Enter held: once a press
+    windowProc(event(PlatformEventKind::KeyDown, 0x1B));
+    EXPECT_EQ(std::string(inputState.typedText, inputState.typedCount), "Nf6\b\b3\r\x1b");
+    // More than fits is dropped, never written past the queue.
+    std::snprintf(text.text, sizeof text.text, "%s", std::string(31, 'a').c_str());
+    windowProc(text);
+    windowProc(text);
+    EXPECT_EQ(inputState.typedCount, sizeof inputState.typedText);
 }

@@ -14,16 +14,22 @@ void addBoardLabels(RgbImage& board, Colour ink) {
     // Centred across the frame's outer part, clear of the strip the board's edges use
     // and of the inlaid line next to the field.
     const float across = 31.0f * scale;
-    Coverage letters(n, n);
+    // White's labels: letters along the near (bottom) edge, ranks up the left edge. Black's,
+    // for the board turned round: the same along the far and right edges, upside down, so from
+    // either side the near letters read a-h or h-a the right way up.
+    Coverage white(n, n), black(n, n);
     for (int i = 0; i < 8; ++i) {
         float centre = fieldStart + square * (float(i) + 0.5f);
-        // Letters along the near (bottom) edge, ranks up the left edge from the near side.
-        drawTextCentred(letters, Face::SansBold, size, centre, float(n) - across + 0.36f * size, std::string(1, char('a' + i)));
-        drawTextCentred(letters, Face::SansBold, size, across, centre + 0.36f * size, std::string(1, char('8' - i)));
+        const float nearEdge = float(n) - across + 0.36f * size, rankBaseline = centre + 0.36f * size;
+        drawTextCentred(white, Face::SansBold, size, centre, nearEdge, std::string(1, char('a' + i)));
+        drawTextCentred(white, Face::SansBold, size, across, rankBaseline, std::string(1, char('8' - i)));
+        // Drawn upright at the mirrored place, then the whole picture turned half round.
+        drawTextCentred(black, Face::SansBold, size, centre, nearEdge, std::string(1, char('h' - i)));
+        drawTextCentred(black, Face::SansBold, size, across, rankBaseline, std::string(1, char('1' + i)));
     }
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
-            float k = std::clamp(letters.at(x, y), 0.0f, 1.0f) * 0.9f;
+            float k = std::clamp(std::max(white.at(x, y), black.at(n - 1 - x, n - 1 - y)), 0.0f, 1.0f) * 0.9f;
             if (k <= 0) continue;
             uint8_t* p = board.pixel(x, y);
             p[0] = uint8_t(float(p[0]) + (ink.r - float(p[0])) * k + 0.5f);

@@ -1,3 +1,5 @@
+#include "interaction/hover.h"
+
 #include <cstddef>
 
 #include "chess/position.h"
@@ -139,6 +141,7 @@ void refreshHoverAtMouse() {
 }
 
 void updateHoverAfterFrame() {
+    if (frameRecord.ready != 1) return;
     viewState.pointerOverActive = 0;
     if (viewState.titleShown == 0) updateHover();
 }
