@@ -23,12 +23,12 @@ void raiseGameEndSounds(const GameEnd& end) {
 }
 }  // namespace
 
-MoveOutcome makeMove() {
+MoveOutcome makeMove(PromotionChoice playerPromotion) {
     GameState& g = gameState;
     ViewState& v = viewState;
     const int16_t mover = g.sideToMove;
     const PromotionChoice promotion =
-        g.playerType[sideIndex(mover)] == playerComputer ? PromotionChoice::Queen : PromotionChoice::Ask;
+        g.playerType[sideIndex(mover)] == playerHuman ? PromotionChoice::Ask : playerPromotion;
     const MoveResult r = playRulesMove(rulesStateOf(g), v.selectedSquare, v.pickedSquare, promotion);
     if (!r.inRange) return MoveOutcome::Rejected;
 

@@ -7,9 +7,11 @@
 // rules and writes what they return to the game and view records and the sounds, all in one
 // place. The engine itself never plays a sound or touches the view.
 
-// Plays selectedSquare -> pickedSquare for sideToMove as a move of the game. A finished move
-// still has to be written to the game record and move list (playMove does both).
-MoveOutcome makeMove();
+// Plays selectedSquare -> pickedSquare for sideToMove as a move of the game; a pawn of a
+// computer or engine reaching the last row becomes the piece given, a human's waits for the
+// chooser. A finished move still has to be written to the game record and move list
+// (playMove does both).
+MoveOutcome makeMove(PromotionChoice playerPromotion = PromotionChoice::Queen);
 // Finishes a human promotion with option 1..4 (rook, knight, bishop, queen) and returns true;
 // any other option does nothing. The move is then to be recorded, and when the computer moves
 // next, its search started, by the caller.

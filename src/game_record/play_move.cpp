@@ -12,10 +12,10 @@ void recordMove(int16_t mover) {
 }
 }  // namespace
 
-MoveOutcome playMove() {
+MoveOutcome playMove(PromotionChoice playerPromotion) {
     const int16_t mover = gameState.sideToMove;
     rememberBeforeMove();
-    const MoveOutcome outcome = makeMove();
+    const MoveOutcome outcome = makeMove(playerPromotion);
     if (outcome == MoveOutcome::Rejected) forgetRejectedMove();
     if (outcome == MoveOutcome::Finished) recordMove(mover);
     return outcome;

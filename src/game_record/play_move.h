@@ -6,7 +6,7 @@
 
 // A move of the game as every caller plays it: makeMove, then, when the move stands, its
 // line in "GamesPlayed.PGN" and in the on-screen move list.
-MoveOutcome playMove();
+MoveOutcome playMove(PromotionChoice playerPromotion = PromotionChoice::Queen);
 
 // completePromotion, then the finished move's record line and move-list entry. False (and
 // nothing done) for an option outside 1..4.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "records/app_state.h"
+#include "records/engine_setup.h"
 #include "records/game_state.h"
 #include "records/layout_state.h"
 #include "records/search_hand_over.h"
@@ -133,6 +134,9 @@ OverlayInputs overlayInputs() {
         std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);
         in.playerType[side - 1] = g.playerType[side];
         in.computerLevel[side - 1] = g.computerLevel[side];
+        const size_t engine = static_cast<size_t>(engineSetup.engineOfSide[side]);
+        const bool named = g.playerType[side] == playerEngine && engine < engineSetup.engines.size();
+        copyText(in.engineName[side - 1], named ? engineSetup.engines[engine].name : std::string());
         in.sideButtonHover[side - 1] = v.sideButtonHover[side - 1];
     }
     std::memcpy(in.moveListWhite, g.moveListWhite, sizeof in.moveListWhite);

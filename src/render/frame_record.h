@@ -69,6 +69,7 @@ struct OverlayInputs {
     char moveListBlack[6][50] = {};
     int16_t playerType[2] = {};
     int16_t computerLevel[2] = {};
+    std::array<char, 48> engineName[2] = {};  // the name set up of an engine side, empty for others
     int16_t sideButtonHover[2] = {};
     int16_t startButtonHover = 0;
     // The replay's chooser and step buttons; generation stands for their texts.

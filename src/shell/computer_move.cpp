@@ -14,7 +14,12 @@ void handOverSearch() {
     joinFinishedSearch();
     searchHandOver.searchDone.store(0, std::memory_order_relaxed);
     if (searchHandOver.searchNoMove.load(std::memory_order_relaxed) != 0) return;
-    viewState.pickedSquare = searchHandOver.searchTo.load(std::memory_order_relaxed);
-    viewState.selectedSquare = searchHandOver.searchFrom.load(std::memory_order_relaxed);
-    playMove();
+    playComputerMove(searchHandOver.searchFrom.load(std::memory_order_relaxed),
+                     searchHandOver.searchTo.load(std::memory_order_relaxed));
+}
+
+void playComputerMove(int16_t from, int16_t to, PromotionChoice promotion) {
+    viewState.pickedSquare = to;
+    viewState.selectedSquare = from;
+    playMove(promotion);
 }
