@@ -45,7 +45,7 @@ std::vector<EngineConfig> findEngines(const std::string& path, const std::string
         for (const std::string& problem : file.problems)
             std::fprintf(stderr, "\"%s\", %s: left out.\n", path.c_str(), problem.c_str());
         for (EngineConfig& engine : file.engines) engine.command[0] = resolveProgram(engine.command[0]);
-        if (!file.engines.empty()) return file.engines;
+        return file.engines;
     }
     std::vector<EngineConfig> found;
     if (executable("/usr/games/stockfish")) found.push_back({"Stockfish", {"/usr/games/stockfish"}, {}});

@@ -47,8 +47,9 @@ void handToHuman(int side, const std::string& problem) {
     gameState.playerType[side] = playerHuman;
 }
 
-// The game's moves from its start, as the engine protocol writes them.
-std::string positionLine() {
+}  // namespace
+
+std::string gamePositionLine() {
     std::string line = gameState.setUpFen[0] ? std::string("position fen ") + gameState.setUpFen : "position startpos";
     if (moveHistory.empty()) return line;
     line += " moves";
@@ -64,6 +65,7 @@ std::string positionLine() {
     return line;
 }
 
+namespace {
 int64_t clockLeft(int side) {
     const float ms = viewState.clockMs[side];
     return ms > 0 ? static_cast<int64_t>(ms) : 0;
@@ -129,7 +131,7 @@ void startThinking() {
         const std::string go = "go wtime " + std::to_string(clockLeft(sideWhite)) + " btime " +
                                std::to_string(clockLeft(sideBlack)) + " winc 0 binc 0";
         searchHandOver.searchNodes.store(0, std::memory_order_relaxed);
-        askEngineMove(sessions[side], rulesStateOf(g), positionLine(), go, clockLeft(side), nowMs());
+        askEngineMove(sessions[side], rulesStateOf(g), gamePositionLine(), go, clockLeft(side), nowMs());
     }
 }
 

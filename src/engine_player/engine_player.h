@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "uci/uci_moves.h"
 
 // The game's sides that a UCI engine plays (playerEngine): one engine process a side, started
@@ -28,6 +30,10 @@ struct EngineTurn {
 };
 // Reads the engines' answers and keeps their time limits; called once a main-loop pass.
 EngineTurn pollGameEngines();
+
+// The game's moves from its start (or the position it was set up from), as the engine
+// protocol's "position" command gives them.
+std::string gamePositionLine();
 
 // How long an engine may leave "uci", "isready" or "stop" unanswered: 10 s, or
 // ORVANE_ENGINE_REPLY_MS (1 to 600000) where tests make it shorter.

@@ -27,15 +27,16 @@ void drawCardModel(Ms3dModel* model, float x, float y, float scale) {
 
 bool engineSide(int side) { return frameRecord.overlay.engineName[side - 1][0] != '\0'; }
 
-// Text centred on centreX with its glyphs' foot at baseY, glyphs size pixels high, cut to width.
-void printCentred(const char* text, float centreX, float baseY, float size, float width) {
+// Text centred on centreX, its glyph quads' lower edge at baseY and size pixels high, cut to
+// width; colourFont as printText takes it.
+void printCentred(const char* text, float centreX, float baseY, float size, float width, int32_t colourFont) {
     const OverlayInputs& v = frameRecord.overlay;
     const float scale = size / 32.0f;
     const std::string fitted = fittedText(text, width, scale);
     const double shown = textWidth(fitted.c_str(), scale);
     printTextAt({static_cast<double>(v.screenWidth), static_cast<double>(v.screenHeight), centreX - shown / 2, baseY,
                  scale, scale},
-                0, 0, fitted.c_str(), 0);
+                0, 0, fitted.c_str(), colourFont);
 }
 
 void drawPlayerButton(int side, float x, float y, float k) {
@@ -48,7 +49,7 @@ void drawPlayerButton(int side, float x, float y, float k) {
     if (!engineSide(side)) drawSlot(playerModels[playerPictureIndex(side)]);
     glPopMatrix();
     // An engine has no picture of its own: the button says what it is.
-    if (engineSide(side)) printCentred("UCI", x + 79 * k, y - 92 * k, 30 * k, 70 * k);
+    if (engineSide(side)) printCentred("UCI", x + 79 * k, y - 100 * k, 48 * k, 70 * k, 0);
 }
 
 // The description under the button: the engine's name as set up, and what it is.
@@ -57,8 +58,8 @@ void drawPlayerDescription(int side, float x, float y, float k) {
         drawCardModel(playerDescriptionModels[playerPictureIndex(side)], x, y, k);
         return;
     }
-    printCentred(frameRecord.overlay.engineName[side - 1].data(), x + 79 * k, y - 56 * k, 13 * k, 124 * k);
-    printCentred("UCI engine", x + 79 * k, y - 76 * k, 10.5f * k, 124 * k);
+    printCentred(frameRecord.overlay.engineName[side - 1].data(), x + 79 * k, y - 60 * k, 27 * k, 124 * k, 0);
+    printCentred("UCI engine", x + 79 * k, y - 80 * k, 22 * k, 124 * k, 0);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A human plays White by clicks in the "3D Modern" view against Debian's stockfish, set up in
+# the engines file beside the record (a damaged line before it is left out, saying so) and
+# chosen on the new-game card after the computer's levels. Stockfish answers each move as the
+# computer would; the record names it by the name it gives itself and pgn-extract reads it.
+# "nodestime" makes stockfish count its clock in nodes, so it moves in moments on any machine.
+BUILD="$1"
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/play_lib.sh"
+[ -x /usr/games/stockfish ] || fail "stockfish is not installed (scripts/deps.sh installs it)"
+start_xvfb 1280x1024
+cat >"$E2E_WORK/Engines.txt" <<'ENGINES'
+# name | program and its arguments | options
+Broken | "/usr/games/stockfish | Hash=16
+Stockfish | /usr/games/stockfish | nodestime=1; Hash=16
+ENGINES
+start_play 0
+click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
+grep -q '"Engines.txt", line 2: a quote left open: left out.' "$E2E_WORK/stderr.txt" \
+  || fail "the damaged line was not reported: $(cat "$E2E_WORK/stderr.txt")"
+# Side 2: computer level 3 -> 4 -> 5 -> Stockfish.
+for _ in 1 2 3; do
+  # shellcheck disable=SC2046
+  click_at $(point side2) "side 2's player button"
+done
+[ -z "${SHOT_DIR:-}" ] || import -window root "$SHOT_DIR/engine_card.png"
+# shellcheck disable=SC2046
+click_at $(point start) "the start button"
+wait_record '\[White "Human"\] \[Black "Stockfish [0-9][^"]*"\]' 30 "the header naming stockfish by its id name"
+
+play_move modern e2 e4
+wait_record ' 1\. e4 +[a-hNBRQKO][^ ]* ' 60 "stockfish's first answer"
+wait_glides_end
+[ -z "${SHOT_DIR:-}" ] || import -window root "$SHOT_DIR/engine_game.png"
+# No black piece can stand on f3 after one move.
+play_move modern g1 f3
+wait_record ' 2\. Nf3 +[a-hNBRQKO][^ ]* ' 60 "stockfish's second answer"
+[ "$(xdotool getwindowname "$WIN")" = Orvane ] || fail "the title says $(xdotool getwindowname "$WIN")"
+
+escape_and_exit
+check_pgn
+grep -q '^\[Black "Stockfish 15' "$E2E_WORK/extracted.pgn" || fail "pgn-extract's copy does not name stockfish"
+echo "stockfish game: $(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eo '1\. .*'): ok"
