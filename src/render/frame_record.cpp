@@ -129,6 +129,7 @@ OverlayInputs overlayInputs() {
     in.statusLabels[0] = labels.side1;
     in.statusLabels[1] = labels.side2;
     in.recordNote = recordNote();
+    copyText(in.engineNote, engineSetup.note);
     for (int side = 1; side <= 2; ++side) {
         formatClockText(in.clockTexts[side - 1], v.clockMs[side]);
         std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);

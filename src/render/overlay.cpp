@@ -68,6 +68,10 @@ void drawStatusLabels() {
         if (texts[side]) printBarText(statusLabelX[side] + v.rightShift, -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
     // Between the menu titles and the labels, smaller than either.
     if (const char* note = v.recordNote) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
+    // Why an engine's side went to a human, in the same place; the full line also went to stderr
+    // and the window's title.
+    if (!v.replayActive && v.engineNote[0] != '\0')
+        printBarText(390, -26, fittedText(v.engineNote.data(), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false, true);
     // Why a replayed game stops early; the full line also went to stderr.
     if (v.replayActive && v.replay.note[0] != '\0')
         printBarText(390, -26, fittedText(v.replay.note.data(), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,
