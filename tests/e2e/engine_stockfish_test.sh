@@ -1,14 +1,42 @@
 #!/usr/bin/env bash
-# A human plays White by clicks in the "3D Modern" view against Debian's stockfish, set up in
-# the engines file beside the record (a damaged line before it is left out, saying so) and
-# chosen on the new-game card after the computer's levels. Stockfish answers each move as the
-# computer would; the record names it by the name it gives itself and pgn-extract reads it.
-# "nodestime" makes stockfish count its clock in nodes, so it moves in moments on any machine.
+# Debian's stockfish as a player, chosen on the new-game card after the computer's levels.
+# 1. With no engines file the card offers the installed one: as White it is named in the
+#    record by the name it gives itself and thinks, the pointer turning; "New Game" stops it
+#    and leaves no process of it behind.
+# 2. Set up in the engines file beside the record (a damaged line before it is left out,
+#    saying so), it plays Black against a human's clicks in the "3D Modern" view, answering
+#    each move as the computer would; pgn-extract reads the record. "nodestime" makes
+#    stockfish count its clock in nodes, so it moves in moments on any machine.
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
 [ -x /usr/games/stockfish ] || fail "stockfish is not installed (scripts/deps.sh installs it)"
 start_xvfb 1280x1024
+
+E2E_INSTALLED_ENGINES=1 start_play 0
+[ ! -e "$E2E_WORK/Engines.txt" ] || fail "an engines file was made"
+click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"
+# Side 1: human -> computer levels 1 to 5 -> the first engine installed, stockfish.
+for _ in 1 2 3 4 5 6; do
+  # shellcheck disable=SC2046
+  click_at $(point side1) "side 1's player button"
+done
+# shellcheck disable=SC2046
+click_at $(point start) "the start button"
+wait_record '\[White "Stockfish 15[^"]*"\] \[Black "Computer Level 3"\]' 30 "the header naming stockfish"
+# At 30 minutes a side stockfish thinks for many seconds: the pointer, at rest, turns meanwhile.
+park
+pointer="$(region_sum 0 $((PLAY_H - 60)) 60 60)"
+[ -z "${SHOT_DIR:-}" ] || import -window "$WIN" "$SHOT_DIR/thinking_1.png"
+wait_picture_not "$pointer" 0 $((PLAY_H - 60)) 60 60 30 || fail "the pointer does not turn while stockfish thinks"
+[ -z "${SHOT_DIR:-}" ] || import -window "$WIN" "$SHOT_DIR/thinking_2.png"
+[ "$(ps -o comm= --ppid "$GAME_PID")" = stockfish ] || fail "stockfish is not the game's child: $(ps -o args= --ppid "$GAME_PID")"
+menu_command 0 0 '"New Game"'
+children="$(ps -o pid=,stat=,args= --ppid "$GAME_PID" || true)"
+[ -z "$children" ] || fail "New Game left the engine behind: $children"
+escape_and_exit
+rm -f "$E2E_WORK/GamesPlayed.PGN"
+
 cat >"$E2E_WORK/Engines.txt" <<'ENGINES'
 # name | program and its arguments | options
 Broken | "/usr/games/stockfish | Hash=16
