@@ -11,20 +11,12 @@
 namespace {
 uint32_t noteShown = 0;
 
-PromotionChoice promotionChoice(int16_t option) {
-    switch (option) {
-    case 1: return PromotionChoice::Rook;
-    case 2: return PromotionChoice::Knight;
-    case 3: return PromotionChoice::Bishop;
-    default: return PromotionChoice::Queen;
-    }
-}
 }  // namespace
 
 void handOverEngines() {
     const EngineTurn turn = pollGameEngines();
     if (turn.gameCanBegin) beginPlay();
-    if (turn.moved) playComputerMove(turn.move.from, turn.move.to, promotionChoice(turn.move.promotion));
+    if (turn.moved) playComputerMove(turn.move.from, turn.move.to, promotionChoiceOf(turn.move.promotion));
     if (engineSetup.noteCount != noteShown) {
         noteShown = engineSetup.noteCount;
         setDisplayTitle(engineSetup.note[0] ? (std::string("Orvane - ") + engineSetup.note).c_str() : "Orvane");

@@ -23,18 +23,12 @@ namespace {
 const std::string fakes = ORVANE_FAKE_ENGINES;
 const std::string orvaneEngine = std::string(ORVANE_BINARY_DIR) + "/src/uci/orvane-engine";
 
-PromotionChoice choiceOf(int16_t option) {
-    const PromotionChoice choices[] = {PromotionChoice::Queen, PromotionChoice::Rook, PromotionChoice::Knight,
-                                       PromotionChoice::Bishop, PromotionChoice::Queen};
-    return choices[option];
-}
-
 // Plays "e2e4" and its like through the computer's move path.
 void play(const std::string& text) {
     UciMove move;
     ASSERT_TRUE(parseUciMove(text, move)) << text;
     const size_t before = moveHistory.size();
-    playComputerMove(move.from, move.to, choiceOf(move.promotion));
+    playComputerMove(move.from, move.to, promotionChoiceOf(move.promotion));
     ASSERT_EQ(moveHistory.size(), before + 1) << text << " was not played";
 }
 
