@@ -1,8 +1,8 @@
 // The Game menu's commands and the new-game card's player pictures and start button.
 #include "assets/sound.h"
 #include "chess/new_game.h"
-#include "game_record/game_record.h"
 #include "engine_player/engine_player.h"
+#include "game_record/game_record.h"
 #include "game_record/takeback.h"
 #include "interaction/game_start.h"
 #include "interaction/input_steps.h"

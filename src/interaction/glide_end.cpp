@@ -1,8 +1,8 @@
 #include "interaction/glide_end.h"
 
 #include "assets/sound.h"
-#include "platform/random.h"
 #include "engine_player/engine_player.h"
+#include "platform/random.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/layout_state.h"

@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "assets/sound.h"
+#include "engine_player/engine_player.h"
 #include "game_record/game_record.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
-#include "engine_player/engine_player.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
