@@ -38,7 +38,7 @@ void copyText(char (&to)[N], const std::string& from) {
 }
 
 void handToHuman(int side, const std::string& problem) {
-    const std::string& name = engineSetup.recordName[side][0] ? std::string(engineSetup.recordName[side]) : "The engine";
+    const std::string name = engineSetup.recordName[side][0] ? engineSetup.recordName[side] : "The engine";
     const std::string message =
         name + " (" + sideName(side) + ") stopped: " + problem + ". " + sideName(side) + " is played by a human now.";
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -47,6 +47,20 @@ void handToHuman(int side, const std::string& problem) {
     gameState.playerType[side] = playerHuman;
 }
 
+int64_t clockLeft(int side) {
+    const float ms = viewState.clockMs[side];
+    return ms > 0 ? static_cast<int64_t>(ms) : 0;
+}
+
+bool isEngineSide(int side) { return gameState.playerType[side] == playerEngine; }
+
+bool greeting(const EngineSession& s) {
+    return s.phase == EnginePhase::Greeting || s.phase == EnginePhase::Readying;
+}
+
+struct StopAtExit {
+    ~StopAtExit() { stopGameEngines(); }
+} stopAtExit;
 }  // namespace
 
 std::string gamePositionLine() {
@@ -64,23 +78,6 @@ std::string gamePositionLine() {
     }
     return line;
 }
-
-namespace {
-int64_t clockLeft(int side) {
-    const float ms = viewState.clockMs[side];
-    return ms > 0 ? static_cast<int64_t>(ms) : 0;
-}
-
-bool isEngineSide(int side) { return gameState.playerType[side] == playerEngine; }
-
-bool greeting(const EngineSession& s) {
-    return s.phase == EnginePhase::Greeting || s.phase == EnginePhase::Readying;
-}
-
-struct StopAtExit {
-    ~StopAtExit() { stopGameEngines(); }
-} stopAtExit;
-}  // namespace
 
 int engineReplyMs() {
     const char* text = std::getenv("ORVANE_ENGINE_REPLY_MS");
