@@ -5,7 +5,7 @@
 #    and leaves no process of it behind.
 # 2. Set up in the engines file beside the record (a damaged line before it is left out,
 #    saying so), it plays Black against a human's clicks in the "3D Modern" view, answering
-#    each move as the computer would; pgn-extract reads the record. "nodestime" makes
+#    each move as the computer would, also after a takeback; pgn-extract reads the record. "nodestime" makes
 #    stockfish count its clock in nodes, so it moves in moments on any machine.
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
@@ -62,7 +62,15 @@ wait_glides_end
 [ -z "${SHOT_DIR:-}" ] || import -window root "$SHOT_DIR/engine_game.png"
 # No black piece can stand on f3 after one move.
 play_move modern g1 f3
-wait_record ' 2\. Nf3 +[a-hNBRQKO][^ ]* ' 60 "stockfish's second answer"
+wait_record ' 2\. Nf3 +[a-hNBRQKO][^ ]* *$' 60 "stockfish's second answer"
+wait_glides_end
+# Taken back, stockfish's answer and the move before it go; the move played instead is
+# answered from the position as it stands again.
+xdotool key BackSpace
+wait_record ' 1\. e4 +[a-hNBRQKO][^ ]* *$' 30 "the takeback of 2.Nf3 and its answer"
+wait_glides_end
+play_move modern b1 c3
+wait_record ' 2\. Nc3 +[a-hNBRQKO][^ ]* *$' 60 "stockfish's answer after the takeback"
 [ "$(xdotool getwindowname "$WIN")" = Orvane ] || fail "the title says $(xdotool getwindowname "$WIN")"
 
 escape_and_exit
