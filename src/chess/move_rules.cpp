@@ -150,6 +150,15 @@ MoveResult playRulesMove(const RulesState& state, int from, int to, PromotionCho
     return r;
 }
 
+PromotionChoice promotionChoiceOf(int16_t option) {
+    switch (option) {
+    case 1: return PromotionChoice::Rook;
+    case 2: return PromotionChoice::Knight;
+    case 3: return PromotionChoice::Bishop;
+    default: return PromotionChoice::Queen;
+    }
+}
+
 bool completeRulesPromotion(RulesState& state, int square, int16_t option, MoveText& text, GameEnd& end) {
     if (option < 1 || option > 4) return false;
     const char letter = (state.sideToMove == sideWhite ? "prnbqk" : "PRNBQK")[option];

@@ -34,6 +34,9 @@ enum class MoveOutcome : int16_t {
 // Ask: a human chooses once the glide ends; the others are made at once: Queen is the
 // computer's choice, and an engine names any of them.
 enum class PromotionChoice : int16_t { Ask, Queen, Rook, Knight, Bishop };
+// The piece of a promotion option 1..4 (rook, knight, bishop, queen, as the chooser numbers
+// them); a queen for any other.
+PromotionChoice promotionChoiceOf(int16_t option);
 
 // The last ten completed moves, oldest first, for the repetition draw.
 struct RepetitionHistory {

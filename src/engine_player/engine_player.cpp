@@ -113,14 +113,6 @@ bool startGameEngines() {
 
 bool gameEnginesStarting() { return starting; }
 
-PromotionChoice promotionChoiceOf(int16_t option) {
-    switch (option) {
-    case 1: return PromotionChoice::Rook;
-    case 2: return PromotionChoice::Knight;
-    case 3: return PromotionChoice::Bishop;
-    default: return PromotionChoice::Queen;
-    }
-}
 
 void stopGameEngines() {
     starting = false;

@@ -30,8 +30,6 @@ struct EngineTurn {
 };
 // Reads the engines' answers and keeps their time limits; called once a main-loop pass.
 EngineTurn pollGameEngines();
-// The piece a move's promotion option (uci/uci_moves.h) names, a queen for none.
-PromotionChoice promotionChoiceOf(int16_t option);
 
 // The game's moves from its start (or the position it was set up from), as the engine
 // protocol's "position" command gives them.

@@ -56,9 +56,7 @@ protected:
         const int16_t option = uci.size() == 5 ? static_cast<int16_t>(std::string("rnbq").find(uci[4]) + 1) : 0;
         viewState.selectedSquare = static_cast<int16_t>(sq(uci.substr(0, 2).c_str()));
         viewState.pickedSquare = static_cast<int16_t>(sq(uci.substr(2, 2).c_str()));
-        const PromotionChoice engineChoices[5] = {PromotionChoice::Queen, PromotionChoice::Rook, PromotionChoice::Knight,
-                                                  PromotionChoice::Bishop, PromotionChoice::Queen};
-        playMove(gameState.playerType[gameState.sideToMove] == playerEngine ? engineChoices[option] : PromotionChoice::Queen);
+        playMove(gameState.playerType[gameState.sideToMove] == playerEngine ? promotionChoiceOf(option) : PromotionChoice::Queen);
         if (uci.size() == 5) {
             ASSERT_EQ(viewState.promotionPending != 0, human) << uci;
             if (viewState.promotionPending) {
