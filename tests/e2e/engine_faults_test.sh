@@ -56,9 +56,11 @@ wait_record '\[Black "Fickle 1\.0"\] +1\. e4 +e5 ' 30 "the engine's answer"
 wait_glides_end
 # The note's place in the game's own title bar, between the menus and the labels.
 NOTE="240 2 230 16"
+# shellcheck disable=SC2086  # a region: four numbers
 bar="$(region_sum $NOTE)"
 play_move flat g1 f3
 wait_title "$(human_now 'Fickle 1.0' 'it ended')" 30
+# shellcheck disable=SC2086
 wait_picture_not "$bar" $NOTE 30 || fail "the game's title bar does not show the note"
 [ -z "${SHOT_DIR:-}" ] || import -window root "$SHOT_DIR/engine_fault.png"
 no_engine_left
