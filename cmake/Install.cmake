@@ -114,4 +114,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVANE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Another UCI engine the new-game card offers when it is installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS stockfish)
 include(CPack)

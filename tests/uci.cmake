@@ -20,3 +20,23 @@ if(TARGET child_process_test)
   add_dependencies(child_process_test orvane-engine)
 endif()
 orvane_add_fuzz_target(NAME fuzz_uci SOURCES fuzz/fuzz_uci.cpp LIBS orvane_uci)
+
+# A UCI engine as one of the game's players: the engines file, the engines found, one engine's
+# conversation with real and misbehaving engines, and the game's engine sides.
+orvane_add_test(NAME engines_file_test LABELS unit
+  SOURCES unit/engines_file_test.cpp LIBS orvane_engine_player)
+orvane_add_test(NAME engine_session_test LABELS unit
+  SOURCES unit/engine_session_test.cpp LIBS orvane_engine_player)
+foreach(test engines_file_test engine_session_test)
+  if(TARGET ${test})
+    target_compile_definitions(${test} PRIVATE ORVANE_FAKE_ENGINES="${CMAKE_CURRENT_SOURCE_DIR}/fake_engines")
+    add_dependencies(${test} orvane-engine)
+  endif()
+endforeach()
+orvane_add_test(NAME engine_player_test LABELS unit
+  SOURCES unit/engine_player_test.cpp LIBS orvane_engine_player orvane_computer_move orvane_promotion_choice orvane_game_record)
+if(TARGET engine_player_test)
+  target_compile_definitions(engine_player_test PRIVATE ORVANE_FAKE_ENGINES="${CMAKE_CURRENT_SOURCE_DIR}/fake_engines")
+  add_dependencies(engine_player_test orvane-engine)
+endif()
+orvane_add_fuzz_target(NAME fuzz_engines_file SOURCES fuzz/fuzz_engines_file.cpp LIBS orvane_engine_player)

@@ -103,12 +103,15 @@ MoveResult playRulesMove(const RulesState& state, int from, int to, PromotionCho
     if (work[to] == 'p' && to >= 32 && to <= 39 && from >= 48 && from <= 55) work[to + 8] = 'e';
     if (work[to] == 'P' && to >= 24 && to <= 31 && from >= 8 && from <= 15) work[to - 8] = 'E';
 
-    // Promotion: the computer always takes a queen, a human chooses when the glide ends.
+    // Promotion: the computer always takes a queen, an engine names its piece, a human chooses
+    // when the glide ends.
     if ((work[to] == 'p' && to <= 7) || (work[to] == 'P' && to >= 56)) {
         kind = movePromotion;
-        if (promotion == PromotionChoice::Queen) {
-            work[to] = work[to] == 'p' ? 'q' : 'Q';
-            appendMoveText(r.text, "=Q");
+        if (promotion != PromotionChoice::Ask) {
+            const char letter = "?QRNB"[static_cast<int>(promotion)];
+            work[to] = work[to] == 'p' ? static_cast<char>(letter | 0x20) : letter;
+            const char suffix[3] = {'=', letter, '\0'};
+            appendMoveText(r.text, suffix);
         } else {
             r.promotionSquare = static_cast<int16_t>(to);
             appendMoveText(r.text, "=");
@@ -145,6 +148,15 @@ MoveResult playRulesMove(const RulesState& state, int from, int to, PromotionCho
         r.outcome = MoveOutcome::Finished;
     }
     return r;
+}
+
+PromotionChoice promotionChoiceOf(int16_t option) {
+    switch (option) {
+    case 1: return PromotionChoice::Rook;
+    case 2: return PromotionChoice::Knight;
+    case 3: return PromotionChoice::Bishop;
+    default: return PromotionChoice::Queen;
+    }
 }
 
 bool completeRulesPromotion(RulesState& state, int square, int16_t option, MoveText& text, GameEnd& end) {

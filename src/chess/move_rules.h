@@ -31,8 +31,12 @@ enum class MoveOutcome : int16_t {
     Finished,           // the move stands and the turn has passed
 };
 
-// Ask: a human chooses once the glide ends; Queen: the computer's choice, made at once.
-enum class PromotionChoice : int16_t { Ask, Queen };
+// Ask: a human chooses once the glide ends; the others are made at once: Queen is the
+// computer's choice, and an engine names any of them.
+enum class PromotionChoice : int16_t { Ask, Queen, Rook, Knight, Bishop };
+// The piece of a promotion option 1..4 (rook, knight, bishop, queen, as the chooser numbers
+// them); a queen for any other.
+PromotionChoice promotionChoiceOf(int16_t option);
 
 // The last ten completed moves, oldest first, for the repetition draw.
 struct RepetitionHistory {

@@ -30,7 +30,7 @@ MoveOutcome makeMove(const Move& move) {
     ViewState& v = viewState;
     const int16_t mover = g.sideToMove;
     const PromotionChoice promotion =
-        g.playerType[sideIndex(mover)] == playerComputer ? PromotionChoice::Queen : PromotionChoice::Ask;
+        g.playerType[sideIndex(mover)] == playerHuman ? PromotionChoice::Ask : promotionChoiceOf(move.promotion);
     const MoveResult r = playRulesMove(rulesStateOf(g), move.from, move.to, promotion);
     if (!r.inRange) return MoveOutcome::Rejected;
 

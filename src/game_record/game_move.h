@@ -8,8 +8,9 @@
 // rules and writes what they return to the game and view records and the sounds, all in one
 // place. The engine itself never plays a sound or touches the view.
 
-// Plays move.from -> move.to for sideToMove as a move of the game (a human's promotion waits
-// for the chooser; move.promotion is for playMove). A finished move still has to be written to
+// Plays move.from -> move.to for sideToMove as a move of the game; a pawn of a computer or
+// engine reaching the last row becomes move.promotion's piece (a queen for 0), a human's waits
+// for the chooser (move.promotion is then for playMove). A finished move still has to be written to
 // the game record and move list (playMove does both).
 MoveOutcome makeMove(const Move& move);
 // The same for the selection: selectedSquare -> pickedSquare.

@@ -14,6 +14,7 @@
 #include "records/move_history.h"
 #include "platform/calendar_time.h"
 #include "records/app_state.h"
+#include "records/engine_setup.h"
 
 namespace {
 // The file had a name when it was opened: one that has none now was deleted during the game,
@@ -70,6 +71,15 @@ std::string formatted(const char* format, ...) {
     va_end(args);
     return length < 0 ? std::string() : std::string(buffer, std::min<size_t>(static_cast<size_t>(length), sizeof buffer - 1));
 }
+// A name another program gave, as a PGN tag's value: its quotes and backslashes escaped.
+std::string tagValue(const char* text) {
+    std::string value;
+    for (const char* c = text; *c; ++c) {
+        if (*c == '"' || *c == '\\') value += '\\';
+        value += *c;
+    }
+    return value.empty() ? "?" : value;
+}
 }  // namespace
 
 void openRecordFile() {
@@ -91,6 +101,8 @@ void writeGameHeader() {
         header += side == sideWhite ? "[White \"" : "[Black \"";
         if (gameState.playerType[side] == playerHuman)
             header += "Human\"]\n";
+        else if (gameState.playerType[side] == playerEngine)
+            header += tagValue(engineSetup.recordName[side]) + "\"]\n";
         else
             header += formatted("Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
     }

@@ -1,3 +1,4 @@
+#include "engine_player/engine_player.h"
 #include "interaction/glide_end.h"
 #include "interaction/input_steps.h"
 #include "interaction/promotion_choice.h"
@@ -71,6 +72,8 @@ bool dispatchClick() {
         return false;
     }
     if (v.setupShown) {
+        // The game chosen waits for its engines to answer: the card is done with.
+        if (gameEnginesStarting()) return false;
         if (mouseIn(startButtonBox())) {
             startPlay();
         } else if (mouseIn(sideButtonBox(1))) {

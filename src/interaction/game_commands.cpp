@@ -1,13 +1,15 @@
 // The Game menu's commands and the new-game card's player pictures and start button.
 #include "assets/sound.h"
 #include "chess/new_game.h"
+#include "engine_player/engine_player.h"
 #include "game_record/game_record.h"
 #include "game_record/takeback.h"
 #include "interaction/board_side.h"
+#include "interaction/game_start.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
-#include "player/search_thread.h"
 #include "records/app_state.h"
+#include "records/engine_setup.h"
 #include "records/game_state.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
@@ -18,7 +20,8 @@
 void requestNewGame() {
     // The card of a new game is already up: nothing to start afresh.
     if (viewState.setupShown) return;
-    stopSearch();
+    stopThinking();
+    stopGameEngines();
     writeUnfinishedMarker();
     // A new game from a replay starts from the standard position, between the players from before.
     endReplay();
@@ -37,14 +40,14 @@ void requestTakeBack() {
     const int count = movesToTakeBack();
     if (count == 0) return;
     // A search of the position being taken back must not hand its move over afterwards:
-    // stopping it clears what it published.
-    stopSearch();
+    // stopping it clears what it published, and an engine's answer is dropped.
+    stopThinking();
     takeBackMoves(count);
     playSample(static_cast<int16_t>(soundMovePiece + randomChoice(3)), 0, -1, -1, 0, -1);
 }
 
 void requestExit() {
-    stopSearch();
+    stopThinking();
     viewState.fadingOut = 1;
 }
 
@@ -54,17 +57,29 @@ void cycleSidePlayer(int16_t side) {
         g.playerType[side] = playerComputer;
         return;
     }
+    const int16_t engines = static_cast<int16_t>(engineSetup.engines.size());
+    if (g.playerType[side] == playerEngine) {
+        if (++engineSetup.engineOfSide[side] < engines) return;
+        engineSetup.engineOfSide[side] = 0;
+        g.playerType[side] = playerHuman;
+        return;
+    }
     if (++g.computerLevel[side] > 4) {
         g.computerLevel[side] = 0;
-        g.playerType[side] = playerHuman;
+        g.playerType[side] = engines > 0 ? playerEngine : playerHuman;
+        engineSetup.engineOfSide[side] = 0;
     }
 }
 
 void startPlay() {
+    if (!startGameEngines()) beginPlay();
+}
+
+void beginPlay() {
     viewState.setupShown = 0;
     setBottomSideForGame();
     clearMoveHistory();
     playSample(static_cast<int16_t>(soundNewGame + randomChoice(3)), 0, -1, -1, 0, -1);
     writeGameHeader();
-    if (gameState.gameOver == 0 && gameState.playerType[gameState.sideToMove] == playerComputer) startSearch();
+    startThinking();
 }

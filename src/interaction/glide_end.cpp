@@ -1,8 +1,8 @@
 #include "interaction/glide_end.h"
 
 #include "assets/sound.h"
+#include "engine_player/engine_player.h"
 #include "platform/random.h"
-#include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/layout_state.h"
@@ -24,9 +24,8 @@ void finishGlide() {
     if (v.promotionPending == 1) {
         v.promotionShown = 1;
         v.promotionPending = 0;
-    } else if (!appState.replaying && gameState.gameOver == 0 &&
-               gameState.playerType[sideIndex(gameState.sideToMove)] == playerComputer) {
-        startSearch();
+    } else if (!appState.replaying) {
+        startThinking();
     }
 
     playPendingSounds();

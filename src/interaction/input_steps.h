@@ -30,10 +30,10 @@ void requestNewGame();
 void requestTakeBack();
 // "Exit" and Escape: stops the search and starts the closing fade.
 void requestExit();
-// Human -> computer level 1 -> ... -> level 5 -> human.
+// Human -> computer level 1 -> ... -> level 5 -> each engine set up -> human.
 void cycleSidePlayer(int16_t side);
-// The setup card's start button: the new-game sound, the game header, and the computer's first
-// search when it has the first move.
+// The setup card's start button: the engines of the game are started, and once they have
+// answered (at once when there are none) the game begins (interaction/game_start.h).
 void startPlay();
 // A click on the board with nothing else in the way: select, move or deselect.
 void clickBoard();

@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "assets/sound.h"
+#include "engine_player/engine_player.h"
 #include "game_record/game_record.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
-#include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
@@ -17,7 +17,8 @@ namespace {
 void chooseListedGame(int entry) {
     PgnGame game;
     if (!readListedGame(entry, game)) return;
-    stopSearch();
+    stopThinking();
+    stopGameEngines();
     // The game in play ends here as a new game would end it; a replay records nothing.
     writeUnfinishedMarker();
     startReplay(game);

@@ -171,3 +171,7 @@ void displayClientOrigin(int& x, int& y) {
 }
 
 uint32_t displayWindowId() { return window ? SDL_GetWindowID(window) : 0; }
+
+void setDisplayTitle(const char* title) {
+    if (window) SDL_SetWindowTitle(window, title);
+}

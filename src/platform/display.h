@@ -31,3 +31,5 @@ void paceDisplay();
 void displayClientSize(int& width, int& height);
 void displayClientOrigin(int& x, int& y);
 uint32_t displayWindowId();
+// The window's title, as the window system shows it.
+void setDisplayTitle(const char* title);

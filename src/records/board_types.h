@@ -19,6 +19,7 @@ constexpr int16_t sideIndex(int16_t side) { return side == sideBlack ? sideBlack
 // Who plays a side (GameState::playerType).
 constexpr int16_t playerHuman = 1;
 constexpr int16_t playerComputer = 2;
+constexpr int16_t playerEngine = 3;  // another chess program, over UCI (records/engine_setup.h)
 
 constexpr int16_t noSquare = -1;
 

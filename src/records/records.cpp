@@ -1,6 +1,7 @@
 // The single definitions of the process-wide records. One object file, so any program that
 // uses one record gets all of them, and a second definition elsewhere fails to link.
 #include "records/app_state.h"
+#include "records/engine_setup.h"
 #include "records/game_state.h"
 #include "records/input_state.h"
 #include "records/layout_state.h"
@@ -14,4 +15,5 @@ ViewState viewState;
 LayoutState layoutState;
 GameState gameState;
 SearchHandOver searchHandOver;
+EngineSetup engineSetup;
 std::vector<MoveSnapshot> moveHistory;

@@ -11,6 +11,7 @@
 #include "chess/make_move.h"
 #include "chess/result_text.h"
 #include "records/app_state.h"
+#include "records/engine_setup.h"
 #include "records/game_state.h"
 #include "records/layout_state.h"
 #include "records/search_hand_over.h"
@@ -130,11 +131,15 @@ OverlayInputs overlayInputs() {
     in.statusLabels[0] = labels.side1;
     in.statusLabels[1] = labels.side2;
     in.recordNote = recordNote();
+    copyText(in.engineNote, engineSetup.note);
     for (int side = 1; side <= 2; ++side) {
         formatClockText(in.clockTexts[side - 1], v.clockMs[side]);
         std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);
         in.playerType[side - 1] = g.playerType[side];
         in.computerLevel[side - 1] = g.computerLevel[side];
+        const size_t engine = static_cast<size_t>(engineSetup.engineOfSide[side]);
+        const bool named = g.playerType[side] == playerEngine && engine < engineSetup.engines.size();
+        copyText(in.engineName[side - 1], named ? engineSetup.engines[engine].name : std::string());
         in.sideButtonHover[side - 1] = v.sideButtonHover[side - 1];
     }
     std::memcpy(in.moveListWhite, g.moveListWhite, sizeof in.moveListWhite);

@@ -69,6 +69,8 @@ struct OverlayInputs {
     char moveListBlack[6][50] = {};
     int16_t playerType[2] = {};
     int16_t computerLevel[2] = {};
+    std::array<char, 48> engineName[2] = {};  // the name set up of an engine side, empty for others
+    std::array<char, 256> engineNote = {};    // the last trouble with an engine, empty for none
     int16_t sideButtonHover[2] = {};
     int16_t startButtonHover = 0;
     // The replay's chooser and step buttons; generation stands for their texts.

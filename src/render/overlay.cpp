@@ -66,8 +66,15 @@ void drawStatusLabels() {
     const char* const* texts = v.statusLabels;
     for (int side = 0; side < 2; ++side)
         if (texts[side]) printBarText(statusLabelX[side] + v.rightShift, -32, texts[side], 0, statusTextSize[0], statusTextSize[1], true);
+    // Why an engine's side went to a human, in the same place as the record's note and after it
+    // when there is one; the full line also went to stderr and the window's title.
+    const bool engineNoteShown = !v.replayActive && v.engineNote[0] != '\0';
+    if (engineNoteShown) {
+        const std::string text = v.recordNote ? std::string(v.recordNote) + ". " + v.engineNote.data() : v.engineNote.data();
+        printBarText(390, -26, fittedText(text, 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false, true);
+    }
     // Between the menu titles and the labels, smaller than either.
-    if (const char* note = v.recordNote) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
+    if (const char* note = v.recordNote; note && !engineNoteShown) printBarText(425.6f, -32, note, 0, 0.8f, 0.88f, true);
     // Why a replayed game stops early; the full line also went to stderr.
     if (v.replayActive && v.replay.note[0] != '\0')
         printBarText(390, -26, fittedText(v.replay.note.data(), 400, 0.6f).c_str(), 0, 0.6f, 0.66f, false,

@@ -5,6 +5,7 @@
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
+#include "render/text.h"
 
 namespace {
 
@@ -24,6 +25,20 @@ void drawCardModel(Ms3dModel* model, float x, float y, float scale) {
     glPopMatrix();
 }
 
+bool engineSide(int side) { return frameRecord.overlay.engineName[side - 1][0] != '\0'; }
+
+// Text centred on centreX, its glyph quads' lower edge at baseY and size pixels high, cut to
+// width; colourFont as printText takes it.
+void printCentred(const char* text, float centreX, float baseY, float size, float width, int32_t colourFont) {
+    const OverlayInputs& v = frameRecord.overlay;
+    const float scale = size / 32.0f;
+    const std::string fitted = fittedText(text, width, scale);
+    const double shown = textWidth(fitted.c_str(), scale);
+    printTextAt({static_cast<double>(v.screenWidth), static_cast<double>(v.screenHeight), centreX - shown / 2, baseY,
+                 scale, scale},
+                0, 0, fitted.c_str(), colourFont);
+}
+
 void drawPlayerButton(int side, float x, float y, float k) {
     // Slot 0 is the highlighted frame.
     Ms3dModel* frame = playerButtonHighlightModels[frameRecord.overlay.sideButtonHover[side - 1] == 1 ? 0 : 1];
@@ -31,8 +46,20 @@ void drawPlayerButton(int side, float x, float y, float k) {
     glTranslatef(x, y, 0);
     glScalef(k, k, 0);
     drawSlot(frame);
-    drawSlot(playerModels[playerPictureIndex(side)]);
+    if (!engineSide(side)) drawSlot(playerModels[playerPictureIndex(side)]);
     glPopMatrix();
+    // An engine has no picture of its own: the button says what it is.
+    if (engineSide(side)) printCentred("UCI", x + 79 * k, y - 100 * k, 48 * k, 70 * k, 0);
+}
+
+// The description under the button: the engine's name as set up, and what it is.
+void drawPlayerDescription(int side, float x, float y, float k) {
+    if (!engineSide(side)) {
+        drawCardModel(playerDescriptionModels[playerPictureIndex(side)], x, y, k);
+        return;
+    }
+    printCentred(frameRecord.overlay.engineName[side - 1].data(), x + 79 * k, y - 60 * k, 27 * k, 124 * k, 0);
+    printCentred("UCI engine", x + 79 * k, y - 80 * k, 22 * k, 124 * k, 0);
 }
 
 }  // namespace
@@ -50,7 +77,7 @@ void drawSetupCard() {
     // Scaled like the rest of the card, as its click box is (startButtonBox).
     drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + startButtonX * s, y + startButtonY * s, k);
     drawPlayerButton(1, x, buttonY, k);
-    drawCardModel(playerDescriptionModels[playerPictureIndex(1)], x, descriptionY, k);
+    drawPlayerDescription(1, x, descriptionY, k);
     drawPlayerButton(2, side2X, buttonY, k);
-    drawCardModel(playerDescriptionModels[playerPictureIndex(2)], side2X, descriptionY, k);
+    drawPlayerDescription(2, side2X, descriptionY, k);
 }

@@ -14,5 +14,8 @@ void handOverSearch() {
     joinFinishedSearch();
     searchHandOver.searchDone.store(0, std::memory_order_relaxed);
     if (searchHandOver.searchNoMove.load(std::memory_order_relaxed) != 0) return;
-    playMove({searchHandOver.searchFrom.load(std::memory_order_relaxed), searchHandOver.searchTo.load(std::memory_order_relaxed), 0});
+    playComputerMove({searchHandOver.searchFrom.load(std::memory_order_relaxed),
+                      searchHandOver.searchTo.load(std::memory_order_relaxed), 0});
 }
+
+void playComputerMove(const Move& move) { playMove(move); }

@@ -10,6 +10,7 @@
 #include "render/frame.h"
 #include "shell/frame_log.h"
 #include "shell/computer_move.h"
+#include "shell/engine_hand_over.h"
 #include "shell/window.h"
 
 TickScheduler gameTicks;
@@ -43,5 +44,6 @@ void runMainLoop() {
         if (appState.active && !repeated) logFrame(frameStart, viewState.fadeAlpha);
         paceFrame();
         handOverSearch();
+        handOverEngines();
     }
 }

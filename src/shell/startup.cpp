@@ -8,6 +8,8 @@
 #include "assets/pack.h"
 #include "assets/sound.h"
 #include "chess/new_game.h"
+#include "engine_player/engine_list.h"
+#include "engine_player/engine_player.h"
 #include "game_record/game_record.h"
 #include "interaction/view_presets.h"
 #include "platform/clock.h"
@@ -18,6 +20,7 @@
 #include "platform/random.h"
 #include "render/view_layout.h"
 #include "records/app_state.h"
+#include "records/engine_setup.h"
 #include "records/view_state.h"
 #include "replay/replay_steps.h"
 #include "shell/asset_catalogue.h"
@@ -164,9 +167,10 @@ int runGame(const PgnGame* replay) {
     // 9. The textures of every model.
     loadCatalogueTextures(CatalogueTextures::chosenOnly);
 
-    // 10. The game record.
+    // 10. The game record, and the engines the players may choose beside it.
     appState.timerPeriodMs = 4;
     openRecordFile();
+    engineSetup.engines = findEngines(enginesFileName, executableDirectory());
 
     // 11. The periodic tick.
     startTicks(gameTicks, static_cast<uint32_t>(appState.timerPeriodMs), schedulerClockMs());
@@ -183,6 +187,7 @@ int runGame(const PgnGame* replay) {
     closeFrameLog();
 
     // Shutdown: the tick stops before the window goes.
+    stopGameEngines();
     stopTicks(gameTicks);
     appState.timerId = 0;
     destroyWindow();

@@ -96,10 +96,15 @@ wait_exit() {
   wait "$1" 2>/dev/null || EXIT_CODE=$?
 }
 
-# A working folder holding the game and its asset pack.
+# A working folder holding the game and its asset pack, and an engines file naming no engine
+# (unless the script wrote one, or set E2E_INSTALLED_ENGINES=1 to be offered those installed),
+# so the card's pictures cycle through the human and the computer's levels alone whatever
+# engines the machine has installed.
 prepare_game_folder() {
   cp "$BUILD/src/shell/orvane" "$E2E_WORK/"
   cp "$BUILD/tools/assetgen/Orvane.ZKT" "$E2E_WORK/" || fail "no asset pack in $BUILD"
+  [ -n "${E2E_INSTALLED_ENGINES:-}" ] || [ -e "$E2E_WORK/Engines.txt" ] \
+    || printf '# No engines: the card offers the human and the computer.\n' >"$E2E_WORK/Engines.txt"
 }
 
 # Writes a 14-byte settings file: sound fullscreen resolution depth refresh.

@@ -224,3 +224,14 @@ check_pgn() {
     || fail "pgn-extract complained: $console $log; record: $(cat "$E2E_WORK/GamesPlayed.PGN")"
   grep -q '^\[Event ' "$E2E_WORK/extracted.pgn" || fail "pgn-extract found no game"
 }
+
+# wait_title TEXT SECONDS: until the game window's title (as the window manager reads it) is TEXT.
+wait_title() {
+  local deadline=$((SECONDS + $2))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    [ "$(xdotool getwindowname "$WIN" 2>/dev/null)" = "$1" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
+    sleep 0.1
+  done
+  fail "the title is \"$(xdotool getwindowname "$WIN")\", not \"$1\""
+}

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "assets/sound.h"
+#include "engine_player/engine_player.h"
 #include "interaction/input_steps.h"
+#include "records/engine_setup.h"
 #include "render/menu_table.h"
 #include "interaction/hover.h"
 #include "unit/interaction_fixture.h"
@@ -195,6 +197,45 @@ TEST_F(Clicks, PlayerButtonsCycleHumanThenLevelsOneToFive) {
     EXPECT_EQ(gameState.playerType[1], 2);
     EXPECT_EQ(gameState.computerLevel[1], 0);
     EXPECT_EQ(viewState.setupShown, 1);
+}
+
+// With engines set up, level 5 leads on to each of them before the human comes round again.
+TEST_F(Clicks, PlayerButtonsCycleOnThroughTheEnginesSetUp) {
+    engineSetup.engines = {{"First", {"/bin/first"}, {}}, {"Second", {"/bin/second"}, {}}};
+    gameState.playerType[2] = playerComputer;
+    gameState.computerLevel[2] = 4;
+    pointAtCentreOf(sideButtonBox(2));
+    struct Step {
+        int16_t type, level, engine;
+    };
+    const Step steps[] = {{playerEngine, 0, 0}, {playerEngine, 0, 1}, {playerHuman, 0, 0}, {playerComputer, 0, 0}};
+    for (const Step& step : steps) {
+        click();
+        EXPECT_EQ(gameState.playerType[2], step.type);
+        EXPECT_EQ(gameState.computerLevel[2], step.level);
+        EXPECT_EQ(engineSetup.engineOfSide[2], step.engine);
+    }
+    engineSetup = EngineSetup{};
+}
+
+// Started with an engine side, the game waits on the card for the engine's greeting, and the
+// card takes no more clicks meanwhile.
+TEST_F(Clicks, TheCardWaitsForTheGamesEnginesAndTakesNoClicks) {
+    engineSetup.engines = {{"Silent", {std::string(ORVANE_FAKE_ENGINES) + "/hangs.sh"}, {}}};
+    gameState.playerType[2] = playerEngine;
+    pointAtCentreOf(startButtonBox());
+    click();
+    EXPECT_EQ(viewState.setupShown, 1);
+    EXPECT_TRUE(gameEnginesStarting());
+    pointAtCentreOf(sideButtonBox(2));
+    click();
+    EXPECT_EQ(gameState.playerType[2], playerEngine);
+    pointAtCentreOf(startButtonBox());
+    click();
+    EXPECT_TRUE(gameEnginesStarting());
+    EXPECT_EQ(viewState.setupShown, 1);
+    stopGameEngines();
+    engineSetup = EngineSetup{};
 }
 
 TEST_F(Clicks, OutsideTheCardButtonsTheBoardCannotBePlayed) {

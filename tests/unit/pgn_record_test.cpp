@@ -10,6 +10,7 @@
 
 #include "game_record/game_record.h"
 #include "pgn/pgn_reader.h"
+#include "records/engine_setup.h"
 #include "unit/chess_test_support.h"
 #include "unit/pgn_test_support.h"
 #include "unit/scratch_folder.h"
@@ -48,12 +49,15 @@ protected:
         writeGameHeader();
         games.push_back({whiteName, blackName, "*", {}});
     }
-    // "e7e8n": a human's promotion chooses the piece, the computer's takes a queen.
+    // "e7e8n": a human's promotion chooses the piece, the computer's takes a queen, an
+    // engine's is the piece it names.
     void move(const std::string& uci) {
         const bool human = gameState.playerType[gameState.sideToMove] == playerHuman;
-        play(sq(uci.substr(0, 2).c_str()), sq(uci.substr(2, 2).c_str()));
+        const int16_t option = uci.size() == 5 ? static_cast<int16_t>(std::string("rnbq").find(uci[4]) + 1) : 0;
+        const bool engine = gameState.playerType[gameState.sideToMove] == playerEngine;
+        playMove({static_cast<int16_t>(sq(uci.substr(0, 2).c_str())), static_cast<int16_t>(sq(uci.substr(2, 2).c_str())),
+                  engine ? option : int16_t{0}});
         if (uci.size() == 5) {
-            const int16_t option = static_cast<int16_t>(std::string("rnbq").find(uci[4]) + 1);
             ASSERT_EQ(viewState.promotionPending != 0, human) << uci;
             if (viewState.promotionPending) {
                 ASSERT_TRUE(playPromotion(option)) << uci;
@@ -91,6 +95,11 @@ TEST_F(OwnRecord, GamesComeBackAsTheyWerePlayed) {
     ASSERT_TRUE(gameState.gameOver);
     ASSERT_EQ(gameState.gameResult, 2);
     games.back().result = "1/2-1/2";
+    // An engine named as it names itself, quotes and backslash escaped in the tag; its
+    // promotion to a knight is its own choice.
+    std::snprintf(engineSetup.recordName[1], sizeof engineSetup.recordName[1], "%s", "Sly \"Fox\" 2\\1");
+    start(playerEngine, playerHuman, "Sly \"Fox\" 2\\1", "Human");
+    moves("h2h4 g7g5 h4g5 h7h6 g5h6 f8g7 h6g7 g8f6 g7h8n");
     // Queenside castling for White, in a game whose record stops without a result, as when
     // the program is killed.
     start(playerHuman, playerHuman, "Human", "Human");
