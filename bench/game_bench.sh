@@ -239,6 +239,8 @@ run_game() {
   RUN="$OUT/run-$1-$2"
   mkdir -p "$RUN"
   cp "$GAME" "$PACK" "$RUN/"
+  # No engines set up: the card's player buttons cycle through the game's own players only.
+  : >"$RUN/Engines.txt"
   # ZKT.cfg: sound on, windowed at 1024 x 768 (or full screen), 32 bits, 60 Hz.
   python3 -c 'import struct,sys; open(sys.argv[1],"wb").write(struct.pack("<BBIII",1,int(sys.argv[2]),2,1,0))' \
     "$RUN/ZKT.cfg" "$FULL"

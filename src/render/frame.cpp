@@ -263,7 +263,7 @@ int32_t drawRecordedFrame() {
             drawBackgroundAndScene();
             keepSceneIfStill(sceneInputs);
         }
-        startMarkingPanels(sceneInputs, overlayInputs);
+        noteSceneUnderPanels(sceneInputs, overlayInputs);
         drawOverlayPanels();  // always, also under the opening card
         keepPanelsIfStill(sceneInputs, overlayInputs);
     }

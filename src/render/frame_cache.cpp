@@ -143,9 +143,10 @@ bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
     return putBackAt(picture, viewport, 0, 0, viewport[2], viewport[3]);
 }
 
-// Where the panels drew: the stencil they marked, read a band of rows at a time and cut into
-// tiles; each run of marked tiles along a band is a rectangle, and rectangles that repeat the
-// run of the band below them grow up into one. Too many of them become their bounding box.
+// Where the panels drew: the frame is read a band of rows at a time before and after them and
+// cut into tiles, each tile summed by a hash; a tile whose sum changed is the panels'. Each run
+// of changed tiles along a band is a rectangle, and rectangles that repeat the run of the band
+// below them grow up into one. Too many of them become their bounding box.
 constexpr int32_t patchTile = 32;
 constexpr size_t mostPatches = 48;
 
@@ -153,29 +154,50 @@ struct Rectangle {
     int32_t x, y, width, height;
 };
 
-std::vector<Rectangle> markedRectangles(const int32_t (&viewport)[4]) {
+std::vector<uint64_t> tileSums(const int32_t (&viewport)[4]) {
     const int32_t width = viewport[2], height = viewport[3];
-    std::vector<Rectangle> found;
-    std::vector<uint8_t> band(static_cast<size_t>(width) * patchTile);
-    std::vector<bool> marked(static_cast<size_t>((width + patchTile - 1) / patchTile));
-    std::vector<size_t> reachedBand, reachingBand;  // rectangles whose top is the band's bottom
+    const size_t across = static_cast<size_t>((width + patchTile - 1) / patchTile);
+    std::vector<uint64_t> sums(across * static_cast<size_t>((height + patchTile - 1) / patchTile));
+    std::vector<uint32_t> band(static_cast<size_t>(width) * patchTile);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    for (int32_t y = 0; y < height; y += patchTile) {
+    for (int32_t y = 0, bandIndex = 0; y < height; y += patchTile, ++bandIndex) {
         const int32_t rows = std::min(patchTile, height - y);
-        glReadPixels(viewport[0], viewport[1] + y, width, rows, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, band.data());
-        std::fill(marked.begin(), marked.end(), false);
-        for (size_t at = 0; at < static_cast<size_t>(width) * static_cast<size_t>(rows); ++at)
-            if (band[at] != 0) marked[(at % static_cast<size_t>(width)) / patchTile] = true;
+        glReadPixels(viewport[0], viewport[1] + y, width, rows, GL_BGRA, GL_UNSIGNED_BYTE, band.data());
+        uint64_t* bandSums = sums.data() + static_cast<size_t>(bandIndex) * across;
+        for (int32_t row = 0; row < rows; ++row) {
+            const uint32_t* line = band.data() + static_cast<size_t>(row) * static_cast<size_t>(width);
+            for (size_t tile = 0; tile < across; ++tile) {
+                const size_t from = tile * patchTile, to = std::min(from + patchTile, static_cast<size_t>(width));
+                uint64_t sum = bandSums[tile];
+                for (size_t x = from; x < to; ++x) sum = (sum ^ line[x]) * 0x9E3779B97F4A7C15ull;
+                bandSums[tile] = sum ^ (sum >> 29);
+            }
+        }
+    }
+    glPopClientAttrib();
+    return sums;
+}
+
+std::vector<Rectangle> changedRectangles(const int32_t (&viewport)[4], const std::vector<uint64_t>& before) {
+    const int32_t width = viewport[2], height = viewport[3];
+    const std::vector<uint64_t> after = tileSums(viewport);
+    const size_t across = static_cast<size_t>((width + patchTile - 1) / patchTile);
+    std::vector<Rectangle> found;
+    std::vector<size_t> reachedBand, reachingBand;  // rectangles whose top is the band's bottom
+    for (int32_t y = 0, bandIndex = 0; y < height; y += patchTile, ++bandIndex) {
+        const int32_t rows = std::min(patchTile, height - y);
+        const size_t first = static_cast<size_t>(bandIndex) * across;
+        const auto changed = [&](size_t tile) { return before[first + tile] != after[first + tile]; };
         reachingBand.clear();
-        for (size_t tile = 0; tile < marked.size();) {
-            if (!marked[tile]) {
+        for (size_t tile = 0; tile < across;) {
+            if (!changed(tile)) {
                 ++tile;
                 continue;
             }
             size_t end = tile;
-            while (end < marked.size() && marked[end]) ++end;
+            while (end < across && changed(end)) ++end;
             const int32_t x = static_cast<int32_t>(tile) * patchTile;
             const int32_t runWidth = std::min(static_cast<int32_t>(end) * patchTile, width) - x;
             const auto below = std::find_if(reachedBand.begin(), reachedBand.end(),
@@ -191,7 +213,6 @@ std::vector<Rectangle> markedRectangles(const int32_t (&viewport)[4]) {
         }
         reachedBand.swap(reachingBand);
     }
-    glPopClientAttrib();
     if (found.size() > mostPatches) {
         int32_t left = width, bottom = height, right = 0, top = 0;
         for (const Rectangle& r : found) {
@@ -287,35 +308,25 @@ void keepSceneIfStill(const SceneInputs& scene) {
     c.sceneInputs = scene;
 }
 
-void startMarkingPanels(const SceneInputs& scene, const OverlayInputs& overlay) {
+void noteSceneUnderPanels(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
-    c.markingPanels = false;
+    c.sceneTileSums.clear();
     // Without the scene's picture to lie under them, the panels are kept as a whole frame.
     if (!panelsToBeKept(c, scene, overlay) || !c.scene.valid || !(c.sceneInputs == scene)) return;
-    GLint stencilBits = 0;
-    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-    if (stencilBits < 1) return;
-    glStencilMask(~0u);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, ~0u);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    c.markingPanels = true;
+    c.sceneTileSums = tileSums(scene.viewport);
 }
 
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {
     FrameCache& c = frameCache;
     ++c.freshPanels;
-    const bool marked = c.markingPanels;
-    c.markingPanels = false;
-    if (marked) glDisable(GL_STENCIL_TEST);
+    std::vector<uint64_t> before;
+    before.swap(c.sceneTileSums);
     c.sceneAndPanels.valid = false;
     if (!panelsToBeKept(c, scene, overlay)) return;
     dropPanels(c.sceneAndPanels);
     const int32_t(&viewport)[4] = scene.viewport;
-    const std::vector<Rectangle> parts =
-        marked ? markedRectangles(viewport) : std::vector<Rectangle>{{0, 0, viewport[2], viewport[3]}};
+    const std::vector<Rectangle> parts = before.empty() ? std::vector<Rectangle>{{0, 0, viewport[2], viewport[3]}}
+                                                        : changedRectangles(viewport, before);
     for (const Rectangle& part : parts) {
         KeptPatch patch{part.x, part.y, part.width, part.height, KeptPicture{}};
         keepRectangle(patch.picture, viewport[0] + part.x, viewport[1] + part.y, part.width, part.height);

@@ -37,7 +37,7 @@ struct FrameCache {
     KeptPicture scene;
     SceneInputs sceneInputs;          // what the kept scene was drawn from
     KeptPanels sceneAndPanels;
-    bool markingPanels = false;       // the panels being drawn mark the stencil where they draw
+    std::vector<uint64_t> sceneTileSums;  // the scene's tiles before the panels to be kept
     SceneInputs panelsSceneInputs;    // what the kept scene and panels were drawn from
     OverlayInputs overlayInputs;
     SceneInputs lastSceneInputs;      // the previous frame's, so pictures are only kept
@@ -80,9 +80,9 @@ bool putBackScene(const SceneInputs& scene);
 // still frame amid motion (the pointer's events arriving unevenly under a drag) is not worth
 // a picture that the next moving frame throws away.
 void keepSceneIfStill(const SceneInputs& scene);
-// Before the panels are drawn over the scene: when they will be kept, the stencil is set to
-// record where they draw, so that only those parts are kept.
-void startMarkingPanels(const SceneInputs& scene, const OverlayInputs& overlay);
+// Before the panels are drawn over the scene: when they will be kept, sums up the scene's tiles,
+// so that only the tiles the panels change are kept.
+void noteSceneUnderPanels(const SceneInputs& scene, const OverlayInputs& overlay);
 // After the panels have been drawn over the scene: keeps both on the same terms.
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);
 // While a piece glides: true when the frame without it was kept for these inputs (whatever
