@@ -13,7 +13,7 @@ set(orvane_link_levels
   orvane_player 6 orvane_replay 6
   orvane_uci 7 orvane_view_layout 7 orvane_render 7
   orvane_promotion_choice 8 orvane_interaction 8
-  orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_computer_move 9 orvane_shell 9)
+  orvane_settings 9 orvane_preferences 9 orvane_input 9 orvane_render_state 9 orvane_computer_move 9 orvane_shell 9)
 
 function(orvane_link_level target out)
   list(FIND orvane_link_levels ${target} index)

@@ -16,6 +16,10 @@ void settleKeys() {
 
 void updateInput() {
     updateMousePosition();
+    if (answerLeavePrompt()) {
+        settleKeys();
+        return;
+    }
     applyKeys();
     settleKeys();
     // Held clicks were made before any new one.

@@ -184,6 +184,7 @@ void drawOverlayPanels() {
         if (v.replayActive) drawReplayButtons();
         if (v.setupShown == 1) drawSetupCard();
         if (v.chooserShown) drawReplayChooser();
+        if (v.leavePromptShown) drawLeavePrompt();
     } else {
         drawOpeningCard();
     }

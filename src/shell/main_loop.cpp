@@ -9,6 +9,7 @@
 #include "render/frame.h"
 #include "shell/frame_log.h"
 #include "shell/computer_move.h"
+#include "shell/preferences_sync.h"
 #include "shell/window.h"
 
 TickScheduler gameTicks;
@@ -40,5 +41,6 @@ void runMainLoop() {
         if (appState.active && !repeated) logFrame(frameStart, viewState.fadeAlpha);
         paceFrame();
         handOverSearch();
+        keepPreferences(schedulerClockMs());
     }
 }

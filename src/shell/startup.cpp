@@ -19,10 +19,13 @@
 #include "render/view_layout.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
+#include "records/session_state.h"
+#include "replay/continue_game.h"
 #include "replay/replay_steps.h"
 #include "shell/asset_catalogue.h"
 #include "shell/frame_log.h"
 #include "shell/main_loop.h"
+#include "shell/preferences_sync.h"
 #include "shell/settings_file.h"
 #include "shell/window.h"
 
@@ -137,6 +140,9 @@ int runGame(const PgnGame* replay) {
     initViewState(shownWidth, shownHeight);
     computeLayout(shownWidth, shownHeight);
     presetModernView();
+    // The player's choices from the last run: the view, the board and pieces, the players and
+    // the clocks, before the textures of step 5 load and the first game is set up.
+    restorePreferences();
 
     // 5. Every model of the catalogue, with its texture renames.
     loadCatalogueModels();
@@ -167,6 +173,7 @@ int runGame(const PgnGame* replay) {
     // 10. The game record.
     appState.timerPeriodMs = 4;
     openRecordFile();
+    if (!replay) sessionState.continueOffered = findUnfinishedGame() ? 1 : 0;
 
     // 11. The periodic tick.
     startTicks(gameTicks, static_cast<uint32_t>(appState.timerPeriodMs), schedulerClockMs());
@@ -181,6 +188,7 @@ int runGame(const PgnGame* replay) {
     openFrameLog();
     runMainLoop();
     closeFrameLog();
+    flushPreferences();
 
     // Shutdown: the tick stops before the window goes.
     stopTicks(gameTicks);
