@@ -81,7 +81,7 @@ std::string formatted(const char* format, ...) {
 
 void openRecordFile() {
     appState.recordFailed = 0;
-    appState.recordFile = std::fopen(recordFileName, "ae");
+    appState.recordFile = std::fopen(recordFileName, "a+e");
     if (!appState.recordFile) {
         reportRecordFailure(std::strerror(errno));
         return;

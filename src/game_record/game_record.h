@@ -8,7 +8,8 @@
 // more is written for the rest of the run; a write that failed part-way is cut back, so the
 // file ends with the last whole header or move.
 
-// Opens "GamesPlayed.PGN" in the working folder for appending (close-on-exec).
+// Opens "GamesPlayed.PGN" in the working folder for appending and reading (a loss on time
+// reads the game's moves back to write them after a longer header), close-on-exec.
 void openRecordFile();
 // The tag lines of a new game (Event, Date, White, Black, TimeControl, and SetUp and FEN for a
 // game from another position), after two empty lines. A game continued from an earlier run

@@ -204,11 +204,26 @@ wait_record() {
   fail "$3 not recorded within $2 s; record: $(cat "$E2E_WORK/GamesPlayed.PGN" 2>/dev/null)"
 }
 
-# escape_and_exit: Escape fades out and ends the game with code 0.
+# escape_and_exit: Escape fades out and ends the game with code 0; with a game in progress it
+# first asks "Leave the game?" (the frame log's LEAVE field), and a second Escape leaves.
 escape_and_exit() {
+  local deadline=$((SECONDS + 30))
   xdotool key Escape
+  while kill -0 "$GAME_PID" 2>/dev/null && [ "$SECONDS" -le "$deadline" ]; do
+    if [ "$(last_frame 10)" = 1 ]; then
+      xdotool key Escape
+      break
+    fi
+    sleep 0.05
+  done
   wait_exit "$GAME_PID" "the game after Escape" 30
   [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape; stderr: $(cat "$E2E_WORK/stderr.txt")"
+}
+
+# press_escape_until FIELD VALUE WHAT: Escape, then waits for a frame whose field has that value.
+press_escape_until() {
+  xdotool key Escape
+  frame_log_has "\$$1 == $2" 30 || fail "Escape did not $3; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
 }
 
 # check_pgn: pgn-extract reads the record without a complaint; a game left unfinished ends
