@@ -10,3 +10,6 @@ orvane_add_test(NAME pgn_oracle_test LABELS oracle
   SOURCES oracle/pgn_oracle_test.cpp
   LIBS orvane_pgn)
 orvane_add_fuzz_target(NAME fuzz_pgn SOURCES fuzz/fuzz_pgn.cpp LIBS orvane_pgn)
+orvane_add_test(NAME continue_game_test LABELS unit
+  SOURCES unit/continue_game_test.cpp
+  LIBS orvane_replay orvane_promotion_choice orvane_game_record orvane_view_layout)

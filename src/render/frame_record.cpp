@@ -131,7 +131,9 @@ OverlayInputs overlayInputs() {
     in.statusLabels[0] = labels.side1;
     in.statusLabels[1] = labels.side2;
     in.recordNote = recordNote();
-    const ClockFace face = clocksInUse(clockSettings) ? ClockFace::tenthsNearTheEnd : ClockFace::noClock;
+    // A replay shows the file's times whatever the clocks of the next game are.
+    const ClockFace face =
+        clocksInUse(clockSettings) || appState.replaying ? ClockFace::tenthsNearTheEnd : ClockFace::noClock;
     for (int side = 1; side <= 2; ++side) {
         formatClockText(in.clockTexts[side - 1], v.clockMs[side], face);
         std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);

@@ -37,7 +37,8 @@ press_escape_until 10 1 "ask again"
 xdotool key Escape
 wait_exit "$GAME_PID" "the game after the second Escape" 30
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after leaving"
-wait_record '1\. e4 .* e5 .*\*' 5 "the unfinished game"
+tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eq '1\. e4 .* e5 .*\*' \
+  || fail "the game was not left unfinished: $(cat "$E2E_WORK/GamesPlayed.PGN")"
 
 # The next start offers the game back.
 : >"$FRAME_LOG"
@@ -54,6 +55,6 @@ escape_and_exit
 check_pgn
 games="$(grep -c '^\[Event ' "$E2E_WORK/extracted.pgn")"
 [ "$games" = 1 ] || fail "the record holds $games games, not one: $(cat "$E2E_WORK/GamesPlayed.PGN")"
-moves="$(tr '\n' ' ' <"$E2E_WORK/extracted.pgn" | sed -E 's/\{[^}]*\}//g; s/\[[^]]*\]//g; s/[0-9]+\.+//g' | tr -s ' ' | sed -E 's/^ //')"
+moves="$(extracted_moves | sed -E 's/\[[^]]*\]//g; s/[0-9]+\.//g' | tr -s ' ' | sed -E 's/^ //')"
 [ "$moves" = "e4 e5 d4 exd4 * " ] || fail "pgn-extract read the moves as '$moves': $(cat "$E2E_WORK/extracted.pgn")"
 echo "PASS"

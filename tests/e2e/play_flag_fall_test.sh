@@ -16,9 +16,9 @@ click_at $(point flagfalls) '"Flag falls"'
 start_humans_game
 wait_record '\[TimeControl "60\+0"\]' 5 "the time control"
 play_move flat e2 e4
-wait_record '1\. e4 \{\[%clk 0:01:00\]\}' 10 "White's move and clock"
+wait_record_text '1\. e4 \{\[%clk 0:01:00\]\}' 10 "White's move and clock"
 # Black's minute runs from the end of White's glide.
-wait_record '\[Termination "time forfeit"\].*1\. e4 \{\[%clk 0:01:00\]\} 1-0' 120 "Black's loss on time"
+wait_record_text '\[Termination "time forfeit"\].*1\. e4 \{\[%clk 0:01:00\]\} 1-0' 120 "Black's loss on time"
 # The game is over: Escape quits without asking.
 escape_and_exit
 check_pgn

@@ -188,12 +188,20 @@ play_move() {
   put_down "$1" "$3"
 }
 
-# wait_record REGEX SECONDS WHAT: until the record file matches (extended regex, whole file).
-wait_record() {
-  local deadline=$((SECONDS + $2))
+# record_moves: the record file on one line, the moves' comments (their clock times) left out.
+record_moves() {
+  tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | sed -E 's/ \{[^}]*\}( |$)/ /g; s/  +/ /g'
+}
+
+# wait_record REGEX SECONDS WHAT: until record_moves matches (extended regex).
+# wait_record_text: the same on the record with its comments.
+wait_record() { RECORD_COMMENTS=drop wait_record_text "$@"; }
+wait_record_text() {
+  local deadline=$((SECONDS + $2)) text
   while [ "$SECONDS" -le "$deadline" ]; do
-    if [ -f "$E2E_WORK/GamesPlayed.PGN" ] && tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eq "$1"; then
-      return 0
+    if [ -f "$E2E_WORK/GamesPlayed.PGN" ]; then
+      if [ "${RECORD_COMMENTS:-}" = drop ]; then text="$(record_moves)"; else text="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN")"; fi
+      grep -Eq "$1" <<<"$text" && return 0
     fi
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       wait "$GAME_PID" 2>/dev/null && EXIT_CODE=0 || EXIT_CODE=$?
@@ -224,6 +232,12 @@ escape_and_exit() {
 press_escape_until() {
   xdotool key Escape
   frame_log_has "\$$1 == $2" 30 || fail "Escape did not $3; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
+}
+
+# extracted_moves: pgn-extract's output on one line, with the moves' comments (their clock
+# times) and the numbers it writes before Black's move after a comment left out.
+extracted_moves() {
+  tr '\n' ' ' <"$E2E_WORK/extracted.pgn" | sed -E 's/ *\{[^}]*\}//g; s/ [0-9]+\.\.\.//g' | tr -s ' '
 }
 
 # check_pgn: pgn-extract reads the record without a complaint; a game left unfinished ends

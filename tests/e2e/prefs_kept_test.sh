@@ -64,7 +64,7 @@ wait_record '\[White "Computer Level 2"\] \[Black "Human"\] \[TimeControl "180\+
 frame_log_has '$9 == 1 && $7 == 0' 60 || fail "the computer's first move never stood"
 wait_glides_end
 play_move flat e7 e5
-wait_record '\{\[%clk [0-9:]+\]\}.*\{\[%clk [0-9:]+\]\}' 20 "the two clock comments"
+wait_record_text '\{\[%clk [0-9:]+\]\}.*\{\[%clk [0-9:]+\]\}' 20 "the two clock comments"
 # White's clock did not run before its first move: 3:00 and the increment. Black's ran, and
 # gained the increment too.
 clocks="$(grep -o '%clk [0-9:]*' "$E2E_WORK/GamesPlayed.PGN" | cut -d' ' -f2 | tr '\n' ' ')"
