@@ -50,7 +50,8 @@ bool readReal(const std::string& value, double low, double high, float& out) {
     char* end = nullptr;
     const double number = std::strtod(value.c_str(), &end);
     if (*end != '\0' || !std::isfinite(number) || number < low || number > high) return false;
-    out = static_cast<float>(number);
+    // Hundredths, as the file writes them: what is read is what a later write gives back.
+    out = static_cast<float>(std::round(number * 100) / 100);
     return true;
 }
 

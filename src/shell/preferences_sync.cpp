@@ -17,7 +17,7 @@
 namespace {
 std::string path;
 Preferences written;      // what the file holds now
-uint64_t lastWriteMs = 0;
+uint64_t lastWriteMs = 0, lastLookMs = 0;
 bool writeFailed = false;  // said once; the game keeps playing
 bool rewriteDue = false;   // the file on disk is damaged
 
@@ -132,7 +132,9 @@ void restorePreferences() {
 }
 
 void keepPreferences(uint64_t nowMs) {
-    if (nowMs - lastWriteMs < 500) return;
+    // Looked at four times a second, written at most twice: a frame does not build the record.
+    if (nowMs - lastWriteMs < 500 || nowMs - lastLookMs < 250) return;
+    lastLookMs = nowMs;
     const Preferences now = capture();
     if (rewriteDue || !(now == written)) write(now, nowMs);
 }
