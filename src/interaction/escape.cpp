@@ -83,7 +83,10 @@ bool answerLeavePrompt() {
         return true;
     }
     // The game ended meanwhile (a flag fell, the computer mated): there is nothing to keep.
-    if (gameState.gameOver != 0) sessionState.leavePromptShown = 0;
+    if (gameState.gameOver != 0) {
+        sessionState.leavePromptShown = 0;
+        return false;
+    }
     if (anyKeyPressed() || in.leftClicked || rightPressed || in.middleClicked) {
         sessionState.leavePromptShown = 0;
         if (in.leftClicked) spendLeftClick();

@@ -6,12 +6,12 @@
 
 #include "game_record/player_names.h"
 #include "interaction/view_presets.h"
-#include "platform/process.h"
 #include "records/app_state.h"
 #include "records/clock_settings.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "replay/replay_state.h"
+#include "shell/install_layout.h"
 #include "shell/preferences_file.h"
 
 namespace {
@@ -20,13 +20,6 @@ Preferences written;      // what the file holds now
 uint64_t lastWriteMs = 0, lastLookMs = 0;
 bool writeFailed = false;  // said once; the game keeps playing
 bool rewriteDue = false;   // the file on disk is damaged
-
-bool runsInstalled() {
-    const std::string installed = "/lib/games/orvane/";
-    const std::string folder = executableDirectory();
-    return folder.size() >= installed.size() &&
-           folder.compare(folder.size() - installed.size(), installed.size(), installed) == 0;
-}
 
 bool spinning() {
     const ViewState& v = viewState;

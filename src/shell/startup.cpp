@@ -24,6 +24,7 @@
 #include "replay/replay_steps.h"
 #include "shell/asset_catalogue.h"
 #include "shell/frame_log.h"
+#include "shell/install_layout.h"
 #include "shell/main_loop.h"
 #include "shell/preferences_sync.h"
 #include "shell/settings_file.h"
@@ -72,13 +73,7 @@ bool openPack() {
 
 // The settings program as the player knows it: the installed launcher's name where the game
 // runs from its installed folder, the built program's name beside a built game.
-std::string settingsProgramName() {
-    const std::string installed = "/lib/games/orvane/";
-    const std::string folder = executableDirectory();
-    const bool isInstalled =
-        folder.size() >= installed.size() && folder.compare(folder.size() - installed.size(), installed.size(), installed) == 0;
-    return isInstalled ? "orvane-config" : "config";
-}
+std::string settingsProgramName() { return runsInstalled() ? "orvane-config" : "config"; }
 }  // namespace
 
 bool startDisplay(const char* title) {
