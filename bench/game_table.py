@@ -23,7 +23,8 @@ def percentile(values, fraction):
 
 
 def read_run(folder):
-    frames = [tuple(map(float, line.split())) for line in open(os.path.join(folder, "frames.log"))]
+    # The first seven fields are numbers; the later ones (the square picked up, ...) need not be.
+    frames = [tuple(map(float, line.split()[:7])) for line in open(os.path.join(folder, "frames.log"))]
     exec_ns = int(open(os.path.join(folder, "exec.ns")).read())
     run = {"windows": {}}
     for line in open(os.path.join(folder, "marks.txt")):
@@ -78,7 +79,7 @@ def read_motion(folder):
     name = os.path.basename(folder)
     program = "orvane " + name.split("-")[1] if name.startswith("run-") else name.rsplit("-", 1)[0]
     log = os.path.join(folder, "frames.log")
-    frames = [tuple(map(float, line.split())) for line in open(log)] if os.path.exists(log) else []
+    frames = [tuple(map(float, line.split()[:7])) for line in open(log)] if os.path.exists(log) else []
     run = {"program": program, "windows": {}}
     for line in open(os.path.join(folder, "marks.txt")):
         words = line.split()

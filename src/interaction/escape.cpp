@@ -12,8 +12,9 @@
 namespace {
 constexpr uint8_t keyEscape = 0x1B, keyEnter = 0x0D;
 
-// The right button as the last look saw it, so a press, not a held drag, answers the question.
-uint8_t rightWasDown = 0;
+// The right and middle buttons as the last look saw them, so a press, not a held drag, answers
+// the question.
+uint8_t rightWasDown = 0, middleWasDown = 0;
 
 // Closes the first thing that is open and can be closed; false when nothing was. The title
 // and new-game cards are where a game begins, with none in progress: they are not closed, and
@@ -75,8 +76,9 @@ void pressEscape() {
 
 bool answerLeavePrompt() {
     const InputState& in = inputState;
-    const bool rightPressed = in.rightDown && !rightWasDown;
+    const bool otherPressed = (in.rightDown && !rightWasDown) || (in.middleDown && !middleWasDown);
     rightWasDown = in.rightDown;
+    middleWasDown = in.middleDown;
     if (!sessionState.leavePromptShown) return false;
     if (in.keyUnseen[keyEscape] || in.keyUnseen[keyEnter]) {
         leave();
@@ -87,10 +89,9 @@ bool answerLeavePrompt() {
         sessionState.leavePromptShown = 0;
         return false;
     }
-    if (anyKeyPressed() || in.leftClicked || rightPressed || in.middleClicked) {
+    if (anyKeyPressed() || in.leftClicked || otherPressed) {
         sessionState.leavePromptShown = 0;
         if (in.leftClicked) spendLeftClick();
-        inputState.middleClicked = 0;
         return true;
     }
     return false;

@@ -111,6 +111,7 @@ bool readValue(const std::string& key, const std::string& value, Preferences& p,
     if (key == "black") return readPlayer(value, p.black);
     if (key == "time control") return readTimeControlTag(value.c_str(), p.timeControl);
     if (key == "flag falls") return readFlag(value, p.flagFalls);
+    // The board's orientation takes its key here, and its line in formatPreferences.
     known = false;
     return false;
 }

@@ -50,6 +50,7 @@ Preferences capture() {
     p.black = playerName(type[sideBlack], level[sideBlack]);
     p.timeControl = clockSettings.control;
     p.flagFalls = clockSettings.flagFalls;
+    // The board's orientation is taken here and put back in apply.
     return p;
 }
 

@@ -70,6 +70,7 @@ TEST_F(Escape, TheQuestionsAnswers) {
         {"another key stays", [] { press(keySpace); }, 0},
         {"a click stays", [] { click(); }, 0},
         {"a right press stays", [] { inputState.rightDown = 1; updateInput(); inputState.rightDown = 0; }, 0},
+        {"a middle press stays", [] { inputState.middleDown = 1; updateInput(); inputState.middleDown = 0; }, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -80,6 +81,18 @@ TEST_F(Escape, TheQuestionsAnswers) {
         EXPECT_EQ(sessionState.leavePromptShown, 0) << c.what;
         EXPECT_EQ(viewState.fadingOut, c.fadingOut) << c.what;
     }
+}
+
+TEST_F(Escape, TheQuestionWaitsForAnAnswer) {
+    // Buttons pressed before it was asked, still marked or held, are no answer.
+    inputState.rightClicked = inputState.middleClicked = 1;
+    inputState.rightDown = 1;
+    updateInput();
+    gameInPlay();
+    press(keyEscape);
+    for (int i = 0; i < 3; ++i) updateInput();
+    EXPECT_EQ(sessionState.leavePromptShown, 1);
+    EXPECT_EQ(viewState.fadingOut, 0);
 }
 
 TEST_F(Escape, TheClickThatAnswersMovesNothing) {
