@@ -90,8 +90,7 @@ void apply(const Preferences& p) {
     clockSettings.flagFalls = p.flagFalls;
 }
 
-void write(const Preferences& p, uint64_t nowMs) {
-    lastWriteMs = nowMs;
+void write(const Preferences& p) {
     if (path.empty() || writeFailed) return;
     std::string error;
     if (savePreferences(path, p, error)) {
@@ -130,10 +129,12 @@ void keepPreferences(uint64_t nowMs) {
     if (nowMs - lastWriteMs < 500 || nowMs - lastLookMs < 250) return;
     lastLookMs = nowMs;
     const Preferences now = capture();
-    if (rewriteDue || !(now == written)) write(now, nowMs);
+    if (!rewriteDue && now == written) return;
+    lastWriteMs = nowMs;
+    write(now);
 }
 
 void flushPreferences() {
     const Preferences now = capture();
-    if (rewriteDue || !(now == written)) write(now, lastWriteMs + 500);
+    if (rewriteDue || !(now == written)) write(now);
 }
