@@ -357,14 +357,19 @@ run_game() {
   turn $(point modern d4) 3 turning_plain
 
   echo "hwm $(awk '/^VmHWM:/ {print $2}' "/proc/$GAME_PID/status")" >>"$RUN/marks.txt"
-  # Held until the game has gone: the tick reads the key while it is down.
-  xdotool keydown Escape
+  # The game is in progress: Escape asks "Leave the game?" (the frame log's tenth field), and
+  # Escape again leaves.
+  xdotool key Escape
   deadline=$((SECONDS + 30))
+  until tail -n 1 "$RUN/frames.log" | awk '$10 == 1 {found = 1} END {exit !found}'; do
+    [ "$SECONDS" -le "$deadline" ] || fail "Escape did not ask to leave the game"
+    sleep 0.1
+  done
+  xdotool key Escape
   while kill -0 "$GAME_PID" 2>/dev/null; do
     [ "$SECONDS" -le "$deadline" ] || fail "the game did not end after Escape"
     sleep 0.1
   done
-  xdotool keyup Escape
   wait "$GAME_PID" || fail "the game ended with code $?"
   GAME_PID=""
 }

@@ -14,7 +14,7 @@ set(orvane_link_levels
   orvane_uci 7 orvane_view_layout 7 orvane_render 7
   orvane_engine_player 8
   orvane_promotion_choice 9 orvane_interaction 9
-  orvane_settings 10 orvane_input 10 orvane_render_state 10 orvane_computer_move 10 orvane_shell 10)
+  orvane_settings 10 orvane_preferences 10 orvane_input 10 orvane_render_state 10 orvane_computer_move 10 orvane_shell 10)
 
 function(orvane_link_level target out)
   list(FIND orvane_link_levels ${target} index)

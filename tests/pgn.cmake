@@ -16,3 +16,6 @@ orvane_add_test(NAME typed_move_test LABELS unit
 orvane_add_test(NAME result_text_test LABELS unit
   SOURCES unit/result_text_test.cpp
   LIBS orvane_pgn)
+orvane_add_test(NAME continue_game_test LABELS unit
+  SOURCES unit/continue_game_test.cpp
+  LIBS orvane_replay orvane_promotion_choice orvane_game_record orvane_view_layout)

@@ -4,3 +4,5 @@ orvane_add_test(NAME pointer_track_test LABELS unit SOURCES unit/pointer_track_t
 orvane_add_test(NAME tick_scheduler_test LABELS unit
   SOURCES unit/tick_scheduler_test.cpp unit/calendar_time_test.cpp LIBS orvane_platform)
 orvane_add_test(NAME pack_test LABELS unit SOURCES unit/pack_test.cpp LIBS orvane_pack_writer)
+orvane_add_test(NAME preferences_file_test LABELS unit SOURCES unit/preferences_file_test.cpp LIBS orvane_preferences)
+orvane_add_fuzz_target(NAME fuzz_preferences SOURCES fuzz/fuzz_preferences.cpp LIBS orvane_preferences)

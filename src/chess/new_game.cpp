@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "chess/position.h"
+#include "records/clock_settings.h"
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 
@@ -65,7 +66,8 @@ void newGame() {
     g.gameResult = 0;
 
     g.sideToMove = sideWhite;
-    v.clockMs[1] = v.clockMs[2] = 1800000.0f;
+    v.clockMs[1] = v.clockMs[2] = static_cast<float>(clockSettings.control.baseMs);
+    clockSettings.lostOnTime = 0;
     for (int side = 1; side <= 2; ++side)
         g.canCastle[side] = g.castleKingside[side] = g.castleQueenside[side] = 1;
 }

@@ -9,6 +9,7 @@
 #include "chess/make_move.h"
 #include "engine_player/engine_session.h"
 #include "player/search_thread.h"
+#include "records/clock_settings.h"
 #include "records/engine_setup.h"
 #include "records/game_state.h"
 #include "records/move_history.h"
@@ -46,6 +47,8 @@ void handToHuman(int side, const std::string& problem) {
     ++engineSetup.noteCount;
     gameState.playerType[side] = playerHuman;
 }
+
+constexpr int64_t unclockedMoveMs = 2000;
 
 int64_t clockLeft(int side) {
     const float ms = viewState.clockMs[side];
@@ -126,10 +129,15 @@ void startThinking() {
     if (g.playerType[side] == playerComputer) {
         startSearch();
     } else if (isEngineSide(side)) {
-        const std::string go = "go wtime " + std::to_string(clockLeft(sideWhite)) + " btime " +
-                               std::to_string(clockLeft(sideBlack)) + " winc 0 binc 0";
+        // Without a clock the engine is given a fixed time a move, as the game's own levels have.
+        const bool clocks = clocksInUse(clockSettings);
+        const std::string increment = std::to_string(clockSettings.control.incrementMs);
+        const std::string go = clocks ? "go wtime " + std::to_string(clockLeft(sideWhite)) + " btime " +
+                                            std::to_string(clockLeft(sideBlack)) + " winc " + increment + " binc " + increment
+                                      : "go movetime " + std::to_string(unclockedMoveMs);
         searchHandOver.searchNodes.store(0, std::memory_order_relaxed);
-        askEngineMove(sessions[side], rulesStateOf(g), gamePositionLine(), go, clockLeft(side), nowMs());
+        askEngineMove(sessions[side], rulesStateOf(g), gamePositionLine(), go, clocks ? clockLeft(side) : unclockedMoveMs,
+                      nowMs());
     }
 }
 

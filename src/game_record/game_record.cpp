@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "game_record/game_clock.h"
+#include "game_record/player_names.h"
+#include "records/clock_settings.h"
 #include "records/game_state.h"
 #include "records/move_history.h"
 #include "platform/calendar_time.h"
@@ -20,6 +23,10 @@ namespace {
 // The file had a name when it was opened: one that has none now was deleted during the game,
 // and what is written to it is lost.
 bool recordFileNamed = false;
+// The header of the game being recorded and where it starts, for a header that changes after
+// the moves (a loss on time); start -1 when unknown.
+std::string gameHeader;
+int64_t gameHeaderStart = -1;
 
 void reportRecordFailure(const char* reason) {
     if (appState.recordFailed) return;
@@ -84,7 +91,7 @@ std::string tagValue(const char* text) {
 
 void openRecordFile() {
     appState.recordFailed = 0;
-    appState.recordFile = std::fopen(recordFileName, "ae");
+    appState.recordFile = std::fopen(recordFileName, "a+e");
     if (!appState.recordFile) {
         reportRecordFailure(std::strerror(errno));
         return;
@@ -93,21 +100,23 @@ void openRecordFile() {
     recordFileNamed = fstat(fileno(appState.recordFile), &status) == 0 && status.st_nlink > 0;
 }
 
-void writeGameHeader() {
+void writeGameHeader(const char* keptEvent, const char* keptDate) {
     if (!appState.recordFile) return;
-    std::string header = formatted("\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
-    header += "[Date \"" + currentCalendarTime() + "\"]\n";
+    std::string header = keptEvent ? formatted("\n\n[Event \"%s\"]\n", keptEvent)
+                                   : formatted("\n\n[Event \"Game %d of this session\"]\n", gameState.gameNumber);
+    header += "[Date \"" + (keptDate ? std::string(keptDate) : currentCalendarTime()) + "\"]\n";
     for (int side = 1; side <= 2; ++side) {
         header += side == sideWhite ? "[White \"" : "[Black \"";
-        if (gameState.playerType[side] == playerHuman)
-            header += "Human\"]\n";
-        else if (gameState.playerType[side] == playerEngine)
-            header += tagValue(engineSetup.recordName[side]) + "\"]\n";
-        else
-            header += formatted("Computer Level %d\"]\n", gameState.computerLevel[side] + 1);
+        header += gameState.playerType[side] == playerEngine ? tagValue(engineSetup.recordName[side]) : playerName(gameState.playerType[side], gameState.computerLevel[side]);
+        header += "\"]\n";
     }
     // A game played on from another position says where it starts, so other programs replay it.
     if (gameState.setUpFen[0] != '\0') header += formatted("[SetUp \"1\"]\n[FEN \"%s\"]\n", gameState.setUpFen);
+    char control[32];
+    timeControlTag(clockSettings.control, control);
+    header += formatted("[TimeControl \"%s\"]\n", control);
+    gameHeaderStart = recordLength();
+    gameHeader = header;
     writeRecordText(header);
     appState.recordGameOpen = 1;
 }
@@ -120,14 +129,45 @@ void writeUnfinishedMarker() {
     writeRecordText(" *\n\n\n");
 }
 
-void writeRecordLine() {
+void writeRecordLine(const std::string& comment) {
     const GameState& g = gameState;
     // Only a game set up with Black to move opens with Black's move: it goes on its own
     // numbered line, "n... ", where White's moves begin theirs with "n. ". The move being
     // written is the game's only remembered one when it is its first.
     const bool blackOpens = g.movePrefix[0] == ' ' && moveHistory.size() <= 1;
     const std::string prefix = blackOpens ? formatted("\n%3d... ", g.moveNumber) : std::string(g.movePrefix);
-    writeRecordText(formatted("%s%-8s", prefix.c_str(), g.moveText));
+    if (comment.empty()) {
+        writeRecordText(formatted("%s%-8s", prefix.c_str(), g.moveText));
+        return;
+    }
+    // The move's letters end at the first space; what follows is the game's result.
+    const std::string text = g.moveText;
+    const size_t end = text.find(' ');
+    const std::string move = text.substr(0, end), rest = end == std::string::npos ? "" : text.substr(end);
+    writeRecordText(prefix + move + " " + comment + rest);
+}
+
+void writeTimeForfeit() {
+    if (!appState.recordFile || !appState.recordGameOpen || appState.recordFailed || appState.replaying) return;
+    const int16_t result = gameState.gameResult;
+    const std::string ending = std::string(" ") + (result == 0 ? "1-0" : result == 1 ? "0-1" : "1/2-1/2") + "\n\n\n";
+    // The moves written since the header are read back and written again after the longer header.
+    const int64_t length = recordLength();
+    const int64_t movesStart = gameHeaderStart + static_cast<int64_t>(gameHeader.size());
+    std::string moves;
+    bool rewrite = gameHeaderStart >= 0 && length >= movesStart;
+    if (rewrite) {
+        moves.resize(static_cast<size_t>(length - movesStart));
+        rewrite = pread(fileno(appState.recordFile), moves.data(), moves.size(), static_cast<off_t>(movesStart)) ==
+                  static_cast<ssize_t>(moves.size());
+    }
+    if (!rewrite) {
+        writeRecordText(ending);
+        return;
+    }
+    gameHeader += "[Termination \"time forfeit\"]\n";
+    cutRecordBack(gameHeaderStart);
+    writeRecordText(gameHeader + moves + ending);
 }
 
 int64_t recordLength() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The PGN record file (appState.recordFile); every write is skipped when it is not open.
 // When the file cannot be opened or a write fails (read-only, a directory, a full disk, the
@@ -7,12 +8,19 @@
 // more is written for the rest of the run; a write that failed part-way is cut back, so the
 // file ends with the last whole header or move.
 
-// Opens "GamesPlayed.PGN" in the working folder for appending (close-on-exec).
+// Opens "GamesPlayed.PGN" in the working folder for appending and reading (a loss on time
+// reads the game's moves back to write them after a longer header), close-on-exec.
 void openRecordFile();
-// The four tag lines of a new game (Event, Date, White, Black), after two empty lines.
-void writeGameHeader();
-// The record line of the move that just stood: movePrefix, then moveText padded to 8.
-void writeRecordLine();
+// The tag lines of a new game (Event, Date, White, Black, TimeControl, and SetUp and FEN for a
+// game from another position), after two empty lines. A game continued from an earlier run
+// keeps that run's Event and Date (keptEvent, keptDate); null for a new game.
+void writeGameHeader(const char* keptEvent = nullptr, const char* keptDate = nullptr);
+// The record line of the move that just stood: movePrefix, then moveText padded to 8; with a
+// comment (moveComment), the move's letters, the comment, then the rest of moveText (a result).
+void writeRecordLine(const std::string& comment = std::string());
+// The end of a game lost on time: the header gains [Termination "time forfeit"] and the moves
+// end with the result.
+void writeTimeForfeit();
 // Ends the record's game with PGN's unfinished marker "*" when it is left before its end (a
 // new game, or the program closing), so every reader finds where each game stops.
 void writeUnfinishedMarker();

@@ -4,6 +4,7 @@
 #include "interaction/promotion_choice.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/session_state.h"
 #include "records/view_state.h"
 #include "render/frame.h"
 #include "render/hit_boxes.h"
@@ -76,6 +77,12 @@ bool dispatchClick() {
         if (gameEnginesStarting()) return false;
         if (mouseIn(startButtonBox())) {
             startPlay();
+        } else if (mouseIn(timeControlBox())) {
+            cycleTimeControl();
+        } else if (mouseIn(flagFallsBox())) {
+            toggleFlagFalls();
+        } else if (sessionState.continueOffered && mouseIn(continueBox())) {
+            continueFromCard();
         } else if (mouseIn(sideButtonBox(1))) {
             cycleSidePlayer(1);
         } else if (mouseIn(sideButtonBox(2))) {

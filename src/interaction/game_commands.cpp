@@ -10,7 +10,9 @@
 #include "platform/random.h"
 #include "records/app_state.h"
 #include "records/engine_setup.h"
+#include "records/clock_settings.h"
 #include "records/game_state.h"
+#include "records/session_state.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
 #include "replay/replay_chooser.h"
@@ -37,6 +39,8 @@ void requestTakeBack() {
     if (v.titleShown || v.setupShown || v.liveScene.pieceMoving || v.promotionPending || v.promotionShown) return;
     // A replay steps back with its own keys; its moves are not the players' to take back.
     if (appState.replaying || replayState.chooserShown) return;
+    // A fallen flag is not undone by taking a move back: the record says how the game ended.
+    if (clockSettings.lostOnTime) return;
     const int count = movesToTakeBack();
     if (count == 0) return;
     // A search of the position being taken back must not hand its move over afterwards:
@@ -78,6 +82,8 @@ void startPlay() {
 void beginPlay() {
     viewState.setupShown = 0;
     setBottomSideForGame();
+    // A game started afresh leaves the record's unfinished one as it is.
+    sessionState.continueOffered = 0;
     clearMoveHistory();
     playSample(static_cast<int16_t>(soundNewGame + randomChoice(3)), 0, -1, -1, 0, -1);
     writeGameHeader();

@@ -5,6 +5,7 @@
 #include "chess/position.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/session_state.h"
 #include "records/view_state.h"
 #include "render/frame_record.h"
 #include "render/hit_boxes.h"
@@ -49,7 +50,18 @@ void hoverSetupCard() {
     ViewState& v = viewState;
     v.sideButtonHover[0] = v.sideButtonHover[1] = 0;
     v.startButtonHover = 0;
-    if (mouseIn(sideButtonBox(1))) {
+    SessionState& session = sessionState;
+    session.timeControlHover = session.flagFallsHover = session.continueHover = 0;
+    if (mouseIn(timeControlBox())) {
+        v.pointerOverActive = 1;
+        session.timeControlHover = 1;
+    } else if (mouseIn(flagFallsBox())) {
+        v.pointerOverActive = 1;
+        session.flagFallsHover = 1;
+    } else if (session.continueOffered && mouseIn(continueBox())) {
+        v.pointerOverActive = 1;
+        session.continueHover = 1;
+    } else if (mouseIn(sideButtonBox(1))) {
         v.pointerOverActive = 1;
         v.sideButtonHover[0] = 1;
     } else if (mouseIn(sideButtonBox(2))) {

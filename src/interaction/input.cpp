@@ -18,6 +18,10 @@ void settleKeys() {
 
 void updateInput() {
     updateMousePosition();
+    if (answerLeavePrompt()) {
+        settleKeys();
+        return;
+    }
     applyKeys();
     settleKeys();
     // Held clicks were made before any new one.

@@ -28,13 +28,25 @@ void requestNewGame();
 // the human's move before it, so a human is to move again; stops a search of the position.
 // Does nothing behind a card, in mid-glide, with the promotion chooser up or before a move.
 void requestTakeBack();
-// "Exit" and Escape: stops the search and starts the closing fade.
+// "Exit", and Escape with nothing open and no game in progress: stops the search and starts
+// the closing fade.
 void requestExit();
+// Escape, once a press: closes what is open (a menu, the replay chooser); with nothing open and
+// a game in progress asks "Leave the game?"; otherwise quits. Escape on the question leaves.
+void pressEscape();
+// With the question up: Escape or Enter leaves, any other key or a click stays (the click is
+// spent on it). True when the question was answered; the keys and clicks then do nothing else.
+bool answerLeavePrompt();
 // Human -> computer level 1 -> ... -> level 5 -> each engine set up -> human.
 void cycleSidePlayer(int16_t side);
 // The setup card's start button: the engines of the game are started, and once they have
 // answered (at once when there are none) the game begins (interaction/game_start.h).
 void startPlay();
+// The card's time control steps to the next it offers; "Flag falls" turns on or off.
+void cycleTimeControl();
+void toggleFlagFalls();
+// The card's "Continue": the record's unfinished game is played back onto the board and goes on.
+void continueFromCard();
 // A click on the board with nothing else in the way: select, move or deselect.
 void clickBoard();
 

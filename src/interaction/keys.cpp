@@ -14,8 +14,6 @@ void afterSpinStep() {
     viewState.keyDelay = viewState.spinSpeed == 0 ? 500 : 2;
 }
 
-void escape() { requestExit(); }
-
 // The speed moves in steps of 0.1 kept on that grid: summed in binary floating point the
 // steps drift, and the way back would pass 0 without ever landing on it.
 void stepSpinSpeed(int tenths) {
@@ -73,7 +71,6 @@ struct KeyBinding {
 
 // In order of precedence: only the first held key whose condition holds acts in a tick.
 constexpr KeyBinding keyTable[] = {
-    {0x1B, false, escape},         // Escape
     {0x27, true, spinFaster},      // Right arrow
     {0x25, true, spinSlower},      // Left arrow
     {0x52, true, returnToFront},   // R
@@ -102,6 +99,11 @@ constexpr ReplayKey replayKeys[] = {
 void applyKeys() {
     // While the typed-move line is open, every key is its.
     if (applyMoveEntryKeys()) return;
+    // Escape acts once a press and before every other key: what it closes or asks comes first.
+    if (inputState.keyUnseen[0x1B]) {
+        pressEscape();
+        return;
+    }
     // Backspace acts once a press, not while held or repeated: each takeback is a decision.
     if (inputState.keyUnseen[0x08]) requestTakeBack();
     // F turns the board over, once a press: held, it would turn it back and forth.

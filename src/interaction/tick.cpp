@@ -1,7 +1,11 @@
 #include "interaction/tick.h"
 
 #include "interaction/board_side.h"
+#include "game_record/game_clock.h"
+#include "game_record/game_record.h"
+#include "interaction/glide_end.h"
 #include "interaction/input.h"
+#include "player/search_thread.h"
 #include "platform/clock.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
@@ -30,9 +34,12 @@ void advanceGlide() {
     glideAxis(scene.pieceZ, scene.targetZ, step);
 }
 
+// A fallen flag ends the game as a mate does: the search stops, the end sounds and the record.
 void runClock(float elapsedMs) {
-    if (gameState.gameOver != 0 || viewState.clockRunning != 1 || viewState.promotionShown != 0) return;
-    viewState.clockMs[sideIndex(gameState.sideToMove)] -= elapsedMs;
+    if (!runGameClock(elapsedMs)) return;
+    stopSearch();
+    writeTimeForfeit();
+    playPendingSounds();
 }
 
 // Spinning turns by the speed; after "R" the board comes back to the front the short way

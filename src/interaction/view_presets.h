@@ -5,3 +5,5 @@
 void presetFlatView();
 void presetClassicView();
 void presetModernView();
+// The set-up the camera stands in: 0 flat, 1 "3D Classic", 2 "3D Modern", -1 none (moved since).
+int viewPresetShown();

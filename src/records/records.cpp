@@ -2,11 +2,13 @@
 // uses one record gets all of them, and a second definition elsewhere fails to link.
 #include "records/app_state.h"
 #include "records/engine_setup.h"
+#include "records/clock_settings.h"
 #include "records/game_state.h"
 #include "records/input_state.h"
 #include "records/layout_state.h"
 #include "records/move_history.h"
 #include "records/search_hand_over.h"
+#include "records/session_state.h"
 #include "records/view_state.h"
 
 AppState appState;
@@ -17,3 +19,5 @@ GameState gameState;
 SearchHandOver searchHandOver;
 EngineSetup engineSetup;
 std::vector<MoveSnapshot> moveHistory;
+ClockSettings clockSettings;
+SessionState sessionState;

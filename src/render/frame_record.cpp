@@ -12,6 +12,9 @@
 #include "chess/result_text.h"
 #include "records/app_state.h"
 #include "records/engine_setup.h"
+#include "game_record/game_clock.h"
+#include "records/clock_settings.h"
+#include "records/session_state.h"
 #include "records/game_state.h"
 #include "records/layout_state.h"
 #include "records/search_hand_over.h"
@@ -132,8 +135,11 @@ OverlayInputs overlayInputs() {
     in.statusLabels[1] = labels.side2;
     in.recordNote = recordNote();
     copyText(in.engineNote, engineSetup.note);
+    // A replay shows the file's times whatever the clocks of the next game are.
+    const ClockFace face =
+        clocksInUse(clockSettings) || appState.replaying ? ClockFace::tenthsNearTheEnd : ClockFace::noClock;
     for (int side = 1; side <= 2; ++side) {
-        formatClockText(in.clockTexts[side - 1], v.clockMs[side]);
+        formatClockText(in.clockTexts[side - 1], v.clockMs[side], face);
         std::memcpy(in.capturedBy[side - 1], g.capturedBy[side], sizeof in.capturedBy[0]);
         in.playerType[side - 1] = g.playerType[side];
         in.computerLevel[side - 1] = g.computerLevel[side];
@@ -145,6 +151,13 @@ OverlayInputs overlayInputs() {
     std::memcpy(in.moveListWhite, g.moveListWhite, sizeof in.moveListWhite);
     std::memcpy(in.moveListBlack, g.moveListBlack, sizeof in.moveListBlack);
     in.startButtonHover = v.startButtonHover;
+    timeControlLabel(clockSettings.control, in.timeControlText);
+    in.flagFalls = clockSettings.flagFalls;
+    in.timeControlHover = sessionState.timeControlHover;
+    in.flagFallsHover = sessionState.flagFallsHover;
+    in.continueOffered = sessionState.continueOffered;
+    in.continueHover = sessionState.continueHover;
+    in.leavePromptShown = sessionState.leavePromptShown;
     const ReplayState& r = replayState;
     in.replayActive = appState.replaying;
     in.chooserShown = r.chooserShown;

@@ -73,6 +73,10 @@ struct OverlayInputs {
     std::array<char, 256> engineNote = {};    // the last trouble with an engine, empty for none
     int16_t sideButtonHover[2] = {};
     int16_t startButtonHover = 0;
+    // The card's clock choices and its offer to continue; the question before leaving.
+    char timeControlText[32] = {};
+    int16_t flagFalls = 0, timeControlHover = 0, flagFallsHover = 0;
+    int16_t continueOffered = 0, continueHover = 0, leavePromptShown = 0;
     // The replay's chooser and step buttons; generation stands for their texts.
     int16_t replayActive = 0, chooserShown = 0, chooserFirstRow = 0, chooserHoverRow = -1, chooserCloseHover = 0;
     int16_t replayButtonHover = -1;

@@ -1,6 +1,7 @@
 #include "render/hit_boxes.h"
 
 #include "records/layout_state.h"
+#include "records/session_state.h"
 #include "records/view_state.h"
 #include "render/frame_record.h"
 #include "render/menu_table.h"
@@ -74,10 +75,17 @@ HitBox sideButtonBox(int side) {
     return cardToScreen({b.left + right, b.top - playerButtonDown, b.right + right, b.bottom - playerButtonDown});
 }
 
+float startButtonLeft(bool continueOffered) { return continueOffered ? startButtonBesideContinueX : startButtonX; }
+
 HitBox startButtonBox() {
     const LayoutRect& b = startButtonRect;
-    return cardToScreen({b.left + startButtonX, b.top + startButtonY, b.right + startButtonX, b.bottom + startButtonY});
+    const float x = startButtonLeft(sessionState.continueOffered != 0);
+    return cardToScreen({b.left + x, b.top + startButtonY, b.right + x, b.bottom + startButtonY});
 }
+
+HitBox timeControlBox() { return cardToScreen(timeControlRect); }
+HitBox flagFallsBox() { return cardToScreen(flagFallsRect); }
+HitBox continueBox() { return cardToScreen(continueRect); }
 
 LayoutRect replayRowRect(int row) {
     const float top = replayFirstRowTop - replayRowPitch * static_cast<float>(row);

@@ -38,6 +38,15 @@ constexpr LayoutRect playerButtonRect{40, -40, 118, -118};
 constexpr float playerDescriptionDown = 87;  // the description's anchor below its button's
 constexpr float startButtonX = 65.5f, startButtonY = -242;
 constexpr LayoutRect startButtonRect{0, 0, 165, -20.5f};
+// Between the pictures and the start button: the time control (a click steps to the next) and
+// "Flag falls" on or off. With an unfinished game to continue, the start button moves left
+// and "Continue" stands beside it.
+constexpr LayoutRect timeControlRect{20, -212, 148, -234};
+constexpr LayoutRect flagFallsRect{154, -212, 280, -234};
+constexpr float startButtonBesideContinueX = 8;
+constexpr LayoutRect continueRect{180, -242, 292, -262.5f};
+// The question before leaving a game in progress, in card space over the board.
+constexpr LayoutRect leavePromptRect{-40, -100, 340, -196};
 
 // The replay chooser card, in card space but wider and taller than the new-game card, centred on
 // the same point: its title band, the list's caption line and rows, and the close button.
@@ -67,6 +76,11 @@ HitBox menuTitleBox(int menu);
 HitBox menuItemBox(int menu, int item);
 HitBox sideButtonBox(int side);  // side 1 or 2
 HitBox startButtonBox();
+// The start button's left edge in card units: moved aside when "Continue" is offered.
+float startButtonLeft(bool continueOffered);
+HitBox timeControlBox();
+HitBox flagFallsBox();
+HitBox continueBox();
 
 // A row of the chooser's list (0 the top row shown), and the step buttons.
 LayoutRect replayRowRect(int row);

@@ -193,6 +193,7 @@ void drawOverlayPanels() {
         if (v.resultText && v.setupShown == 0) drawResultCard();
         if (v.setupShown == 1) drawSetupCard();
         if (v.chooserShown) drawReplayChooser();
+        if (v.leavePromptShown) drawLeavePrompt();
     } else {
         drawOpeningCard();
     }

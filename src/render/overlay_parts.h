@@ -19,6 +19,9 @@ constexpr float statusLabelX[2] = {809.6f, 916.8f};
 constexpr float statusTextSize[2] = {0.92f, 0.88f};
 // The new-game card with its shadow, start button and both sides' players.
 void drawSetupCard();
+// The card's clock choices and "Continue" (card_choices.cpp), and the question before leaving.
+void drawSetupCardChoices();
+void drawLeavePrompt();
 // The replay's chooser card, and its step buttons under the information windows.
 void drawReplayChooser();
 void drawReplayButtons();

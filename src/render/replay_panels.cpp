@@ -11,62 +11,11 @@
 #include "render/hit_boxes.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
+#include "render/flat_panels.h"
 #include "render/text.h"
 #include "replay/replay_chooser.h"
 
 namespace {
-struct Rgb {
-    float r, g, b;
-};
-constexpr Rgb rgb255(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
-
-constexpr Rgb cardTop = rgb255(253, 253, 251), cardBottom = rgb255(236, 238, 243);
-constexpr Rgb bandTop = rgb255(74, 96, 150), bandBottom = rgb255(40, 56, 104);
-constexpr Rgb cardBorder = rgb255(110, 120, 146);
-constexpr Rgb rowLit = rgb255(206, 218, 242), rowStripe = rgb255(244, 245, 249);
-constexpr Rgb buttonTop = rgb255(248, 247, 243), buttonBottom = rgb255(222, 224, 232);
-constexpr Rgb buttonLitTop = rgb255(214, 226, 250), buttonLitBottom = rgb255(176, 194, 236);
-constexpr Rgb playTop = rgb255(92, 160, 98), playBottom = rgb255(40, 104, 54);
-constexpr Rgb playLitTop = rgb255(126, 206, 122), playLitBottom = rgb255(58, 150, 70);
-
-constexpr float rowTextSize = 0.62f, captionTextSize = 0.62f, titleTextSize = 0.92f;
-
-// A box of the screen filled with a vertical gradient and outlined, in overlay space.
-void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glBegin(GL_QUADS);
-    glColor3f(bottom.r, bottom.g, bottom.b);
-    glVertex2f(b.left, b.bottom);
-    glVertex2f(b.right, b.bottom);
-    glColor3f(top.r, top.g, top.b);
-    glVertex2f(b.right, b.top);
-    glVertex2f(b.left, b.top);
-    glEnd();
-    if (border) {
-        glColor3f(border->r, border->g, border->b);
-        glLineWidth(1);
-        glBegin(GL_LINE_LOOP);
-        glVertex2f(b.left + 0.5f, b.bottom + 0.5f);
-        glVertex2f(b.right - 0.5f, b.bottom + 0.5f);
-        glVertex2f(b.right - 0.5f, b.top - 0.5f);
-        glVertex2f(b.left + 0.5f, b.top - 0.5f);
-        glEnd();
-    }
-    glPopAttrib();
-}
-
-// Card units to the bar units printBarText takes.
-void printCardText(float x, float y, const char* text, int32_t colourFont, float size, bool shadow = false) {
-    const OverlayInputs& v = frameRecord.overlay;
-    const float barX = (v.setupPanelX - v.menuBarLeft) / v.uiScale + x;
-    const float barY = (v.setupPanelY - v.menuBarTop) / v.uiScale + y;
-    printBarText(barX, barY, text, colourFont, size, size, shadow, true);
-}
-
 // Our record's dates are written as "Thu Mar 05 09:07:03 2026": the list shows "2026 Mar 05".
 std::string listedDate(const std::string& date) {
     if (date.size() == 24 && date[3] == ' ' && date[7] == ' ' && date[10] == ' ' && date[19] == ' ')

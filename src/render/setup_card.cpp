@@ -75,9 +75,11 @@ void drawSetupCard() {
     drawCardModel(gameSelectShadowModel, v.setupShadowX, v.setupShadowY, v.setupShadowSize / v.setupModelSize);
     drawCardModel(gameSelectModel, x, y, k);
     // Scaled like the rest of the card, as its click box is (startButtonBox).
-    drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + startButtonX * s, y + startButtonY * s, k);
+    const float startX = startButtonLeft(v.continueOffered != 0);
+    drawCardModel(startGameModels[v.startButtonHover == 1 ? 1 : 0], x + startX * s, y + startButtonY * s, k);
     drawPlayerButton(1, x, buttonY, k);
     drawPlayerDescription(1, x, descriptionY, k);
     drawPlayerButton(2, side2X, buttonY, k);
     drawPlayerDescription(2, side2X, descriptionY, k);
+    drawSetupCardChoices();
 }

@@ -11,6 +11,7 @@
 #include "shell/frame_log.h"
 #include "shell/computer_move.h"
 #include "shell/engine_hand_over.h"
+#include "shell/preferences_sync.h"
 #include "shell/window.h"
 
 TickScheduler gameTicks;
@@ -45,5 +46,6 @@ void runMainLoop() {
         paceFrame();
         handOverSearch();
         handOverEngines();
+        keepPreferences(schedulerClockMs());
     }
 }

@@ -22,10 +22,14 @@
 #include "records/app_state.h"
 #include "records/engine_setup.h"
 #include "records/view_state.h"
+#include "records/session_state.h"
+#include "replay/continue_game.h"
 #include "replay/replay_steps.h"
 #include "shell/asset_catalogue.h"
 #include "shell/frame_log.h"
+#include "shell/install_layout.h"
 #include "shell/main_loop.h"
+#include "shell/preferences_sync.h"
 #include "shell/settings_file.h"
 #include "shell/window.h"
 
@@ -72,13 +76,7 @@ bool openPack() {
 
 // The settings program as the player knows it: the installed launcher's name where the game
 // runs from its installed folder, the built program's name beside a built game.
-std::string settingsProgramName() {
-    const std::string installed = "/lib/games/orvane/";
-    const std::string folder = executableDirectory();
-    const bool isInstalled =
-        folder.size() >= installed.size() && folder.compare(folder.size() - installed.size(), installed.size(), installed) == 0;
-    return isInstalled ? "orvane-config" : "config";
-}
+std::string settingsProgramName() { return runsInstalled() ? "orvane-config" : "config"; }
 }  // namespace
 
 bool startDisplay(const char* title) {
@@ -140,6 +138,11 @@ int runGame(const PgnGame* replay) {
     initViewState(shownWidth, shownHeight);
     computeLayout(shownWidth, shownHeight);
     presetModernView();
+    // The engines the players may choose, then the player's choices from the last run (an
+    // engine among the players is kept by its name): the view, the board and pieces, the
+    // players and the clocks, before the textures of step 5 load and the first game is set up.
+    engineSetup.engines = findEngines(enginesFileName, executableDirectory());
+    restorePreferences();
 
     // 5. Every model of the catalogue, with its texture renames.
     loadCatalogueModels();
@@ -167,10 +170,10 @@ int runGame(const PgnGame* replay) {
     // 9. The textures of every model.
     loadCatalogueTextures(CatalogueTextures::chosenOnly);
 
-    // 10. The game record, and the engines the players may choose beside it.
+    // 10. The game record.
     appState.timerPeriodMs = 4;
     openRecordFile();
-    engineSetup.engines = findEngines(enginesFileName, executableDirectory());
+    if (!replay) sessionState.continueOffered = findUnfinishedGame() ? 1 : 0;
 
     // 11. The periodic tick.
     startTicks(gameTicks, static_cast<uint32_t>(appState.timerPeriodMs), schedulerClockMs());
@@ -185,6 +188,7 @@ int runGame(const PgnGame* replay) {
     openFrameLog();
     runMainLoop();
     closeFrameLog();
+    flushPreferences();
 
     // Shutdown: the tick stops before the window goes.
     stopGameEngines();

@@ -79,7 +79,7 @@ print(" ".join(" ".join([w] + black[i:i + 1]) for i, w in enumerate(white)))
 PY
 )"
 # The record's last six moves, as "N. white black".
-expected="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | tr -s ' ' | grep -Eo '[0-9]+\. [^ ]+( [^ 0-9][^ ]*)?' | tail -n 6 \
+expected="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | sed -E 's/ \{[^}]*\}//g' | tr -s ' ' | grep -Eo '[0-9]+\. [^ ]+( [^ 0-9][^ ]*)?' | tail -n 6 \
   | tr '\n' ' ' | sed 's/ $//')"
 [ -n "$expected" ] || fail "no moves in the record: $(cat "$E2E_WORK/GamesPlayed.PGN")"
 # Compared without spaces, which the reader places by the gaps it sees; and castling's letter

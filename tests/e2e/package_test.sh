@@ -61,7 +61,7 @@ done
 # --- running it from the unpacked root ---------------------------------------------------
 start_xvfb 800x600
 export HOME="$E2E_WORK/home"
-unset XDG_DATA_HOME
+unset XDG_DATA_HOME XDG_CONFIG_HOME
 FOLDER="$HOME/.local/share/orvane"
 mkdir -p "$HOME"
 

@@ -40,7 +40,7 @@ wait_glides_end
 
 escape_and_exit
 check_pgn
-grep -Eq '^1\. e4 [^ ]+ 2\. a4 [^ ]+' "$E2E_WORK/extracted.pgn" || fail "pgn-extract read other moves: $(cat "$E2E_WORK/extracted.pgn")"
+extracted_moves | grep -Eq '(^| )1\. e4 [^ ]+ 2\. a4 [^ ]+' || fail "pgn-extract read other moves: $(cat "$E2E_WORK/extracted.pgn")"
 grep -q '^\[Event "Game 1 of this session"\]$' "$E2E_WORK/GamesPlayed.PGN" || fail "no Event tag"
 grep -q '^\[Date "' "$E2E_WORK/GamesPlayed.PGN" || fail "no Date tag"
 # After the first answer both move sounds came with the mouse at the left: 2.a4 clicked on

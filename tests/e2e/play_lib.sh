@@ -188,12 +188,20 @@ play_move() {
   put_down "$1" "$3"
 }
 
-# wait_record REGEX SECONDS WHAT: until the record file matches (extended regex, whole file).
-wait_record() {
-  local deadline=$((SECONDS + $2))
+# record_moves: the record file on one line, the moves' comments (their clock times) left out.
+record_moves() {
+  tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | sed -E 's/ \{[^}]*\}( |$)/ /g; s/  +/ /g'
+}
+
+# wait_record REGEX SECONDS WHAT: until record_moves matches (extended regex).
+# wait_record_text: the same on the record with its comments.
+wait_record() { RECORD_COMMENTS=drop wait_record_text "$@"; }
+wait_record_text() {
+  local deadline=$((SECONDS + $2)) text
   while [ "$SECONDS" -le "$deadline" ]; do
-    if [ -f "$E2E_WORK/GamesPlayed.PGN" ] && tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eq "$1"; then
-      return 0
+    if [ -f "$E2E_WORK/GamesPlayed.PGN" ]; then
+      if [ "${RECORD_COMMENTS:-}" = drop ]; then text="$(record_moves)"; else text="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN")"; fi
+      grep -Eq "$1" <<<"$text" && return 0
     fi
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       wait "$GAME_PID" 2>/dev/null && EXIT_CODE=0 || EXIT_CODE=$?
@@ -204,11 +212,32 @@ wait_record() {
   fail "$3 not recorded within $2 s; record: $(cat "$E2E_WORK/GamesPlayed.PGN" 2>/dev/null)"
 }
 
-# escape_and_exit: Escape fades out and ends the game with code 0.
+# escape_and_exit: Escape fades out and ends the game with code 0; with a game in progress it
+# first asks "Leave the game?" (the frame log's LEAVE field), and a second Escape leaves.
 escape_and_exit() {
+  local deadline=$((SECONDS + 30))
   xdotool key Escape
+  while kill -0 "$GAME_PID" 2>/dev/null && [ "$SECONDS" -le "$deadline" ]; do
+    if [ "$(last_frame 10)" = 1 ]; then
+      xdotool key Escape
+      break
+    fi
+    sleep 0.05
+  done
   wait_exit "$GAME_PID" "the game after Escape" 30
   [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Escape; stderr: $(cat "$E2E_WORK/stderr.txt")"
+}
+
+# press_escape_until FIELD VALUE WHAT: Escape, then waits for a frame whose field has that value.
+press_escape_until() {
+  xdotool key Escape
+  frame_log_has "\$$1 == $2" 30 || fail "Escape did not $3; last frames: $(tail -n 3 "$FRAME_LOG" | tr '\n' ' ')"
+}
+
+# extracted_moves: pgn-extract's output on one line, with the moves' comments (their clock
+# times) and the numbers it writes before Black's move after a comment left out.
+extracted_moves() {
+  tr '\n' ' ' <"$E2E_WORK/extracted.pgn" | sed -E 's/ *\{[^}]*\}//g; s/ [0-9]+\.\.\.//g' | tr -s ' '
 }
 
 # check_pgn: pgn-extract reads the record without a complaint; a game left unfinished ends

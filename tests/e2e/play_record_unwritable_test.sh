@@ -65,11 +65,13 @@ small_disk full 4
 # move does not, and its write stops part-way.
 python3 - "$E2E_WORK/full/GamesPlayed.PGN" <<'PY'
 import sys
-# "\n\n" + the four tags (Event 33, Date 34, White 16, Black 16) = 101; a full move 14 + 9.
-earlier = 4096 - 101 - 2 * 23 - 10
+# "\n\n" + the five tags (Event 33, Date 34, White 16, Black 16, TimeControl 18) = 119; a full
+# move 14 + 9 (no clocks: the moves carry no comments).
+earlier = 4096 - 119 - 2 * 23 - 10
 open(sys.argv[1], "w").write(("x" * 79 + "\n") * (earlier // 80) + "y" * (earlier % 80))
 PY
 ln -s full/GamesPlayed.PGN "$E2E_WORK/GamesPlayed.PGN"
+printf 'time control = -\n' >"$E2E_WORK/Preferences.txt"
 start_two_humans_flat
 [ "$(region_sum $NOTE)" != "$unwritable_note" ] || fail "the note shows while the record is still written"
 writable_note="$(region_sum $NOTE)"
@@ -90,7 +92,7 @@ python3 - "$E2E_WORK/full/GamesPlayed.PGN" <<'PY' || fail "the record does not e
 import sys
 text = open(sys.argv[1]).read()
 game = text[text.index("\n\n[Event"):]
-moves = game[game.index('[Black "Human"]\n') + len('[Black "Human"]\n'):]
+moves = game[game.index('[TimeControl "-"]\n') + len('[TimeControl "-"]\n'):]
 # The record lines of the moves played, each padded to 8; the file must hold a whole number
 # of them, and not all (the disk filled).
 lines = ["\n  1. e4      ", " e5      ", "\n  2. Nf3     ", " Nc6     ", "\n  3. Bb5     ", " a6      "]

@@ -92,6 +92,6 @@ escape_and_exit
 check_pgn
 [ "$(grep -c '^\[Event ' "$E2E_WORK/GamesPlayed.PGN")" = 1 ] || fail "the record holds more than the game played on"
 grep -q "^\[FEN \"$fen\"\]" "$E2E_WORK/extracted.pgn" || fail "pgn-extract lost the FEN: $(cat "$E2E_WORK/extracted.pgn")"
-tr '\n' ' ' <"$E2E_WORK/extracted.pgn" | grep -Eq '11\. Nbd2 [a-hNBRQKO][^ ]* \*' \
+extracted_moves | grep -Eq '11\. Nbd2 [a-hNBRQKO][^ ]* \*' \
   || fail "pgn-extract read other moves: $(cat "$E2E_WORK/extracted.pgn")"
 echo "replay_file: ok"

@@ -11,6 +11,8 @@ layout of a screen that size.
   screen_point.py W H item MENU ITEM    (the item's box centre)
   screen_point.py W H label MENU ITEM   (on the item's printed text)
   screen_point.py W H side1|side2|start
+  screen_point.py W H timecontrol|flagfalls|continue|startbeside   (the card's clock choices,
+                                        "Continue", and the start button moved beside it)
   screen_point.py W H replayrow ROW     ROW: 0 the top row of the replay chooser's list
   screen_point.py W H replayclose       the chooser's close button
   screen_point.py W H replaybutton B    B: 0 start, 1 back, 2 forward, 3 end, 4 play from here
@@ -100,6 +102,14 @@ def layout_point(width, height, what, args):
             x, y = (892 + shift) * s, height - (top + 45) * s
         else:
             x, y = (795 + shift + 64 * b) * s, height - (top + 13) * s
+    elif what in ("timecontrol", "flagfalls"):
+        # Between the pictures and the start button: 20..148 and 154..280, 212..234 down.
+        x = card_x + (84 if what == "timecontrol" else 217) * s
+        y = card_y - 223 * s
+    elif what == "continue":
+        x, y = card_x + 236 * s, card_y - (242 + 10.25) * s
+    elif what == "startbeside":
+        x, y = card_x + (8 + 82.5) * s, card_y - (242 + 10.25) * s
     else:  # start
         x, y = card_x + (65.5 + 82.5) * s, card_y - (242 + 10.25) * s
     return round(x), round(height - y)
@@ -107,7 +117,8 @@ def layout_point(width, height, what, args):
 
 def main():
     width, height, view = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-    if view in ("title", "item", "label", "side1", "side2", "start", "replayrow", "replayclose", "replaybutton"):
+    if view in ("title", "item", "label", "side1", "side2", "start", "replayrow", "replayclose", "replaybutton",
+                "timecontrol", "flagfalls", "continue", "startbeside"):
         print(*layout_point(width, height, view, sys.argv[4:]))
         return
     what = sys.argv[4]

@@ -44,7 +44,7 @@ menu_command 0 1 '"Take Back"'
 wait_record_ends " 2\. Nf3 +$answer" "the first takeback (3.Bc4 and its answer gone)"
 xdotool key BackSpace
 wait_record_ends " 1\. e4 +$answer" "the second takeback (2.Nf3 and its answer gone)"
-first_answer="$(tr '\n' ' ' <"$E2E_WORK/GamesPlayed.PGN" | grep -Eo " 1\. e4 +$answer" | awk '{print $3}' \
+first_answer="$(record_moves | grep -Eo " 1\. e4 +$answer" | awk '{print $3}' \
   | sed 's/[+]/\\+/g')"
 
 play_move flat b1 c3
@@ -78,7 +78,7 @@ wait_record_ends ' 2\. g4' "a takeback between humans"
 
 escape_and_exit
 check_pgn
-moves="$(tr '\n' ' ' <"$E2E_WORK/extracted.pgn" | tr -s ' ')"
+moves="$(extracted_moves)"
 echo "$moves" | grep -Eq "1\. e4 $first_answer 2\. Nc3 $answer \*" \
   || fail "pgn-extract read other moves in the first game: $moves"
 echo "$moves" | grep -Eq '1\. f3 e5 2\. g4 \*' || fail "pgn-extract read other moves in the second game: $moves"

@@ -17,6 +17,7 @@
 #include "records/game_state.h"
 #include "records/layout_state.h"
 #include "records/search_hand_over.h"
+#include "records/session_state.h"
 #include "records/view_state.h"
 #include "render/frame_record.h"
 #include "render/hit_boxes.h"
@@ -434,6 +435,21 @@ protected:
         EXPECT_LE(ink.y0, firstRowAbove(box.bottom) + 2) << what;
         EXPECT_GE(ink.y1, lastRowBelow(box.top) - 2) << what;
     }
+    // What changes between two pictures (a part drawn or not, lit or not) lies in the box and
+    // reaches within two pixels of its edges.
+    static void expectChangeFillsBox(const Image& before, const Image& after, const HitBox& box,
+                                     const std::string& what) {
+        const PixelBox change = differenceBox(before, after);
+        ASSERT_FALSE(change.empty()) << what << " changes nothing";
+        EXPECT_GE(change.x0, firstRowAbove(box.left)) << what;
+        EXPECT_LE(change.x1, lastRowBelow(box.right)) << what;
+        EXPECT_GE(change.y0, firstRowAbove(box.bottom)) << what;
+        EXPECT_LE(change.y1, lastRowBelow(box.top)) << what;
+        EXPECT_LE(change.x0, firstRowAbove(box.left) + 2) << what;
+        EXPECT_GE(change.x1, lastRowBelow(box.right) - 2) << what;
+        EXPECT_LE(change.y0, firstRowAbove(box.bottom) + 2) << what;
+        EXPECT_GE(change.y1, lastRowBelow(box.top) - 2) << what;
+    }
 };
 
 TEST_P(OverlayHitBoxTest, MenuTitlesLieInTheirBoxes) {
@@ -492,11 +508,36 @@ TEST_P(OverlayHitBoxTest, SetupCardButtonsLieInTheirBoxes) {
                                       "side " + std::to_string(side) + " player " + std::to_string(type));
         }
     }
-    OnlySlots only(slotsOf(startGameModels, 2));
-    for (int16_t hover : {0, 1}) {
-        viewState.startButtonHover = hover;
-        expectPictureFillsBox(draw(), startButtonBox(), "start button, hover " + std::to_string(hover));
+    // The start button, also where it stands beside "Continue", against the card without it:
+    // the card's flat choices stand just above it.
+    for (int16_t offered : {0, 1}) {
+        sessionState.continueOffered = offered;
+        Image bare;
+        {
+            OnlySlots none({});
+            bare = draw();
+        }
+        OnlySlots only(slotsOf(startGameModels, 2));
+        for (int16_t hover : {0, 1}) {
+            viewState.startButtonHover = hover;
+            expectChangeFillsBox(bare, draw(), startButtonBox(),
+                                 "start button, hover " + std::to_string(hover) + ", continue " + std::to_string(offered));
+        }
     }
+    viewState.startButtonHover = 0;
+    // The clock choices light up in their boxes, and "Continue" appears in its own.
+    OnlySlots none({});
+    sessionState.continueOffered = 1;
+    const Image unlit = draw();
+    sessionState.timeControlHover = 1;
+    expectChangeFillsBox(unlit, draw(), timeControlBox(), "time control");
+    sessionState.timeControlHover = 0;
+    sessionState.flagFallsHover = 1;
+    expectChangeFillsBox(unlit, draw(), flagFallsBox(), "flag falls");
+    sessionState.flagFallsHover = 0;
+    sessionState.continueOffered = 0;
+    expectChangeFillsBox(draw(), unlit, continueBox(), "continue");
+    sessionState = SessionState{};
 }
 
 // The text of the information windows stays inside the fields it is printed in, at the most

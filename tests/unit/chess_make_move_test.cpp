@@ -264,8 +264,9 @@ TEST_F(MakeMoveTest, PromotionByComputerAndByHuman) {
     std::fflush(record);
     std::rewind(record);
     char written[64] = {};
-    EXPECT_EQ(std::fread(written, 1, sizeof written - 1, record), 14u);
-    EXPECT_EQ(std::string(written), "\n  1. e8=N+   ");
+    // The whole move, promotion and check, then the mover's clock after it.
+    EXPECT_EQ(std::fread(written, 1, sizeof written - 1, record), 28u);
+    EXPECT_EQ(std::string(written), "\n  1. e8=N+ {[%clk 0:30:00]}");
     std::fclose(record);
     appState.recordFile = nullptr;
 

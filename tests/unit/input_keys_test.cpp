@@ -68,6 +68,7 @@ TEST_F(KeyTable, FirstHeldKeyWhoseConditionHoldsActsAlone) {
         viewState.keyDelay = c.keyDelay;
         hold({});
         for (uint8_t key : c.keys) inputState.keyDown[key] = 1;
+        inputState.keyUnseen[keyEscape] = inputState.keyDown[keyEscape];  // Escape acts on its press
         Camera expected = camera();
         c.expect(expected);
         updateInput();
@@ -157,6 +158,7 @@ TEST_F(KeyTable, EscapeStopsTheSearchAndFadesOutToTheQuit) {
     gameState.sideToMove = 2;
     startSearch();
     hold({keyEscape});
+    inputState.keyUnseen[keyEscape] = 1;
     tick();
     EXPECT_FALSE(searchThreadActive());
     EXPECT_EQ(viewState.fadingOut, 1);

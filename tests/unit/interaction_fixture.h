@@ -14,7 +14,9 @@
 #include "player/search_thread.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
+#include "records/clock_settings.h"
 #include "records/search_hand_over.h"
+#include "records/session_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
 #include "render/view_layout.h"
@@ -78,6 +80,8 @@ protected:
         appState.ready = 1;
         inputState = InputState{};
         replayState = ReplayState{};
+        sessionState = SessionState{};
+        clockSettings = ClockSettings{};
         resetSoundTable();
         gameState.playerType[1] = 1;
         gameState.playerType[2] = 2;

@@ -129,6 +129,9 @@ TEST_F(OwnRecord, GamesComeBackAsTheyWerePlayed) {
         std::string expected;
         for (const std::string& uci : played.moves) expected += (expected.empty() ? "" : " ") + uci;
         EXPECT_EQ(uciLine(game.moves), expected) << "game " << i + 1 << " of\n" << text;
+        // Each move's clock comment: no time passed, so every mover still has its 30 minutes.
+        EXPECT_EQ(game.tag("TimeControl"), "1800+0") << i;
+        for (const PgnMove& m : game.moves) EXPECT_EQ(m.clockMs, 1800000) << "game " << i + 1 << " " << m.san;
     }
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game_record/game_record.h"
 #include "game_record/move_list.h"
 #include "chess/notation.h"
+#include "records/clock_settings.h"
 #include "unit/chess_test_support.h"
 
 namespace {
@@ -139,9 +140,45 @@ TEST_F(RecordTest, RecordFileOfAShortGameByteForByte) {
     const std::string expected = std::string("\n\n[Event \"Game 1 of this session\"]\n") + match.str() +
                                  "[White \"Human\"]\n"
                                  "[Black \"Computer Level 3\"]\n"
-                                 "\n  1. f3       e5      "
-                                 "\n  2. g4       Qh4# 0-1\n\n\n";
+                                 "[TimeControl \"1800+0\"]\n"
+                                 "\n  1. f3 {[%clk 0:30:00]} e5 {[%clk 0:30:00]}"
+                                 "\n  2. g4 {[%clk 0:30:00]} Qh4# {[%clk 0:30:00]} 0-1\n\n\n";
     EXPECT_EQ(text, expected);
+}
+
+// Without clocks the moves carry no comments and the header says so; with an increment each
+// mover's time after the move includes it.
+TEST_F(RecordTest, TimeControlTagAndClockComments) {
+    struct Case {
+        TimeControl control;
+        float whiteBefore, blackBefore;
+        const char* tag;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0, 0, "[TimeControl \"-\"]\n", "\n  1. e4       e5      "},
+        {{180000, 2000}, 179400, 175000, "[TimeControl \"180+2\"]\n",
+         "\n  1. e4 {[%clk 0:03:01]} e5 {[%clk 0:02:57]}"},
+        // An overdrawn clock (flags that do not fall) is written as no time left.
+        {{60000, 0}, -4000, 59000, "[TimeControl \"60+0\"]\n", "\n  1. e4 {[%clk 0:00:00]} e5 {[%clk 0:00:59]}"},
+    };
+    for (const Case& c : cases) {
+        appState.recordFile = std::tmpfile();
+        ASSERT_NE(appState.recordFile, nullptr);
+        clockSettings.control = c.control;
+        newGame();
+        writeGameHeader();
+        viewState.clockMs[1] = c.whiteBefore;
+        play("e2", "e4");
+        viewState.clockMs[2] = c.blackBefore;
+        play("e7", "e5");
+        const std::string text = fileText(appState.recordFile);
+        EXPECT_NE(text.find(c.tag), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.size() - std::string(c.moves).size()), c.moves) << text;
+        std::fclose(appState.recordFile);
+        appState.recordFile = nullptr;
+    }
+    clockSettings = ClockSettings{};
 }
 
 TEST_F(RecordTest, HeaderNamesBothPlayers) {
