@@ -11,7 +11,7 @@ set(orvane_link_levels
   orvane_chess 4
   orvane_game_record 5 orvane_pgn 5
   orvane_player 6 orvane_replay 6
-  orvane_uci 7 orvane_view_layout 7 orvane_render 7
+  orvane_uci 7 orvane_analysis 7 orvane_view_layout 7 orvane_render 7
   orvane_promotion_choice 8 orvane_interaction 8
   orvane_settings 9 orvane_input 9 orvane_render_state 9 orvane_computer_move 9 orvane_shell 9)
 

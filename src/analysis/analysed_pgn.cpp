@@ -1,0 +1,67 @@
+#include "analysis/analysed_pgn.h"
+
+#include "analysis/game_positions.h"
+#include "analysis/game_verdicts.h"
+#include "game_record/move_comment.h"
+
+namespace {
+const char* markWord(MoveMark mark) {
+    switch (mark) {
+    case MoveMark::Inaccuracy: return "Inaccuracy.";
+    case MoveMark::Mistake: return "Mistake.";
+    case MoveMark::Blunder: return "Blunder.";
+    default: return "";
+    }
+}
+
+std::string moveText(const RulesState& state, const UciMove& move) {
+    return move.from < 0 ? "" : moveTextOn(state, move.from, move.to, move.promotion);
+}
+
+// "Blunder. Nf3 was better; Bxd1 refutes it." for a marked move.
+std::string verdictWords(const RulesState& before, const RulesState& after, const PgnMove& played,
+                         const MoveVerdict& v) {
+    if (v.mark == MoveMark::None) return "";
+    std::string words = markWord(v.mark);
+    const bool betterIsPlayed = v.better.from == played.from && v.better.to == played.to;
+    const std::string better = betterIsPlayed ? "" : moveText(before, v.better);
+    if (!better.empty()) words += " " + better + " was better;";
+    const std::string refutation = moveText(after, v.refutation);
+    if (!refutation.empty()) words += " " + refutation + " refutes it.";
+    else if (words.back() == ';') words.back() = '.';
+    return words;
+}
+}  // namespace
+
+std::string analysedGameText(std::string_view text, const PgnSummary& summary, const PgnGame& game,
+                             const std::vector<PositionAnalysis>& analyses) {
+    if (summary.offset > text.size() || summary.length > text.size() - summary.offset) return "";
+    const std::vector<RulesState> positions = positionsOfGame(game);
+    const std::vector<MoveVerdict> verdicts = verdictsOfGame(positions, analyses);
+    const size_t end = summary.offset + summary.length;
+    std::string out;
+    size_t copied = summary.offset;
+    auto copyTo = [&](size_t at) {
+        out.append(text.substr(copied, at - copied));
+        copied = at;
+    };
+    for (size_t i = 0; i < verdicts.size() && i < game.moves.size(); ++i) {
+        const PgnMove& move = game.moves[i];
+        if (move.textEnd <= copied || move.textEnd > end) break;
+        if (i == 0 && !analyses.empty()) {
+            const std::string start = moveComment({evalCommentPart(analyses[0].eval)});
+            if (!start.empty() && move.textEnd - move.san.size() >= copied) {
+                copyTo(move.textEnd - move.san.size());
+                out += start + " ";
+            }
+        }
+        copyTo(move.textEnd);
+        const MoveVerdict& v = verdicts[i];
+        if (v.mark != MoveMark::None) out += std::string(" ") + markNag(v.mark);
+        const std::string comment =
+            moveComment({evalCommentPart(v.after), verdictWords(positions[i], positions[i + 1], move, v)});
+        if (!comment.empty()) out += " " + comment;
+    }
+    copyTo(end);
+    return out;
+}
