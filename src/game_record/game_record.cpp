@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "game_record/move_comment.h"
+#include "records/analysis_state.h"
 #include "records/game_state.h"
 #include "records/move_history.h"
 #include "platform/calendar_time.h"
@@ -115,7 +117,19 @@ void writeRecordLine() {
     // written is the game's only remembered one when it is its first.
     const bool blackOpens = g.movePrefix[0] == ' ' && moveHistory.size() <= 1;
     const std::string prefix = blackOpens ? formatted("\n%3d... ", g.moveNumber) : std::string(g.movePrefix);
-    writeRecordText(formatted("%s%-8s", prefix.c_str(), g.moveText));
+    // A hint shown in the position the move was made from is said on the move.
+    const AnalysisState& a = analysisState;
+    const bool hinted = a.hintGame == g.gameNumber && a.hintPly >= 0 && a.hintPly + 1 == static_cast<int32_t>(moveHistory.size());
+    const std::string comment = moveComment({hinted ? "hint" : ""});
+    if (comment.empty()) {
+        writeRecordText(formatted("%s%-8s", prefix.c_str(), g.moveText));
+        return;
+    }
+    // The comment belongs to the move, before any result the text ends the game with.
+    const std::string text = g.moveText;
+    const size_t space = text.find(' ');
+    const std::string move = text.substr(0, space), rest = space == std::string::npos ? "" : text.substr(space);
+    writeRecordText(prefix + move + " " + comment + rest + " ");
 }
 
 int64_t recordLength() {

@@ -3,6 +3,7 @@
 #include "chess/new_game.h"
 #include "game_record/game_record.h"
 #include "game_record/takeback.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
 #include "player/search_thread.h"
@@ -18,6 +19,7 @@ void requestNewGame() {
     // The card of a new game is already up: nothing to start afresh.
     if (viewState.setupShown) return;
     stopSearch();
+    stopHint(true);
     writeUnfinishedMarker();
     // A new game from a replay starts from the standard position, between the players from before.
     endReplay();
@@ -38,12 +40,14 @@ void requestTakeBack() {
     // A search of the position being taken back must not hand its move over afterwards:
     // stopping it clears what it published.
     stopSearch();
+    stopHint(true);
     takeBackMoves(count);
     playSample(static_cast<int16_t>(soundMovePiece + randomChoice(3)), 0, -1, -1, 0, -1);
 }
 
 void requestExit() {
     stopSearch();
+    stopAllAnalysis();
     viewState.fadingOut = 1;
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
@@ -100,6 +101,9 @@ constexpr ReplayKey replayKeys[] = {
 void applyKeys() {
     // Backspace acts once a press, not while held or repeated: each takeback is a decision.
     if (inputState.keyUnseen[0x08]) requestTakeBack();
+    // H asks for a hint, V analyses the replayed game: once a press, as each starts a search.
+    if (inputState.keyUnseen[0x48]) requestHint();
+    if (inputState.keyUnseen[0x56]) requestReplayAnalysis();
     // So are the replay's steps: Page Down, Page Up, Home, End, and P to play on from the move shown.
     for (const ReplayKey& key : replayKeys)
         if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);

@@ -1,3 +1,4 @@
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "interaction/view_presets.h"
 #include "records/view_state.h"
@@ -15,6 +16,7 @@ void run(MenuCommand command) {
     case MenuCommand::newGame: requestNewGame(); break;
     case MenuCommand::takeBack: requestTakeBack(); break;
     case MenuCommand::replayGame: requestReplayChooser(); break;
+    case MenuCommand::hint: requestHint(); break;
     case MenuCommand::exitGame: requestExit(); break;
     case MenuCommand::toggleShadows: toggle(v.shadowsOn); break;
     case MenuCommand::toggleReflections: toggle(v.reflectionsOn); break;

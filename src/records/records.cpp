@@ -1,5 +1,6 @@
 // The single definitions of the process-wide records. One object file, so any program that
 // uses one record gets all of them, and a second definition elsewhere fails to link.
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/input_state.h"
@@ -8,6 +9,7 @@
 #include "records/search_hand_over.h"
 #include "records/view_state.h"
 
+AnalysisState analysisState;
 AppState appState;
 InputState inputState;
 ViewState viewState;

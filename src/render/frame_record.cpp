@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
 #include "records/layout_state.h"
@@ -40,6 +41,8 @@ int32_t pointerVariant() {
                                                     nodesPerThinkingFrame);
         return pointerFirstThinking + step % thinkingFrameCount;
     }
+    // A hint being found turns the pointer too, at a steady pace (about 11 pictures a second).
+    if (analysisState.hintThinking) return pointerFirstThinking + (v.tickCount / 22) % thinkingFrameCount;
     return v.pointerOverActive == 1 ? pointerHighlighted : pointerPlain;
 }
 
@@ -68,6 +71,8 @@ SceneInputs sceneInputs() {
     std::memcpy(in.moveTargets, v.moveTargets, sizeof in.moveTargets);
     std::memcpy(in.lastMoveMarks, v.lastMoveMarks, sizeof in.lastMoveMarks);
     in.selectedSquare = v.selectedSquare;
+    in.hintFrom = analysisState.hintFrom;
+    in.hintTo = analysisState.hintTo;
     in.flatView = v.flatView;
     in.shadowsOn = v.shadowsOn;
     in.reflectionsOn = v.reflectionsOn;

@@ -18,6 +18,7 @@ struct SceneInputs {
     int8_t moveTargets[64] = {};
     int8_t lastMoveMarks[64] = {};
     int16_t selectedSquare = noSquare;
+    int16_t hintFrom = noSquare, hintTo = noSquare;  // the hint's squares, or the better move's
     int16_t flatView = 0;
     int16_t shadowsOn = 0;
     int16_t reflectionsOn = 0;

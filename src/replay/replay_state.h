@@ -27,6 +27,7 @@ struct ReplayState {
     int16_t playerType[3] = {};
     int16_t computerLevel[3] = {};
 
+    uint32_t gameSerial = 0;           // bumped by each replay started: a new game to analyse
     // Bumped whenever the texts above change, so the frame knows to draw its panels afresh.
     uint32_t generation = 0;
 };

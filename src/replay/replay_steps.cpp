@@ -109,6 +109,7 @@ bool playNextMove() {
 }  // namespace
 
 void startReplay(const PgnGame& game) {
+    ++replayState.gameSerial;
     ReplayState& r = replayState;
     GameState& g = gameState;
     if (!appState.replaying) {

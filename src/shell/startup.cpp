@@ -9,6 +9,7 @@
 #include "assets/sound.h"
 #include "chess/new_game.h"
 #include "game_record/game_record.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/view_presets.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -182,8 +183,9 @@ int runGame(const PgnGame* replay) {
     runMainLoop();
     closeFrameLog();
 
-    // Shutdown: the tick stops before the window goes.
+    // Shutdown: the tick stops before the window goes, and no analysis outlives the loop.
     stopTicks(gameTicks);
+    stopAllAnalysis();
     appState.timerId = 0;
     destroyWindow();
     closeRecordFile();
