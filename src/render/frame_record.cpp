@@ -13,6 +13,7 @@
 #include "records/game_state.h"
 #include "records/layout_state.h"
 #include "records/search_hand_over.h"
+#include "render/analysis_graph.h"
 #include "render/clock_text.h"
 #include "render/model_slots.h"
 #include "render/status_labels.h"
@@ -152,6 +153,15 @@ OverlayInputs overlayInputs() {
     in.replayButtonHover = r.buttonHover;
     in.replayGeneration = r.generation;
     in.replay = replayTexts();
+    if (appState.replaying) {
+        const AnalysisState& a = analysisState;
+        in.graphShown = a.graphShown;
+        in.analysing = a.replayAnalysing;
+        in.graphHeight = a.graphHeight;
+        in.graphKnown = a.evalKnown;
+        in.graphMark = a.mark;
+        markMoveList(in.moveListWhite, in.moveListBlack, a.mark, replayState.game.start);
+    }
     in.uiScale = layoutState.uiScale;
     in.menuBarLeft = layoutState.menuBarLeft;
     in.menuBarTop = layoutState.menuBarTop;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "records/view_state.h"
 
@@ -77,6 +78,11 @@ struct OverlayInputs {
     int16_t replayButtonHover = -1;
     uint32_t replayGeneration = 0;
     ReplayTexts replay;
+    // The replay's evaluation graph: one height per position (-1..1, White up), known or not,
+    // and the mark of the move that led there (0 none, 1 ?!, 2 ?, 3 ??).
+    int16_t graphShown = 0, analysing = 0;
+    std::vector<float> graphHeight;
+    std::vector<int8_t> graphKnown, graphMark;
     float uiScale = 0, menuBarLeft = 0, menuBarTop = 0;
     float setupPanelX = 0, setupPanelY = 0, setupShadowX = 0, setupShadowY = 0;
     float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;

@@ -48,8 +48,8 @@ constexpr float replayFirstRowTop = 6, replayRowPitch = 22;
 constexpr LayoutRect replayCloseRect{340, -320, 440, -346};
 // The step buttons under the information windows (bar space): start, back, forward, end in a
 // row, "Play From Here" under them, and the line that tells the move shown.
-enum class ReplayButton : int16_t { start = 0, back = 1, forward = 2, end = 3, playFromHere = 4 };
-constexpr int replayButtonCount = 5;
+enum class ReplayButton : int16_t { start = 0, back = 1, forward = 2, end = 3, playFromHere = 4, analyse = 5 };
+constexpr int replayButtonCount = 6;
 
 LayoutRect menuTitleRect(int menu);
 // The part of an item's panel that shows: the next item covers all but menuItemPitch of it.
@@ -79,6 +79,9 @@ HitBox replayRowBox(int row);
 HitBox replayCloseBox();
 HitBox replayCardBox();
 HitBox replayButtonBox(int button);
+// The evaluation graph under the replay's buttons, in bar units and on the screen.
+LayoutRect replayGraphRect(const OverlayInputs& shown);
+HitBox replayGraphBox();
 
 bool contains(const HitBox& box, float x, float y);
 // The same test at the current mouse position.

@@ -136,7 +136,7 @@ void drawReplayChooser() {
 
 void drawReplayButtons() {
     const OverlayInputs& v = frameRecord.overlay;
-    static const char* const labels[replayButtonCount] = {"|<", "<", ">", ">|", "Play From Here"};
+    static const char* const labels[replayButtonCount] = {"|<", "<", ">", ">|", "Play From Here", "Analyse"};
     for (int button = 0; button < replayButtonCount; ++button) {
         const bool lit = v.replayButtonHover == button;
         const bool play = button == static_cast<int>(ReplayButton::playFromHere);
@@ -145,8 +145,9 @@ void drawReplayButtons() {
         const Rgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
         const LayoutRect rect = replayButtonRect(button, v);
         fillBox(barToScreen(rect, v), top, bottom, &cardBorder);
-        const float width = static_cast<float>(textWidth(labels[button], 0.7f));
-        printBarText((rect.left + rect.right - width) / 2, rect.bottom + 6, labels[button], play ? 1 : 0, 0.7f, 0.7f,
+        const char* label = button == static_cast<int>(ReplayButton::analyse) && v.analysing ? "Analysing" : labels[button];
+        const float width = static_cast<float>(textWidth(label, 0.7f));
+        printBarText((rect.left + rect.right - width) / 2, rect.bottom + 6, label, play ? 1 : 0, 0.7f, 0.7f,
                      play, true);
     }
     char shown[48];

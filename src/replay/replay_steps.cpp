@@ -167,6 +167,20 @@ void replayToEnd() {
     landGlide();
 }
 
+void replayToPly(int ply) {
+    ReplayState& r = replayState;
+    if (!appState.replaying || ply < 0) return;
+    landGlide();
+    if (ply < r.plyShown) {
+        if (takeBackMoves(r.plyShown - ply)) r.plyShown = static_cast<int16_t>(ply);
+        showFileClocks();
+        ++r.generation;
+        return;
+    }
+    while (r.plyShown < ply && playNextMove()) landGlide();
+    landGlide();
+}
+
 void endReplay() {
     ReplayState& r = replayState;
     if (!appState.replaying) return;
