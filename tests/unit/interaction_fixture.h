@@ -6,12 +6,14 @@
 #include <cstring>
 
 #include "chess/new_game.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/input.h"
 #include "interaction/tick.h"
 #include "interaction/view_presets.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "player/search_thread.h"
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
 #include "records/search_hand_over.h"
@@ -78,6 +80,8 @@ protected:
         appState.ready = 1;
         inputState = InputState{};
         replayState = ReplayState{};
+        stopAllAnalysis();
+        analysisState = AnalysisState{};
         resetSoundTable();
         gameState.playerType[1] = 1;
         gameState.playerType[2] = 2;
@@ -97,6 +101,7 @@ protected:
     }
     void TearDown() override {
         stopSearch();
+        stopAllAnalysis();
         if (appState.recordFile) std::fclose(appState.recordFile);
         appState.recordFile = nullptr;
     }

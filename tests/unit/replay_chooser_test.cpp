@@ -62,11 +62,13 @@ std::vector<Probe> probesOf(const HitBox& b) {
 struct Effect {
     int16_t chooserShown, active, plyShown, setupShown;
     int number;
+    int16_t analysing;
     bool operator==(const Effect&) const = default;
 };
 Effect effectNow() {
     const ReplayState& r = replayState;
-    return {r.chooserShown, appState.replaying, r.plyShown, viewState.setupShown, appState.replaying ? r.game.number : 0};
+    return {r.chooserShown, appState.replaying, r.plyShown, viewState.setupShown, appState.replaying ? r.game.number : 0,
+            analysisState.replayAnalysing};
 }
 Effect clickAt(int x, int y) {
     pointAt(static_cast<float>(x), static_cast<float>(y));
@@ -189,7 +191,7 @@ TEST_F(ReplayChooser, WhatIsDrawnIsWhatIsClickedAtEverySize) {
                 EXPECT_EQ(actual, effectNow()) << what << " ran something else than "
                                                << (there ? there->what : std::string("nothing"));
                 if (p.inside) {
-                    const Effect untouched = t.card ? Effect{1, 0, 0, 0, 0} : Effect{0, 1, 2, 0, listedGames};
+                    const Effect untouched = t.card ? Effect{1, 0, 0, 0, 0, 0} : Effect{0, 1, 2, 0, listedGames, 0};
                     EXPECT_FALSE(actual == untouched) << what << " did nothing";
                 }
             }
