@@ -4,6 +4,8 @@
 #include "interaction/input_steps.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
+#include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
 
 namespace {
 // Stepping the speed onto exactly 0 holds the arrows for two seconds, so the user can stop the
@@ -96,6 +98,17 @@ constexpr ReplayKey replayKeys[] = {
     {0x23, ReplayButton::end},           // End
     {0x50, ReplayButton::playFromHere},  // P
 };
+struct ChooserKeyBinding {
+    uint8_t virtualKey;
+    ChooserKey key;
+};
+
+constexpr ChooserKeyBinding chooserKeys[] = {
+    {0x22, ChooserKey::pageDown},
+    {0x21, ChooserKey::pageUp},
+    {0x24, ChooserKey::home},
+    {0x23, ChooserKey::end},
+};
 }  // namespace
 
 void applyKeys() {
@@ -105,6 +118,14 @@ void applyKeys() {
     if (inputState.keyUnseen[0x48]) requestHint();
     if (inputState.keyUnseen[0x56]) requestReplayAnalysis();
     // So are the replay's steps: Page Down, Page Up, Home, End, and P to play on from the move shown.
+    if (replayState.chooserShown) {
+        // On the chooser card the same keys move through the list, and digits find a game.
+        for (const ChooserKeyBinding& key : chooserKeys)
+            if (inputState.keyUnseen[key.virtualKey]) moveReplayChooser(key.key);
+        for (int digit = 0; digit <= 9; ++digit)
+            if (inputState.keyUnseen[0x30 + digit] || inputState.keyUnseen[0x60 + digit])
+                typeReplayNumber(digit, viewState.tickCount);
+    }
     for (const ReplayKey& key : replayKeys)
         if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);
     for (const KeyBinding& binding : keyTable) {

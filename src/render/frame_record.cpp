@@ -92,6 +92,7 @@ ReplayTexts replayTexts() {
     ReplayTexts in;
     copyText(in.chooserMessage, r.chooserMessage);
     copyText(in.note, shortReplayNote(r.note));
+    copyText(in.typedNumber, r.typedNumber);
     in.gameCount = static_cast<int32_t>(std::min<size_t>(r.games.size(), INT32_MAX));
     in.plyShown = r.plyShown;
     in.moveCount = static_cast<int32_t>(std::min<size_t>(r.game.moves.size(), INT32_MAX));

@@ -45,6 +45,7 @@ struct ReplayTexts {
     std::array<ReplayRow, replayRowsKept> rows = {};
     std::array<char, 160> chooserMessage = {};
     std::array<char, 256> note = {};  // shortened as the bar prints it
+    std::array<char, 16> typedNumber = {};  // a game's number being typed on the card
     int32_t gameCount = 0, rowsShown = 0;
     int32_t plyShown = 0, moveCount = 0;
     int32_t playOnOffered = 0;  // "Play From Here" shown
@@ -74,7 +75,8 @@ struct OverlayInputs {
     int16_t sideButtonHover[2] = {};
     int16_t startButtonHover = 0;
     // The replay's chooser and step buttons; generation stands for their texts.
-    int16_t replayActive = 0, chooserShown = 0, chooserFirstRow = 0, chooserHoverRow = -1, chooserCloseHover = 0;
+    int16_t replayActive = 0, chooserShown = 0, chooserHoverRow = -1, chooserCloseHover = 0;
+    int32_t chooserFirstRow = 0;
     int16_t replayButtonHover = -1;
     uint32_t replayGeneration = 0;
     ReplayTexts replay;

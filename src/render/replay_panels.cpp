@@ -3,6 +3,7 @@
 // drawn straight in GL over the overlay; their click boxes are the same rectangles.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -78,7 +79,15 @@ std::string listedDate(const std::string& date) {
 constexpr float columnX[6] = {-136, -100, 16, 142, 268, 330};
 constexpr float columnWidth[6] = {34, 112, 122, 122, 58, 110};
 
-void drawChooserRow(int row, const ReplayRow& cells) {
+// The number column widens to the widest number shown, taking the room from the date's.
+float numberColumnGrowth(const ReplayTexts& r) {
+    float widest = 0;
+    for (int row = 0; row < r.rowsShown; ++row)
+        widest = std::max(widest, static_cast<float>(textWidth(r.rows[static_cast<size_t>(row)][0].data(), rowTextSize)));
+    return std::max(0.0f, widest + 4 - columnWidth[0]);
+}
+
+void drawChooserRow(int row, const ReplayRow& cells, float growth) {
     const LayoutRect r = replayRowRect(row);
     if (frameRecord.overlay.chooserHoverRow == row)
         fillBox(cardToScreen(r, frameRecord.overlay), rowLit, rowLit, nullptr);
@@ -87,7 +96,9 @@ void drawChooserRow(int row, const ReplayRow& cells) {
     const float y = r.bottom + 5.5f;
     for (int column = 0; column < 6; ++column) {
         const std::string cell = column == 1 ? listedDate(cells[1].data()) : cells[static_cast<size_t>(column)].data();
-        printCardText(columnX[column], y, fittedText(cell, columnWidth[column], rowTextSize).c_str(), 0, rowTextSize);
+        const float x = columnX[column] + (column == 1 ? growth : 0);
+        const float width = columnWidth[column] + (column == 0 ? growth : column == 1 ? -growth : 0);
+        printCardText(x, y, fittedText(cell, width, rowTextSize).c_str(), 0, rowTextSize);
     }
 }
 }  // namespace
@@ -119,11 +130,17 @@ void drawReplayChooser() {
         printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage.data(), 576, rowTextSize).c_str(), 0,
                       rowTextSize);
     } else {
-        for (int row = 0; row < r.rowsShown; ++row) drawChooserRow(row, r.rows[static_cast<size_t>(row)]);
-        char shown[96];
+        const float growth = numberColumnGrowth(r);
+        for (int row = 0; row < r.rowsShown; ++row) drawChooserRow(row, r.rows[static_cast<size_t>(row)], growth);
+        char shown[160];
         const int last = std::min(static_cast<int>(r.gameCount), v.chooserFirstRow + replayChooserRows);
-        std::snprintf(shown, sizeof shown, "Games %d-%d of %d, newest first. Wheel to scroll, click to replay.",
-                      v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
+        if (r.typedNumber[0] != '\0')
+            std::snprintf(shown, sizeof shown, "Game %s. Games %d-%d of %d, newest first.", r.typedNumber.data(),
+                          v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
+        else
+            std::snprintf(shown, sizeof shown,
+                          "Games %d-%d of %d, newest first. Page Up/Down, Home, End or a game's number; click to replay.",
+                          v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
         printCardText(-136, replayCloseRect.bottom + 6, fittedText(shown, 466, rowTextSize).c_str(), 2, rowTextSize);
     }
 

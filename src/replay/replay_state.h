@@ -14,7 +14,10 @@ struct ReplayState {
     std::string fileText;              // the listed file's text; the summaries point into it
     std::vector<PgnSummary> games;     // newest first
     std::string chooserMessage;        // why the list is empty (unreadable file, no games)
-    int16_t firstRow = 0;              // the list's scroll: the entry shown on the top row
+    int32_t firstRow = 0;              // the list's scroll: the entry shown on the top row
+    // A game's number being typed on the card ("" none), and the tick of its last digit.
+    std::string typedNumber;
+    int32_t typedAtTick = 0;
     int16_t hoverRow = -1;             // the row under the mouse, -1 none
     int16_t closeHover = 0;
 
