@@ -3,6 +3,7 @@
 #include "analysis/game_positions.h"
 #include "analysis/game_verdicts.h"
 #include "game_record/move_comment.h"
+#include "pgn/pgn_move.h"
 
 namespace {
 const char* markWord(MoveMark mark) {
@@ -64,4 +65,18 @@ std::string analysedGameText(std::string_view text, const PgnSummary& summary, c
     }
     copyTo(end);
     return out;
+}
+
+bool readBetterMove(std::string_view comment, const RulesState& before, UciMove& better) {
+    const size_t at = comment.find(" was better");
+    if (at == std::string_view::npos) return false;
+    const size_t start = comment.rfind(' ', at - 1);
+    const std::string_view token = comment.substr(start == std::string_view::npos ? 0 : start + 1,
+                                                  start == std::string_view::npos ? at : at - start - 1);
+    PgnMove move;
+    RulesState after;
+    std::string error;
+    if (token.empty() || !resolvePgnMove(before, token, move, after, error)) return false;
+    better = UciMove{move.from, move.to, move.promotion};
+    return true;
 }

@@ -13,3 +13,7 @@
 // positionsOfGame(game).
 std::string analysedGameText(std::string_view text, const PgnSummary& summary, const PgnGame& game,
                              const std::vector<PositionAnalysis>& analyses);
+
+// The better move such a comment names ("... Bg4 was better; ..."), resolved in before, the
+// position the commented move was played in; false when it names none the rules accept there.
+bool readBetterMove(std::string_view comment, const RulesState& before, UciMove& better);

@@ -1,5 +1,6 @@
 // The analysis of the game being replayed: every position in the background, or the
 // evaluations its file gives; the graph, the marks and the better move follow from them.
+#include "analysis/analysed_pgn.h"
 #include "analysis/analysis_worker.h"
 #include "analysis/game_positions.h"
 #include "analysis/game_verdicts.h"
@@ -80,6 +81,8 @@ void takeNewGame() {
     for (size_t i = 0; i < r.positions.size(); ++i) {
         const std::string& comment = i == 0 ? game.startComment : game.moves[i - 1].comment;
         readEvalComment(comment, r.results[i].eval);
+        // A marked move's comment names the better move, found in the position before it.
+        if (i > 0) readBetterMove(comment, r.positions[i - 1], r.results[i - 1].best);
         const RulesState& s = r.positions[i];
         if (acceptedMoves(s).empty())
             r.results[i].eval = isKingAttacked(s.sideToMove, s.board) ? matedNow(s.sideToMove != sideBlack) : centipawns(0);

@@ -169,7 +169,7 @@ void drawAtSquare(Ms3dModel* model, int square) {
 }  // namespace
 
 namespace {
-// The hint's two squares in a colour of their own (the last move's are framed), the piece to
+// The hint's two squares filled in a colour of their own (the last move's are framed), the piece to
 // move framed as when picked up. Nothing while a piece is picked up: the player has chosen.
 void drawHintSquares() {
     const SceneInputs& shown = frameRecord.scene;
@@ -183,8 +183,10 @@ void drawHintSquares() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glColor4f(0.15f, 0.55f, 1.0f, 0.5f);
-    constexpr float half = squareSize * 0.5f, lift = 0.06f;
+    // Green: the last move's frames are blue and the picked-up piece's gold.
+    glColor4f(0.2f, 0.85f, 0.3f, 0.5f);
+    // Between the move targets' highlight and the frames.
+    constexpr float half = squareSize * 0.5f, lift = 0.14f;
     glBegin(GL_QUADS);
     for (const int16_t square : {shown.hintFrom, shown.hintTo}) {
         const float x = squareCentreX(square), z = squareCentreZ(square);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The hint by real X events between two humans in the flat view: after 1.e4 e5, H finds a
-# move for White; its squares are marked in the hint's own colour (looked for on the
+# move for White; its squares are filled in the hint's own green (looked for on the
 # screenshot), the hinted move is played by two clicks, and the record says "{hint}" on it,
 # the hint gone from the board. Then a hint asked and Escape pressed at once: the game ends at
 # once with status 0, its analysis thread stopped.
@@ -24,12 +24,13 @@ echo "hint: $from -> $to"
 park
 frame_log_has "\$4 == 20" 30 || fail "the pointer did not move away"
 import -window "$WIN" "$E2E_WORK/hint.png"
-# The target square (empty: White's move goes to an empty square or takes) shows the hint's blue.
+[ -z "${ORVANE_SHOTS:-}" ] || cp "$E2E_WORK/hint.png" "$ORVANE_SHOTS/hint.png"
+# The target square shows the hint's green, which neither a light nor a dark square has.
 read -r tx ty < <(point flat "$to")
 colour="$(convert "$E2E_WORK/hint.png" -crop 5x5+$((tx - 2))+$((ty - 2)) -resize 1x1\! -depth 8 txt:- | grep -o '([0-9]*,[0-9]*,[0-9]*' | tr -d '(')"
 IFS=, read -r r g b <<<"$colour"
 echo "hint square $to colour: $r,$g,$b"
-[ "$b" -gt $((r + 40)) ] || fail "the hint's square $to is not marked in blue: $colour"
+[ "$g" -gt $((r + 30)) ] && [ "$g" -gt $((b + 30)) ] || fail "the hint's square $to is not marked in green: $colour"
 
 play_move flat "$from" "$to"
 wait_record " 2\\. [^ ]+ \\{hint\\} " 10 "White's hinted move with its {hint} comment"

@@ -78,6 +78,12 @@ TEST(AnalysedPgn, AddsEvaluationsAndMarksAndKeepsTheGame) {
         ASSERT_TRUE(readEvalComment(back.moves[i].comment, e)) << i;
         EXPECT_TRUE(e == analyses[i + 1].eval) << i;
     }
+    // The marked moves name their better move, read back as squares of the position before.
+    UciMove better;
+    ASSERT_TRUE(readBetterMove(back.moves[2].comment, positions[2], better));
+    EXPECT_EQ(uciMoveText(positions[2].board, better.from, better.to), "b1c3");
+    EXPECT_FALSE(readBetterMove(back.moves[0].comment, positions[0], better));
+    EXPECT_FALSE(readBetterMove("Qz9 was better", positions[0], better));
 }
 
 TEST(AnalysedPgn, AnalysesOnlyTheMovesThatStandAndStartsFromAFen) {
