@@ -56,7 +56,7 @@ LayoutRect replayButtonRectUnder(float windowsBottom, float rightShift, int butt
 }
 // Below the status line that follows the buttons.
 LayoutRect replayGraphRectUnder(float windowsBottom, float rightShift) {
-    const float top = windowsBottom - 8 - 58 - 34;
+    const float top = windowsBottom - 8 - 58 - 36;
     return {766 + rightShift, top, 1018 + rightShift, top - 104};
 }
 }  // namespace

@@ -39,13 +39,13 @@ constexpr float playerDescriptionDown = 87;  // the description's anchor below i
 constexpr float startButtonX = 65.5f, startButtonY = -242;
 constexpr LayoutRect startButtonRect{0, 0, 165, -20.5f};
 
-// The replay chooser card, in card space but wider and taller than the new-game card, centred on
-// the same point: its title band, the list's caption line and rows, and the close button.
-constexpr LayoutRect replayCardRect{-150, 60, 450, -360};
+// The replay chooser card, in card space but wider and taller than the new-game card: its title
+// band, the list's caption line and rows, and the close button. On a 4:3 screen it spans the
+// design screen from 12 to 756, left of the information windows, which it must not cover.
+constexpr LayoutRect replayCardRect{-350, 60, 394, -360};
 constexpr float replayCardBandBottom = 30;
-constexpr float replayCaptionY = 12;       // the captions' baseline
 constexpr float replayFirstRowTop = 6, replayRowPitch = 22;
-constexpr LayoutRect replayCloseRect{340, -320, 440, -346};
+constexpr LayoutRect replayCloseRect{284, -320, 384, -346};
 // The step buttons under the information windows (bar space): start, back, forward, end in a
 // row, "Play From Here" under them, and the line that tells the move shown.
 enum class ReplayButton : int16_t { start = 0, back = 1, forward = 2, end = 3, playFromHere = 4, analyse = 5 };

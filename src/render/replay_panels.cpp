@@ -27,10 +27,17 @@ constexpr Rgb cardBorder = rgb255(110, 120, 146);
 constexpr Rgb rowLit = rgb255(206, 218, 242), rowStripe = rgb255(244, 245, 249);
 constexpr Rgb buttonTop = rgb255(248, 247, 243), buttonBottom = rgb255(222, 224, 232);
 constexpr Rgb buttonLitTop = rgb255(214, 226, 250), buttonLitBottom = rgb255(176, 194, 236);
-constexpr Rgb playTop = rgb255(92, 160, 98), playBottom = rgb255(40, 104, 54);
-constexpr Rgb playLitTop = rgb255(126, 206, 122), playLitBottom = rgb255(58, 150, 70);
+// Dark enough for white text at 4.5:1 or more in both states (the lit one a shade lighter).
+constexpr Rgb playTop = rgb255(40, 112, 54), playBottom = rgb255(22, 78, 34);
+constexpr Rgb playLitTop = rgb255(50, 130, 64), playLitBottom = rgb255(30, 96, 44);
 
-constexpr float rowTextSize = 0.62f, captionTextSize = 0.62f, titleTextSize = 0.92f;
+// Capitals of the smallest text stand 9 pixels tall at 800 x 600 (13.4 units a unit of size).
+constexpr float rowTextSize = 1.0f, captionTextSize = 1.0f, titleTextSize = 1.1f, barTextSize = 1.0f;
+
+// The y to print text of size at so its capitals stand in the middle of a box from bottom,
+// height tall: a glyph's baseline lies 10.8 units above the y it is printed at and its
+// capitals are 11.9 units tall, for a size of 1.
+float centredTextY(float bottom, float height, float size) { return bottom + height / 2 - 16.75f * size; }
 
 // A box of the screen filled with a vertical gradient and outlined, in overlay space.
 void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
@@ -76,15 +83,15 @@ std::string listedDate(const std::string& date) {
 }
 
 // Column left edges and widths in card units.
-constexpr float columnX[6] = {-136, -100, 16, 142, 268, 330};
-constexpr float columnWidth[6] = {34, 112, 122, 122, 58, 110};
+constexpr float columnX[6] = {-336, -288, -142, 14, 170, 256};
+constexpr float columnWidth[6] = {44, 140, 150, 150, 80, 124};
 
 // The number column widens to the widest number shown, taking the room from the date's.
 float numberColumnGrowth(const ReplayTexts& r) {
     float widest = 0;
     for (int row = 0; row < r.rowsShown; ++row)
         widest = std::max(widest, static_cast<float>(textWidth(r.rows[static_cast<size_t>(row)][0].data(), rowTextSize)));
-    return std::max(0.0f, widest + 4 - columnWidth[0]);
+    return std::max(0.0f, widest + 10 - columnWidth[0]);
 }
 
 void drawChooserRow(int row, const ReplayRow& cells, float growth) {
@@ -93,7 +100,7 @@ void drawChooserRow(int row, const ReplayRow& cells, float growth) {
         fillBox(cardToScreen(r, frameRecord.overlay), rowLit, rowLit, nullptr);
     else if (row % 2 == 1)
         fillBox(cardToScreen(r, frameRecord.overlay), rowStripe, rowStripe, nullptr);
-    const float y = r.bottom + 5.5f;
+    const float y = centredTextY(r.bottom, r.top - r.bottom, rowTextSize);
     for (int column = 0; column < 6; ++column) {
         const std::string cell = column == 1 ? listedDate(cells[1].data()) : cells[static_cast<size_t>(column)].data();
         const float x = columnX[column] + (column == 1 ? growth : 0);
@@ -119,15 +126,17 @@ void drawReplayChooser() {
     const LayoutRect& c = replayCardRect;
     fillBox(cardToScreen({c.left, c.top, c.right, replayCardBandBottom}, v), bandTop, bandBottom, &cardBorder);
     const char* title = "Replay a Game";
-    printCardText(150 - static_cast<float>(textWidth(title, titleTextSize)) / 2, replayCardBandBottom + 6, title, 1,
+    printCardText((c.left + c.right - static_cast<float>(textWidth(title, titleTextSize))) / 2,
+                  centredTextY(replayCardBandBottom, c.top - replayCardBandBottom, titleTextSize), title, 1,
                   titleTextSize, true);
 
     static const char* const captions[6] = {"No.", "Date", "White", "Black", "Result", "Moves"};
     for (int column = 0; column < 6; ++column)
-        printCardText(columnX[column], replayCaptionY, captions[column], 2, captionTextSize);
+        printCardText(columnX[column], centredTextY(replayFirstRowTop, replayCardBandBottom - replayFirstRowTop, captionTextSize),
+                      captions[column], 0, captionTextSize);
 
     if (r.gameCount == 0) {
-        printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage.data(), 576, rowTextSize).c_str(), 0,
+        printCardText(columnX[0], replayFirstRowTop - 40, fittedText(r.chooserMessage.data(), 716, rowTextSize).c_str(), 0,
                       rowTextSize);
     } else {
         const float growth = numberColumnGrowth(r);
@@ -139,16 +148,18 @@ void drawReplayChooser() {
                           v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
         else
             std::snprintf(shown, sizeof shown,
-                          "Games %d-%d of %d, newest first. Page Up/Down, Home, End or a game's number; click to replay.",
+                          "Games %d-%d of %d (newest first); type a number to find one.",
                           v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
-        printCardText(-136, replayCloseRect.bottom + 6, fittedText(shown, 466, rowTextSize).c_str(), 2, rowTextSize);
+        printCardText(columnX[0], centredTextY(replayCloseRect.bottom, replayCloseRect.top - replayCloseRect.bottom, rowTextSize),
+                      fittedText(shown, replayCloseRect.left - 10 - columnX[0], rowTextSize).c_str(), 0, rowTextSize);
     }
 
     const HitBox close = cardToScreen(replayCloseRect, v);
     fillBox(close, v.chooserCloseHover ? buttonLitTop : buttonTop, v.chooserCloseHover ? buttonLitBottom : buttonBottom, &cardBorder);
     const char* closeLabel = "Close";
     printCardText((replayCloseRect.left + replayCloseRect.right - static_cast<float>(textWidth(closeLabel, rowTextSize))) / 2,
-                  replayCloseRect.bottom + 5, closeLabel, 0, rowTextSize);
+                  centredTextY(replayCloseRect.bottom, replayCloseRect.top - replayCloseRect.bottom, rowTextSize), closeLabel, 0,
+                  rowTextSize);
 }
 
 void drawReplayButtons() {
@@ -163,14 +174,17 @@ void drawReplayButtons() {
         const LayoutRect rect = replayButtonRect(button, v);
         fillBox(barToScreen(rect, v), top, bottom, &cardBorder);
         const char* label = button == static_cast<int>(ReplayButton::analyse) && v.analysing ? "Analysing" : labels[button];
-        const float width = static_cast<float>(textWidth(label, 0.7f));
-        printBarText((rect.left + rect.right - width) / 2, rect.bottom + 6, label, play ? 1 : 0, 0.7f, 0.7f,
-                     play, true);
+        const float width = static_cast<float>(textWidth(label, barTextSize));
+        printBarText((rect.left + rect.right - width) / 2, centredTextY(rect.bottom, rect.top - rect.bottom, barTextSize), label, play ? 1 : 0, barTextSize, barTextSize,
+                     false, true);
     }
     char shown[48];
     std::snprintf(shown, sizeof shown, "Replay: half-move %d of %d", static_cast<int>(v.replay.plyShown),
                   static_cast<int>(v.replay.moveCount));
     const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere), v);
-    // Light with a shadow, like the green button's label: it stands on the dark backdrop.
-    printBarText(play.left, play.bottom - 20, shown, 1, 0.7f, 0.7f, true, true);
+    // Light on a band of the card's title colours: the backdrop behind it may be any shade.
+    const LayoutRect band{play.left, play.bottom - 4, play.left + 252, play.bottom - 30};
+    fillBox(barToScreen(band, v), bandTop, bandBottom, &cardBorder);
+    printBarText(band.left + 6, centredTextY(band.bottom, band.top - band.bottom, barTextSize), shown, 1, barTextSize,
+                 barTextSize, false, true);
 }

@@ -84,10 +84,11 @@ def layout_point(width, height, what, args):
         offset = 140.5 if what == "side2" else 0
         x, y = card_x + (offset + 79) * s, card_y - 110 * s
     elif what == "replayrow":
-        # Rows 22 units apart from 6 units above the card's anchor, spanning the wide card.
-        x, y = card_x + 150 * s, card_y + (6 - 22 * int(args[0]) - 11) * s
+        # Rows 22 units apart from 6 units above the card's anchor, spanning the wide card
+        # (-350 to 394 from the anchor).
+        x, y = card_x + 22 * s, card_y + (6 - 22 * int(args[0]) - 11) * s
     elif what == "replayclose":
-        x, y = card_x + 390 * s, card_y - 333 * s
+        x, y = card_x + 334 * s, card_y - 333 * s
     elif what == "replaybutton":
         # Under the windows' stack: bar bottom 32, clock 41.5, captures and moves 98.3 each, the
         # bottom piece 9, a gap of 8; four 58-unit buttons 64 apart, "Play From Here" (4) and
@@ -105,7 +106,7 @@ def layout_point(width, height, what, args):
     elif what == "replaygraph":
         shift = max(0.0, width / s - 1024)
         top = 32 + 9 + 41.5 + 98.3 + 98.3 + 8
-        x, y = (766 + shift + 252 * float(args[0])) * s, height - (top + 58 + 34 + 52) * s
+        x, y = (766 + shift + 252 * float(args[0])) * s, height - (top + 58 + 36 + 52) * s
     else:  # start
         x, y = card_x + (65.5 + 82.5) * s, card_y - (242 + 10.25) * s
     return round(x), round(height - y)
