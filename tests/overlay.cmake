@@ -19,3 +19,9 @@ if(TARGET overlay_gl_test AND ZLIB_FOUND)
   target_link_libraries(overlay_screenshots PRIVATE orvane_shell orvane_interaction orvane_render orvane_test_gl ZLIB::ZLIB)
   add_dependencies(overlay_screenshots orvane_asset_pack)
 endif()
+# The replay's panels and the evaluation graph as a person reads them.
+if(TARGET orvane_render)
+  orvane_add_test(NAME replay_panels_gl_test LABELS gl SOURCES gl/replay_panels_test.cpp gl/overlay_setup.cpp
+    LIBS orvane_shell orvane_render orvane_test_gl)
+  add_dependencies(replay_panels_gl_test orvane_asset_pack)
+endif()

@@ -111,17 +111,13 @@ void drawEvaluationGraph() {
     }
     glEnd();
 
-    glLineWidth(pixel);
-    glBegin(GL_LINES);
-    colour(zeroLine);
-    glVertex2f(box.left, mid);
-    glVertex2f(box.right, mid);
-    // The move shown.
+    // The zero line, and the move shown as a bar two pixels wide at any size.
     const size_t shown = static_cast<size_t>(std::clamp<int32_t>(v.replay.plyShown, 0, static_cast<int32_t>(n - 1)));
+    glBegin(GL_QUADS);
+    colour(zeroLine);
+    rect(box.left, mid - pixel / 2, box.right, mid + pixel / 2);
     colour(shownBar);
-    glLineWidth(2 * pixel);
-    glVertex2f(xAt(shown), box.bottom);
-    glVertex2f(xAt(shown), box.top);
+    rect(xAt(shown) - pixel, box.bottom, xAt(shown) + pixel, box.top);
     glEnd();
 
     // The marked moves as dots on the curve.

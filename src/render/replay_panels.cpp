@@ -29,7 +29,7 @@ constexpr Rgb buttonTop = rgb255(248, 247, 243), buttonBottom = rgb255(222, 224,
 constexpr Rgb buttonLitTop = rgb255(214, 226, 250), buttonLitBottom = rgb255(176, 194, 236);
 // Dark enough for white text at 4.5:1 or more in both states (the lit one a shade lighter).
 constexpr Rgb playTop = rgb255(40, 112, 54), playBottom = rgb255(22, 78, 34);
-constexpr Rgb playLitTop = rgb255(50, 130, 64), playLitBottom = rgb255(30, 96, 44);
+constexpr Rgb playLitTop = rgb255(46, 122, 60), playLitBottom = rgb255(26, 88, 40);
 
 // Capitals of the smallest text stand 9 pixels tall at 800 x 600 (13.4 units a unit of size).
 constexpr float rowTextSize = 1.0f, captionTextSize = 1.0f, titleTextSize = 1.1f, barTextSize = 1.0f;
