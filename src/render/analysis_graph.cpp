@@ -9,6 +9,7 @@
 
 #include "render/frame_record.h"
 #include "render/hit_boxes.h"
+#include "render/panel_box.h"
 #include "render/text.h"
 
 namespace {
@@ -50,16 +51,12 @@ void markMoveList(char white[6][75], char black[6][50], const std::vector<int8_t
 }
 
 namespace {
-struct Rgb {
-    float r, g, b;
-};
-constexpr Rgb rgb255(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
-// The new-game card's colours: its light face for White, its dark band for Black.
-constexpr Rgb whiteArea = rgb255(244, 245, 249), blackArea = rgb255(40, 56, 104);
-constexpr Rgb border = rgb255(110, 120, 146), zeroLine = rgb255(150, 160, 186), shownBar = rgb255(232, 120, 24);
-constexpr Rgb markColour[4] = {rgb255(0, 0, 0), rgb255(226, 196, 40), rgb255(236, 128, 32), rgb255(214, 40, 40)};
+// The panels' own colours: the card's light face for White, its dark band for Black.
+constexpr PanelRgb whiteArea = rowStripe, blackArea = bandBottom;
+constexpr PanelRgb zeroLine = rgb255(150, 160, 186), shownBar = rgb255(232, 120, 24);
+constexpr PanelRgb markColour[4] = {rgb255(0, 0, 0), rgb255(226, 196, 40), rgb255(236, 128, 32), rgb255(214, 40, 40)};
 
-void colour(const Rgb& c) { glColor3f(c.r, c.g, c.b); }
+void colour(const PanelRgb& c) { glColor3f(c.r, c.g, c.b); }
 
 void rect(float l, float b, float r, float t) {
     glVertex2f(l, b);
@@ -95,10 +92,7 @@ void drawEvaluationGraph() {
     glDisable(GL_BLEND);
 
     // Black's area fills the panel; White's rises from the bottom to the curve.
-    glBegin(GL_QUADS);
-    colour(blackArea);
-    rect(box.left, box.bottom, box.right, box.top);
-    glEnd();
+    fillBox(box, blackArea, blackArea, nullptr);
     colour(whiteArea);
     glBegin(GL_QUAD_STRIP);
     for (size_t i = 0; i < n; ++i) {
@@ -131,13 +125,6 @@ void drawEvaluationGraph() {
     }
     glEnd();
 
-    glLineWidth(1);
-    colour(border);
-    glBegin(GL_LINE_LOOP);
-    glVertex2f(box.left + 0.5f, box.bottom + 0.5f);
-    glVertex2f(box.right - 0.5f, box.bottom + 0.5f);
-    glVertex2f(box.right - 0.5f, box.top - 0.5f);
-    glVertex2f(box.left + 0.5f, box.top - 0.5f);
-    glEnd();
     glPopAttrib();
+    outlineBox(box, cardBorder);
 }

@@ -10,62 +10,20 @@
 
 #include "render/frame_record.h"
 #include "render/hit_boxes.h"
+#include "render/panel_box.h"
 #include "render/model_slots.h"
 #include "render/overlay_parts.h"
 #include "render/text.h"
 #include "replay/replay_chooser.h"
 
 namespace {
-struct Rgb {
-    float r, g, b;
-};
-constexpr Rgb rgb255(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f}; }
-
-constexpr Rgb cardTop = rgb255(253, 253, 251), cardBottom = rgb255(236, 238, 243);
-constexpr Rgb bandTop = rgb255(74, 96, 150), bandBottom = rgb255(40, 56, 104);
-constexpr Rgb cardBorder = rgb255(110, 120, 146);
-constexpr Rgb rowLit = rgb255(206, 218, 242), rowStripe = rgb255(244, 245, 249);
-constexpr Rgb buttonTop = rgb255(248, 247, 243), buttonBottom = rgb255(222, 224, 232);
-constexpr Rgb buttonLitTop = rgb255(214, 226, 250), buttonLitBottom = rgb255(176, 194, 236);
-// Dark enough for white text at 4.5:1 or more in both states (the lit one a shade lighter).
-constexpr Rgb playTop = rgb255(40, 112, 54), playBottom = rgb255(22, 78, 34);
-constexpr Rgb playLitTop = rgb255(46, 122, 60), playLitBottom = rgb255(26, 88, 40);
-
-// Capitals of the smallest text stand 9 pixels tall at 800 x 600 (13.4 units a unit of size).
+// Capitals of the smallest text stand 9 pixels tall at 800 x 600 (11.9 units a unit of size).
 constexpr float rowTextSize = 1.0f, captionTextSize = 1.0f, titleTextSize = 1.1f, barTextSize = 1.0f;
 
 // The y to print text of size at so its capitals stand in the middle of a box from bottom,
 // height tall: a glyph's baseline lies 10.8 units above the y it is printed at and its
 // capitals are 11.9 units tall, for a size of 1.
 float centredTextY(float bottom, float height, float size) { return bottom + height / 2 - 16.75f * size; }
-
-// A box of the screen filled with a vertical gradient and outlined, in overlay space.
-void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glBegin(GL_QUADS);
-    glColor3f(bottom.r, bottom.g, bottom.b);
-    glVertex2f(b.left, b.bottom);
-    glVertex2f(b.right, b.bottom);
-    glColor3f(top.r, top.g, top.b);
-    glVertex2f(b.right, b.top);
-    glVertex2f(b.left, b.top);
-    glEnd();
-    if (border) {
-        glColor3f(border->r, border->g, border->b);
-        glLineWidth(1);
-        glBegin(GL_LINE_LOOP);
-        glVertex2f(b.left + 0.5f, b.bottom + 0.5f);
-        glVertex2f(b.right - 0.5f, b.bottom + 0.5f);
-        glVertex2f(b.right - 0.5f, b.top - 0.5f);
-        glVertex2f(b.left + 0.5f, b.top - 0.5f);
-        glEnd();
-    }
-    glPopAttrib();
-}
 
 // Card units to the bar units printBarText takes.
 void printCardText(float x, float y, const char* text, int32_t colourFont, float size, bool shadow = false) {
@@ -169,8 +127,8 @@ void drawReplayButtons() {
         const bool lit = v.replayButtonHover == button;
         const bool play = button == static_cast<int>(ReplayButton::playFromHere);
         if (play && !v.replay.playOnOffered) continue;
-        const Rgb top = play ? (lit ? playLitTop : playTop) : (lit ? buttonLitTop : buttonTop);
-        const Rgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
+        const PanelRgb top = play ? (lit ? playLitTop : playTop) : (lit ? buttonLitTop : buttonTop);
+        const PanelRgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
         const LayoutRect rect = replayButtonRect(button, v);
         fillBox(barToScreen(rect, v), top, bottom, &cardBorder);
         const char* label = button == static_cast<int>(ReplayButton::analyse) && v.analysing ? "Analysing" : labels[button];

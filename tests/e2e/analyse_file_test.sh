@@ -8,13 +8,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
 
 prepare_game_folder
-cat >"$E2E_WORK/games.pgn" <<'PGN'
-[Event "A quiet opening"]
-[White "First"]
-[Black "Second"]
-[Result "*"]
-
-1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. c3 d6 5. d3 {quiet} Qg5 6. Nxg5 Nf6 *
+# 5...Qg5 leaves the queen where the knight on f3 takes it.
+cp "$(dirname "$0")/games/quiet_blunder.pgn" "$E2E_WORK/games.pgn"
+cat >>"$E2E_WORK/games.pgn" <<'PGN'
 
 [Event "Cut short"]
 [White "Third"]

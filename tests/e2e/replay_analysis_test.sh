@@ -10,14 +10,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
 start_xvfb 1280x1024
 prepare_game_folder
-cat >"$E2E_WORK/games.pgn" <<'PGN'
-[Event "A quiet opening"]
-[White "First"]
-[Black "Second"]
-[Result "*"]
-
-1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. c3 d6 5. d3 Qg5 6. Nxg5 Nf6 *
-PGN
+cp "$(dirname "$0")/games/quiet_blunder.pgn" "$E2E_WORK/games.pgn"
 
 start_play 0 --replay games.pgn
 menu_command 1 2 '"2D View"'
