@@ -2,5 +2,5 @@
 # the pointer and the millisecond clock are faked.
 orvane_add_test(NAME interaction_test LABELS unit
   SOURCES unit/input_keys_test.cpp unit/input_clicks_test.cpp unit/input_mouse_test.cpp unit/tick_test.cpp unit/hit_boxes_test.cpp
-    unit/replay_chooser_test.cpp
+    unit/replay_chooser_test.cpp unit/analysis_commands_test.cpp
   LIBS orvane_interaction orvane_view_layout)

@@ -20,8 +20,10 @@ if(TARGET overlay_gl_test AND ZLIB_FOUND)
   add_dependencies(overlay_screenshots orvane_asset_pack)
 endif()
 # The replay's panels and the evaluation graph as a person reads them.
-if(TARGET orvane_render)
+if(TARGET orvane_render AND TARGET orvane_test_gl AND TARGET orvane_asset_pack)
   orvane_add_test(NAME replay_panels_gl_test LABELS gl SOURCES gl/replay_panels_test.cpp gl/overlay_setup.cpp
     LIBS orvane_shell orvane_render orvane_test_gl)
-  add_dependencies(replay_panels_gl_test orvane_asset_pack)
+  if(TARGET replay_panels_gl_test)
+    add_dependencies(replay_panels_gl_test orvane_asset_pack)
+  endif()
 endif()
