@@ -7,6 +7,7 @@
 #include "analysis/analysed_pgn.h"
 #include "analysis/game_positions.h"
 #include "analysis/game_verdicts.h"
+#include "chess/fen.h"
 
 namespace {
 const char* const gameText =
@@ -102,3 +103,53 @@ TEST(AnalysedPgn, AnalysesOnlyTheMovesThatStandAndStartsFromAFen) {
     EXPECT_EQ(moveTextOn(positions[0], 63, 7, 0), "Rh8#");
 }
 }  // namespace
+
+namespace {
+// A legal game of plies half-moves, each move drawn by a fixed generator among those that
+// take nothing and do not end the game (so the pieces stay on to move), written in the long
+// algebraic form the reader takes.
+std::string longGame(int plies) {
+    std::string error;
+    RulesState state;
+    readFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", state, error);
+    std::string text = "[Event \"Long\"]\n\n";
+    uint32_t seed = 12345;
+    for (int ply = 0; ply < plies; ++ply) {
+        std::vector<UciMove> moves;
+        for (const UciMove& m : acceptedMoves(state)) {
+            RulesState next = state;
+            if (state.board[static_cast<size_t>(m.to)] != ' ' || !playUciMove(next, m) || next.gameOver != 0 ||
+                next.inCheck[next.sideToMove] != 0)
+                continue;
+            moves.push_back(m);
+        }
+        if (moves.empty()) return "";
+        seed = seed * 1103515245u + 12345u;
+        const UciMove& m = moves[(seed >> 8) % moves.size()];
+        text += uciMoveText(state.board, m.from, m.to, m.promotion) + " ";
+        playUciMove(state, m);
+    }
+    return text + "*\n";
+}
+}  // namespace
+
+TEST(AnalysedPgn, AFiveHundredMoveGameIsAnalysedWhole) {
+    const std::string text = longGame(1000);
+    ASSERT_FALSE(text.empty()) << "the generator found no game of 1000 plies";
+    PgnSummary summary;
+    const PgnGame game = readFirst(text, summary);
+    ASSERT_TRUE(game.error.empty()) << game.error;
+    const std::vector<RulesState> positions = positionsOfGame(game);
+    ASSERT_EQ(positions.size(), 1001u);
+    std::vector<PositionAnalysis> analyses(positions.size());
+    for (size_t i = 0; i < analyses.size(); ++i) analyses[i].eval = centipawns(static_cast<int32_t>(i % 7) * 100 - 300);
+    const std::string out = analysedGameText(text, summary, game, analyses);
+    PgnSummary again;
+    const PgnGame back = readFirst(out, again);
+    ASSERT_EQ(back.moves.size(), 1000u);
+    for (size_t i = 0; i < back.moves.size(); ++i) {
+        Evaluation e;
+        ASSERT_TRUE(readEvalComment(back.moves[i].comment, e)) << i;
+        ASSERT_TRUE(e == analyses[i + 1].eval) << i;
+    }
+}
