@@ -1,6 +1,7 @@
 # The overlay: its texts at unit level, and what it draws under OpenGL with the generated pack.
 if(TARGET orvane_render)
-  orvane_add_test(NAME overlay_text_test LABELS unit SOURCES unit/overlay_text_test.cpp LIBS orvane_render)
+  orvane_add_test(NAME overlay_text_test LABELS unit SOURCES unit/overlay_text_test.cpp unit/move_list_marks_test.cpp
+    LIBS orvane_render)
 endif()
 if(TARGET orvane_render AND TARGET orvane_test_gl AND TARGET orvane_asset_pack)
   orvane_add_test(NAME overlay_gl_test LABELS gl SOURCES gl/overlay_test.cpp gl/overlay_setup.cpp

@@ -23,20 +23,20 @@ long positionAfter(long number, bool white, const RulesState& start) {
     return ply + 1;
 }
 
+// The glyph goes right after the move, from moveFrom on: its padding and any result stay behind.
 template <size_t N>
-void appendGlyph(char (&cell)[N], long position, const std::vector<int8_t>& mark) {
+void appendGlyph(char (&cell)[N], size_t moveFrom, long position, const std::vector<int8_t>& mark) {
     if (position < 1 || static_cast<size_t>(position) >= mark.size()) return;
     const int8_t m = mark[static_cast<size_t>(position)];
     if (m <= 0 || m > 3) return;
-    // After the move itself: the cell's padding and any result stay behind it.
-    char* end = cell + std::strlen(cell);
-    while (end > cell && end[-1] == ' ') --end;
-    char* move = end;
-    while (move > cell && move[-1] != ' ') --move;
+    const size_t length = std::strlen(cell);
+    size_t end = std::min(moveFrom, length);
+    while (end < length && cell[end] == ' ') ++end;
+    while (end < length && cell[end] != ' ') ++end;
     const size_t glyph = std::strlen(glyphs[m]);
-    if (std::strlen(cell) + glyph + 1 > N) return;
-    std::memmove(end + glyph, end, std::strlen(end) + 1);
-    std::memcpy(end, glyphs[m], glyph);
+    if (length + glyph + 1 > N) return;
+    std::memmove(cell + end + glyph, cell + end, length - end + 1);
+    std::memcpy(cell + end, glyphs[m], glyph);
 }
 }  // namespace
 
@@ -45,8 +45,9 @@ void markMoveList(char white[6][75], char black[6][50], const std::vector<int8_t
         char* end = nullptr;
         const long number = std::strtol(white[row], &end, 10);
         if (end == white[row] || number <= 0 || *end != '.') continue;
-        if (std::strstr(white[row], "...") == nullptr) appendGlyph(white[row], positionAfter(number, true, start), mark);
-        if (black[row][0] != '\0' && black[row][0] != ' ') appendGlyph(black[row], positionAfter(number, false, start), mark);
+        const size_t whiteMove = static_cast<size_t>(end - white[row]) + 1;  // past "12."
+        if (std::strstr(white[row], "...") == nullptr) appendGlyph(white[row], whiteMove, positionAfter(number, true, start), mark);
+        if (black[row][0] != '\0' && black[row][0] != ' ') appendGlyph(black[row], 0, positionAfter(number, false, start), mark);
     }
 }
 
