@@ -49,10 +49,11 @@ std::string analysedGameText(std::string_view text, const PgnSummary& summary, c
     for (size_t i = 0; i < verdicts.size() && i < game.moves.size(); ++i) {
         const PgnMove& move = game.moves[i];
         if (move.textEnd <= copied || move.textEnd > end) break;
+        // The start's evaluation opens the move text, before anything the file says there.
         if (i == 0 && !analyses.empty()) {
             const std::string start = moveComment({evalCommentPart(analyses[0].eval)});
-            if (!start.empty() && move.textEnd - move.san.size() >= copied) {
-                copyTo(move.textEnd - move.san.size());
+            if (!start.empty() && game.movesOffset >= copied && game.movesOffset < move.textEnd) {
+                copyTo(game.movesOffset);
                 out += start + " ";
             }
         }

@@ -258,7 +258,10 @@ PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
             game.tags.push_back({std::string(name), unescapePgnString(value)});
             continue;
         }
-        if (!started && !start()) break;
+        if (!started) {
+            game.movesOffset = summary.offset + token.begin;
+            if (!start()) break;
+        }
 
         switch (token.kind) {
         case PgnTokenKind::End:

@@ -51,6 +51,7 @@ struct PgnGame {
     bool fromSetUp = false;       // the game starts from a "[FEN ...]" tag
     bool setUpRefused = false;    // ... which could not be set up: there is no position to play on
     std::string startComment;     // comments before the first move, as PgnMove::comment
+    std::size_t movesOffset = 0;  // where the move text begins in the text read: past the tags
     std::vector<PgnMove> moves;   // the main line's moves that read, up to the first that failed
     std::string result;           // "1-0", "0-1", "1/2-1/2", "*", or "" when none is written
     // Empty when the whole game read. Otherwise one line naming the game by number and tags and

@@ -48,7 +48,7 @@ TEST(AnalysedPgn, AddsEvaluationsAndMarksAndKeepsTheGame) {
         at(centipawns(-230), positions[4], "f3e5"), at(mateIn(-2), positions[5], "d8g5"),
     };
     const std::string out = analysedGameText(gameText, summary, game, analyses);
-    EXPECT_NE(out.find("1. {[%eval 0.20]} e4 {[%eval 0.30]} {[%clk 0:10:00]} e5 {[%eval 0.25]}"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n\n{[%eval 0.20]} 1. e4 {[%eval 0.30]} {[%clk 0:10:00]} e5 {[%eval 0.25]}"), std::string::npos) << out;
     EXPECT_NE(out.find("2. Nf3 $4 {[%eval -3.50] Blunder. Nc3 was better; Qh4 refutes it.} (2. f4 exf4)"),
               std::string::npos)
         << out;
@@ -85,6 +85,19 @@ TEST(AnalysedPgn, AddsEvaluationsAndMarksAndKeepsTheGame) {
     EXPECT_EQ(uciMoveText(positions[2].board, better.from, better.to), "b1c3");
     EXPECT_FALSE(readBetterMove(back.moves[0].comment, positions[0], better));
     EXPECT_FALSE(readBetterMove("Qz9 was better", positions[0], better));
+
+    // Analysed again, the newer evaluations come first where the reader looks.
+    std::vector<PositionAnalysis> newer = analyses;
+    for (PositionAnalysis& a : newer) a.eval = centipawns(a.eval.kind == EvalKind::Centipawns ? a.eval.value + 1 : 7);
+    const std::string twice = analysedGameText(out, again, back, newer);
+    PgnSummary third;
+    const PgnGame again2 = readFirst(twice, third);
+    ASSERT_TRUE(readEvalComment(again2.startComment, e));
+    EXPECT_TRUE(e == newer[0].eval);
+    for (size_t i = 0; i < again2.moves.size(); ++i) {
+        ASSERT_TRUE(readEvalComment(again2.moves[i].comment, e)) << i;
+        EXPECT_TRUE(e == newer[i + 1].eval) << i;
+    }
 }
 
 TEST(AnalysedPgn, AnalysesOnlyTheMovesThatStandAndStartsFromAFen) {
@@ -99,7 +112,7 @@ TEST(AnalysedPgn, AnalysesOnlyTheMovesThatStandAndStartsFromAFen) {
                                                     at(matedNow(false), positions[1], "")};
     const std::string out = analysedGameText(text, summary, game, analyses);
     // The mate on the board needs no comment; the refused move stays as written.
-    EXPECT_NE(out.find("1. {[%eval #1]} Rh8# Kd7 *"), std::string::npos) << out;
+    EXPECT_NE(out.find("{[%eval #1]} 1. Rh8# Kd7 *"), std::string::npos) << out;
     EXPECT_EQ(moveTextOn(positions[0], 63, 7, 0), "Rh8#");
 }
 }  // namespace
