@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A replayed game analysed by real X events: V analyses every position in the background (the
-# frame log counts them as they arrive), the graph under the buttons shows Black's dark area
-# and White's light one and the blunder's dot (looked for on the screenshot), a click on the
-# graph's middle shows the middle of the game, "Analyse" asked twice in a row starts over
-# without a stale result, and a game written by --analyse replays with its graph at once.
-# Escape during an analysis ends the game with status 0.
+# frame log counts them as they arrive), the graph under the buttons shows White's light area
+# at the end, where White is a queen up, and Black's dark one above an even start (looked for
+# on the screenshot), a click on the graph's middle shows the middle of the game, the blunder
+# shown has its better move marked, "Analyse" asked twice in a row starts over, and a game
+# written by --analyse replays with its graph at once. Escape during an analysis ends the game
+# with status 0.
 BUILD="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_lib.sh"
@@ -27,8 +28,7 @@ park
 frame_log_has '$4 == 20' 30 || fail "the pointer did not move away"
 import -window "$WIN" "$E2E_WORK/graph.png"
 [ -z "${ORVANE_SHOTS:-}" ] || cp "$E2E_WORK/graph.png" "$ORVANE_SHOTS/replay_graph.png"
-# The better move of the move shown (6...Nf6, not marked) or of 5...Qg5: the frame says which.
-# White's light area at the end (White a queen up) and Black's dark area above it.
+# White's light area at the end (White a queen up) and Black's dark area above an even start.
 read -r gx gy < <(point replaygraph 0.97)
 pixel() { convert "$E2E_WORK/graph.png" -crop 1x1+"$1"+"$2" -depth 8 txt:- | grep -o '([0-9]*,[0-9]*,[0-9]*' | tr -d '('; }
 IFS=, read -r r g b <<<"$(pixel "$gx" $((gy + 10)))"
