@@ -7,9 +7,9 @@
 #include "pgn/pgn_reader.h"
 
 // The game summary names in text (from listPgnGames on it, read into game) as PGN with the
-// analysis added: "[%eval ...]" in a comment after each move (and before the first, for the
-// start), a NAG and a word for each marked move with the better move and the reply that
-// refutes it; every byte of the game's own text is kept. analyses: one per position of
+// analysis added: "[%eval ...]" in a comment after each move (and one opening the move text,
+// for the start), a NAG and a word for each marked move with the better move and the reply
+// that refutes it; every byte of the game's own text is kept. analyses: one per position of
 // positionsOfGame(game).
 std::string analysedGameText(std::string_view text, const PgnSummary& summary, const PgnGame& game,
                              const std::vector<PositionAnalysis>& analyses);

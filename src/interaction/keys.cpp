@@ -118,6 +118,8 @@ void applyKeys() {
     if (inputState.keyUnseen[0x48]) requestHint();
     if (inputState.keyUnseen[0x56]) requestReplayAnalysis();
     // So are the replay's steps: Page Down, Page Up, Home, End, and P to play on from the move shown.
+    for (const ReplayKey& key : replayKeys)
+        if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);
     if (replayState.chooserShown) {
         // On the chooser card the same keys move through the list, and digits find a game.
         for (const ChooserKeyBinding& key : chooserKeys)
@@ -126,8 +128,6 @@ void applyKeys() {
             if (inputState.keyUnseen[0x30 + digit] || inputState.keyUnseen[0x60 + digit])
                 typeReplayNumber(digit, viewState.tickCount);
     }
-    for (const ReplayKey& key : replayKeys)
-        if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);
     for (const KeyBinding& binding : keyTable) {
         if (!inputState.keyDown[binding.virtualKey]) continue;
         if (binding.waitsForKeyDelay && viewState.keyDelay != 0) continue;

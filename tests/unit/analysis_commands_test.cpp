@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "chess/make_move.h"
+#include "game_record/takeback.h"
 #include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "records/analysis_state.h"
@@ -40,6 +41,7 @@ using ReplayAnalysisCommands = InteractionTest;
 
 TEST_F(HintCommands, ShownUntilAMoveAndStoppedByATakeBackANewGameAndExit) {
     gameState.playerType[2] = playerHuman;
+    clearMoveHistory();  // a game's start, as the new-game card's button makes it
     // Behind the new-game card there is no game to help with.
     viewState.setupShown = 1;
     requestHint();
