@@ -23,6 +23,7 @@
 
 #include "gl/scene_setup.h"
 #include "interaction/view_presets.h"
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
 #include "render/board_pieces.h"
@@ -31,6 +32,7 @@
 #include "render/overlay.h"
 #include "render/pick.h"
 #include "render/frame_cache.h"
+#include "replay/replay_state.h"
 
 namespace {
 int repeats = 20;
@@ -188,6 +190,30 @@ int main(int argc, char** argv) {
     fillFrameRecord();
     row("pick (selection pass under the pointer)", [] { pickAtMouse(); });
     row("overlay panels", [] { drawOverlayPanels(); });
+    // A replay of a 40-move game, without and with its evaluation graph: the frame drawn afresh
+    // and the panels alone.
+    appState.replaying = 1;
+    replayState.game.moves.resize(80);
+    replayState.plyShown = 40;
+    for (const bool graph : {false, true}) {
+        AnalysisState& a = analysisState;
+        a.graphShown = graph ? 1 : 0;
+        a.graphHeight.assign(81, 0.0f);
+        for (size_t i = 0; i < a.graphHeight.size(); ++i) a.graphHeight[i] = static_cast<float>((i * 37) % 21) / 10.0f - 1.0f;
+        a.evalKnown.assign(81, 1);
+        a.mark.assign(81, 0);
+        a.mark[30] = 3;
+        a.mark[55] = 1;
+        fillFrameRecord();
+        row(graph ? "replay, whole frame afresh, with the graph" : "replay, whole frame afresh, no graph", [] {
+            dropFrameCache();
+            drawFrame();
+        });
+        row(graph ? "replay, overlay panels, with the graph" : "replay, overlay panels, no graph", [] { drawOverlayPanels(); });
+    }
+    appState.replaying = 0;
+    analysisState = AnalysisState{};
+    fillFrameRecord();
     row("background gradient", [] {
         glLoadIdentity();
         enableTopLight();

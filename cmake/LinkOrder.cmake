@@ -11,7 +11,7 @@ set(orvane_link_levels
   orvane_chess 4
   orvane_game_record 5 orvane_pgn 5
   orvane_player 6 orvane_replay 6
-  orvane_uci 7 orvane_view_layout 7 orvane_render 7
+  orvane_uci 7 orvane_analysis 7 orvane_view_layout 7 orvane_render 7
   orvane_engine_player 8
   orvane_promotion_choice 9 orvane_interaction 9
   orvane_settings 10 orvane_preferences 10 orvane_input 10 orvane_render_state 10 orvane_computer_move 10 orvane_shell 10)

@@ -17,11 +17,17 @@ fail() {
     exit 1
 }
 
-# The game takes one option, "--replay FILE [N]"; the dialog none. FILE is named from the
-# folder the player is in, so it is made absolute before the game changes into its own folder.
+# The game takes "--replay FILE [N]" or "--analyse FILE [N] [--movetime MS]"; the dialog
+# nothing. A replay's FILE is named from the folder the player is in, so it is made absolute
+# before the game changes into its own folder. An analysis writes to standard output and needs
+# neither the pack nor that folder: it runs where the player is, its arguments as given (the
+# game checks them).
 replay_file=""
 replay_number=""
-if [ "$program" = orvane ] && [ "$#" -ge 2 ] && [ "$#" -le 3 ] && [ "$1" = --replay ]; then
+analyse=""
+if [ "$program" = orvane ] && [ "$#" -ge 1 ] && [ "$1" = --analyse ]; then
+    analyse=yes
+elif [ "$program" = orvane ] && [ "$#" -ge 2 ] && [ "$#" -le 3 ] && [ "$1" = --replay ]; then
     case "$2" in
         /*) replay_file="$2" ;;
         *) replay_file="$(pwd)/$2" ;;
@@ -29,7 +35,7 @@ if [ "$program" = orvane ] && [ "$#" -ge 2 ] && [ "$#" -le 3 ] && [ "$1" = --rep
     replay_number="${3:-}"
 elif [ "$#" -gt 0 ]; then
     if [ "$program" = orvane ]; then
-        printf 'usage: %s [--replay FILE [N]]\n(see %s(6))\n' "$name" "$name" >&2
+        printf 'usage: %s [--replay FILE [N] | --analyse FILE [N] [--movetime MS]]\n(see %s(6))\n' "$name" "$name" >&2
     else
         printf 'usage: %s\n(it takes no options; see %s(6))\n' "$name" "$name" >&2
     fi
@@ -42,6 +48,7 @@ prefix="$(dirname -- "$(dirname -- "$self")")"
 private="$prefix/lib/games/orvane"
 pack="$prefix/share/games/orvane/Orvane.ZKT"
 [ -x "$private/$program" ] || fail "the installation is incomplete: $private/$program is missing"
+[ -z "$analyse" ] || exec "$private/$program" "$@"
 [ -f "$pack" ] || fail "the installation is incomplete: $pack is missing"
 
 # An unset, empty or relative XDG_DATA_HOME means the default, as the XDG base directories say.

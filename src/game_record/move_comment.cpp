@@ -3,14 +3,17 @@
 #include <cstdint>
 #include <cstdio>
 
-std::string moveComment(const std::vector<std::string>& parts) {
-    std::string text;
+std::string moveComment(std::initializer_list<std::string> parts) {
+    std::string inside;
     for (const std::string& part : parts) {
         if (part.empty()) continue;
-        text += text.empty() ? "{" : " ";
-        text += part;
+        if (!inside.empty()) inside += ' ';
+        inside += part;
     }
-    return text.empty() ? text : text + "}";
+    if (inside.empty()) return "";
+    for (char& c : inside)
+        if (c == '}') c = ')';
+    return "{" + inside + "}";
 }
 
 std::string clockCommentPart(float clockMs) {

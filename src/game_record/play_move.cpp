@@ -7,17 +7,23 @@
 #include "game_record/move_comment.h"
 #include "game_record/move_list.h"
 #include "game_record/takeback.h"
+#include "records/analysis_state.h"
 #include "records/clock_settings.h"
 #include "records/game_state.h"
+#include "records/move_history.h"
 #include "records/view_state.h"
 
 namespace {
 // The move is complete: the mover's increment, then its line with the mover's time.
 void recordMove(int16_t mover) {
     addIncrement(mover);
-    std::vector<std::string> comment;
-    if (clocksInUse(clockSettings)) comment.push_back(clockCommentPart(viewState.clockMs[sideIndex(mover)]));
-    writeRecordLine(moveComment(comment));
+    const GameState& g = gameState;
+    const std::string clock = clocksInUse(clockSettings) ? clockCommentPart(viewState.clockMs[sideIndex(mover)]) : "";
+    // A hint shown in the position the move was made from is said on the move.
+    const AnalysisState& a = analysisState;
+    const bool hinted =
+        a.hintGame == g.gameNumber && a.hintPly >= 0 && a.hintPly + 1 == static_cast<int32_t>(moveHistory.size());
+    writeRecordLine(moveComment({clock, hinted ? "hint" : ""}));
     appendMoveList(mover);
 }
 }  // namespace

@@ -1,4 +1,5 @@
 // Escape, and the question it asks before leaving a game in progress.
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
@@ -68,6 +69,8 @@ void pressEscape() {
     }
     if (closeWhatIsOpen()) return;
     if (gameInProgress()) {
+        // A hint being found or shown ends here, whether the player then leaves or stays.
+        stopHint(false);
         sessionState.leavePromptShown = 1;
         return;
     }

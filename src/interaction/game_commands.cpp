@@ -6,6 +6,7 @@
 #include "game_record/takeback.h"
 #include "interaction/board_side.h"
 #include "interaction/game_start.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
 #include "records/app_state.h"
@@ -24,6 +25,7 @@ void requestNewGame() {
     if (viewState.setupShown) return;
     stopThinking();
     stopGameEngines();
+    stopHint(true);
     writeUnfinishedMarker();
     // A new game from a replay starts from the standard position, between the players from before.
     endReplay();
@@ -46,12 +48,14 @@ void requestTakeBack() {
     // A search of the position being taken back must not hand its move over afterwards:
     // stopping it clears what it published, and an engine's answer is dropped.
     stopThinking();
+    stopHint(true);
     takeBackMoves(count);
     playSample(static_cast<int16_t>(soundMovePiece + randomChoice(3)), 0, -1, -1, 0, -1);
 }
 
 void requestExit() {
     stopThinking();
+    stopAllAnalysis();
     viewState.fadingOut = 1;
 }
 

@@ -1,5 +1,6 @@
 #include "interaction/input.h"
 
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "records/input_state.h"
 
@@ -28,4 +29,6 @@ void updateInput() {
     if (inputState.heldBoardClickCount) actOnHeldBoardClicks();
     if (inputState.leftClicked) handleLeftClick();
     if (inputState.wheelMoved) applyWheel();
+    updateHint();
+    updateReplayAnalysis();
 }

@@ -1,10 +1,13 @@
 #include <cmath>
 
 #include "interaction/board_side.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "interaction/move_entry.h"
 #include "records/input_state.h"
 #include "records/view_state.h"
+#include "replay/replay_chooser.h"
+#include "replay/replay_state.h"
 
 namespace {
 // Stepping the speed onto exactly 0 holds the arrows for two seconds, so the user can stop the
@@ -94,6 +97,17 @@ constexpr ReplayKey replayKeys[] = {
     {0x23, ReplayButton::end},           // End
     {0x50, ReplayButton::playFromHere},  // P
 };
+struct ChooserKeyBinding {
+    uint8_t virtualKey;
+    ChooserKey key;
+};
+
+constexpr ChooserKeyBinding chooserKeys[] = {
+    {0x22, ChooserKey::pageDown},
+    {0x21, ChooserKey::pageUp},
+    {0x24, ChooserKey::home},
+    {0x23, ChooserKey::end},
+};
 }  // namespace
 
 void applyKeys() {
@@ -108,9 +122,20 @@ void applyKeys() {
     if (inputState.keyUnseen[0x08]) requestTakeBack();
     // F turns the board over, once a press: held, it would turn it back and forth.
     if (inputState.keyUnseen[0x46]) turnBoardOver();
+    // H asks for a hint, V analyses the replayed game: once a press, as each starts a search.
+    if (inputState.keyUnseen[0x48]) requestHint();
+    if (inputState.keyUnseen[0x56]) requestReplayAnalysis();
     // So are the replay's steps: Page Down, Page Up, Home, End, and P to play on from the move shown.
     for (const ReplayKey& key : replayKeys)
         if (inputState.keyUnseen[key.virtualKey]) requestReplayStep(key.button);
+    if (replayState.chooserShown) {
+        // On the chooser card the same keys move through the list, and digits find a game.
+        for (const ChooserKeyBinding& key : chooserKeys)
+            if (inputState.keyUnseen[key.virtualKey]) moveReplayChooser(key.key);
+        for (int digit = 0; digit <= 9; ++digit)
+            if (inputState.keyUnseen[0x30 + digit] || inputState.keyUnseen[0x60 + digit])
+                typeReplayNumber(digit, viewState.tickCount);
+    }
     for (const KeyBinding& binding : keyTable) {
         if (!inputState.keyDown[binding.virtualKey] || inputState.keyTaken[binding.virtualKey]) continue;
         if (binding.waitsForKeyDelay && viewState.keyDelay != 0) continue;

@@ -1,4 +1,5 @@
 #include "interaction/board_side.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "interaction/view_presets.h"
 #include "records/view_state.h"
@@ -16,6 +17,7 @@ void run(MenuCommand command) {
     case MenuCommand::newGame: requestNewGame(); break;
     case MenuCommand::takeBack: requestTakeBack(); break;
     case MenuCommand::replayGame: requestReplayChooser(); break;
+    case MenuCommand::hint: requestHint(); break;
     case MenuCommand::exitGame: requestExit(); break;
     case MenuCommand::toggleShadows: toggle(v.shadowsOn); break;
     case MenuCommand::toggleReflections: toggle(v.reflectionsOn); break;

@@ -1,11 +1,16 @@
 // The replay's commands: the chooser card, the steps through the game and playing on.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "assets/sound.h"
 #include "engine_player/engine_player.h"
 #include "game_record/game_record.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/input_steps.h"
 #include "platform/random.h"
+#include "player/search_thread.h"
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
 #include "render/hit_boxes.h"
@@ -56,6 +61,7 @@ void requestReplayStep(ReplayButton button) {
     case ReplayButton::forward: replayForward(); break;
     case ReplayButton::end: replayToEnd(); break;
     case ReplayButton::playFromHere: playFromHere(); break;
+    case ReplayButton::analyse: requestReplayAnalysis(); break;
     }
 }
 
@@ -67,5 +73,13 @@ bool clickReplayButtons() {
             requestReplayStep(static_cast<ReplayButton>(button));
             return true;
         }
+    // A click on the graph shows the position it points at.
+    const HitBox graph = replayGraphBox();
+    const size_t count = analysisState.graphHeight.size();
+    if (analysisState.graphShown && count > 0 && mouseIn(graph)) {
+        const float along = (viewState.mouseX - graph.left) / std::max(1.0f, graph.right - graph.left);
+        replayToPly(static_cast<int>(std::lround(along * static_cast<float>(count - 1))));
+        return true;
+    }
     return false;
 }

@@ -83,6 +83,15 @@ std::string unexpectedByte(std::string_view text) {
     return shown;
 }
 
+// Comments are kept whole up to the bound; one that would pass it is left out.
+void keepComment(std::string& kept, std::string_view comment) {
+    while (!comment.empty() && (comment.front() == ' ' || comment.front() == '\n')) comment.remove_prefix(1);
+    while (!comment.empty() && (comment.back() == ' ' || comment.back() == '\n')) comment.remove_suffix(1);
+    if (comment.empty() || kept.size() + 1 + comment.size() > pgnMaxCommentBytes) return;
+    if (!kept.empty()) kept += ' ';
+    kept += comment;
+}
+
 std::string moveLabel(const RulesState& before, std::string_view san) {
     const bool white = before.sideToMove != sideBlack;
     const int number = white ? before.moveNumber + 1 : before.moveNumber;
@@ -249,7 +258,10 @@ PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
             game.tags.push_back({std::string(name), unescapePgnString(value)});
             continue;
         }
-        if (!started && !start()) break;
+        if (!started) {
+            game.movesOffset = summary.offset + token.begin;
+            if (!start()) break;
+        }
 
         switch (token.kind) {
         case PgnTokenKind::End:
@@ -261,7 +273,9 @@ PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
             reading = false;
             break;
         case PgnTokenKind::Comment:
-            if (depth == 0 && !game.moves.empty()) readClock(token.text, game.moves.back().clockMs);
+            if (depth > 0) break;
+            if (!game.moves.empty()) readClock(token.text, game.moves.back().clockMs);
+            keepComment(game.moves.empty() ? game.startComment : game.moves.back().comment, token.text);
             break;
         case PgnTokenKind::VariationOpen:
             if (++depth > pgnMaxVariationDepth) {
@@ -309,6 +323,7 @@ PgnGame readPgnGame(std::string_view text, const PgnSummary& summary) {
                 break;
             }
             lastMove = moveLabel(state, token.text);
+            move.textEnd = summary.offset + token.end;
             game.moves.push_back(move);
             state = next;
             break;

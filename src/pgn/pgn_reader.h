@@ -18,6 +18,7 @@ constexpr std::size_t pgnMaxTokenBytes = 255;     // a tag value, a move, a comm
 constexpr int pgnMaxVariationDepth = 64;          // nested "(...)"
 constexpr int pgnMaxPlies = 2000;                 // moves of one game's main line
 constexpr int pgnMaxGames = 500000;               // games of one text (a summary costs ~150 bytes)
+constexpr std::size_t pgnMaxCommentBytes = 255;   // kept of the comments after one move
 
 struct PgnTag {
     std::string name;
@@ -28,6 +29,9 @@ struct PgnTag {
 struct PgnMove : Move {
     int32_t clockMs = -1;         // "[%clk h:mm:ss]" of the comment after the move, -1 when none
     std::string san;              // as the file writes it, for messages
+    std::size_t textEnd = 0;      // just past the move's token in the text it was read from
+    std::string comment;          // the main line's comments after the move, joined by a space
+                                  // (at most pgnMaxCommentBytes)
 };
 
 // One game's place in the file, found without resolving its moves (the chooser's list).
@@ -45,6 +49,8 @@ struct PgnGame {
     RulesState start;             // the standard start, or the "[FEN ...]" tag's position
     bool fromSetUp = false;       // the game starts from a "[FEN ...]" tag
     bool setUpRefused = false;    // ... which could not be set up: there is no position to play on
+    std::string startComment;     // comments before the first move, as PgnMove::comment
+    std::size_t movesOffset = 0;  // where the move text begins in the text read: past the tags
     std::vector<PgnMove> moves;   // the main line's moves that read, up to the first that failed
     std::string result;           // "1-0", "0-1", "1/2-1/2", "*", or "" when none is written
     // Empty when the whole game read. Otherwise one line naming the game by number and tags and

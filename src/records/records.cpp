@@ -1,5 +1,6 @@
 // The single definitions of the process-wide records. One object file, so any program that
 // uses one record gets all of them, and a second definition elsewhere fails to link.
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/engine_setup.h"
 #include "records/clock_settings.h"
@@ -11,6 +12,7 @@
 #include "records/session_state.h"
 #include "records/view_state.h"
 
+AnalysisState analysisState;
 AppState appState;
 InputState inputState;
 ViewState viewState;

@@ -180,6 +180,38 @@ void drawAtSquare(Ms3dModel* model, int square) {
 }
 }  // namespace
 
+namespace {
+// The hint's two squares filled in a colour of their own (the last move's are framed), the piece to
+// move framed as when picked up. Nothing while a piece is picked up: the player has chosen.
+void drawHintSquares() {
+    const SceneInputs& shown = frameRecord.scene;
+    if (shown.hintFrom == noSquare || shown.hintTo == noSquare || shown.selectedSquare != noSquare) return;
+    enableTopLight();
+    drawAtSquare(selectionModels[0], shown.hintFrom);
+    disableTopLight();
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Green: the last move's frames are blue and the picked-up piece's gold.
+    glColor4f(0.2f, 0.85f, 0.3f, 0.5f);
+    // Between the move targets' highlight and the frames.
+    constexpr float half = squareSize * 0.5f, lift = 0.14f;
+    glBegin(GL_QUADS);
+    for (const int16_t square : {shown.hintFrom, shown.hintTo}) {
+        const float x = squareCentreX(square), z = squareCentreZ(square);
+        glVertex3f(x - half, lift, z - half);
+        glVertex3f(x - half, lift, z + half);
+        glVertex3f(x + half, lift, z + half);
+        glVertex3f(x + half, lift, z - half);
+    }
+    glEnd();
+    glPopAttrib();
+}
+}  // namespace
+
 void drawHighlights() {
     enableTopLight();
     for (int square = 0; square < 64; ++square) {
@@ -196,6 +228,7 @@ void drawHighlights() {
         }
     }
     disableTopLight();
+    drawHintSquares();
 }
 
 void drawPieces3D(RenderPass pass) {

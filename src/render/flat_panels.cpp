@@ -6,12 +6,32 @@
 #include "render/overlay_parts.h"
 #include "render/text.h"
 
-void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+namespace {
+void flatState() {
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
+}  // namespace
+
+void outlineBox(const HitBox& b, Rgb border) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    flatState();
+    glColor3f(border.r, border.g, border.b);
+    glLineWidth(1);
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(b.left + 0.5f, b.bottom + 0.5f);
+    glVertex2f(b.right - 0.5f, b.bottom + 0.5f);
+    glVertex2f(b.right - 0.5f, b.top - 0.5f);
+    glVertex2f(b.left + 0.5f, b.top - 0.5f);
+    glEnd();
+    glPopAttrib();
+}
+
+void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    flatState();
     glBegin(GL_QUADS);
     glColor3f(bottom.r, bottom.g, bottom.b);
     glVertex2f(b.left, b.bottom);
@@ -20,17 +40,8 @@ void fillBox(const HitBox& b, Rgb top, Rgb bottom, const Rgb* border) {
     glVertex2f(b.right, b.top);
     glVertex2f(b.left, b.top);
     glEnd();
-    if (border) {
-        glColor3f(border->r, border->g, border->b);
-        glLineWidth(1);
-        glBegin(GL_LINE_LOOP);
-        glVertex2f(b.left + 0.5f, b.bottom + 0.5f);
-        glVertex2f(b.right - 0.5f, b.bottom + 0.5f);
-        glVertex2f(b.right - 0.5f, b.top - 0.5f);
-        glVertex2f(b.left + 0.5f, b.top - 0.5f);
-        glEnd();
-    }
     glPopAttrib();
+    if (border) outlineBox(b, *border);
 }
 
 // Card units to the bar units printBarText takes.

@@ -10,6 +10,7 @@
 
 #include "chess/make_move.h"
 #include "chess/result_text.h"
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/engine_setup.h"
 #include "game_record/game_clock.h"
@@ -18,6 +19,7 @@
 #include "records/game_state.h"
 #include "records/layout_state.h"
 #include "records/search_hand_over.h"
+#include "render/analysis_graph.h"
 #include "render/clock_text.h"
 #include "render/model_slots.h"
 #include "render/status_labels.h"
@@ -46,6 +48,8 @@ int32_t pointerVariant() {
                                                     nodesPerThinkingFrame);
         return pointerFirstThinking + step % thinkingFrameCount;
     }
+    // A hint being found turns the pointer too, at a steady pace (about 11 pictures a second).
+    if (analysisState.hintThinking) return pointerFirstThinking + (v.tickCount / 22) % thinkingFrameCount;
     return v.pointerOverActive == 1 ? pointerHighlighted : pointerPlain;
 }
 
@@ -74,6 +78,8 @@ SceneInputs sceneInputs() {
     std::memcpy(in.moveTargets, v.moveTargets, sizeof in.moveTargets);
     std::memcpy(in.lastMoveMarks, v.lastMoveMarks, sizeof in.lastMoveMarks);
     in.selectedSquare = v.selectedSquare;
+    in.hintFrom = analysisState.hintFrom;
+    in.hintTo = analysisState.hintTo;
     in.flatView = v.flatView;
     in.shadowsOn = v.shadowsOn;
     in.reflectionsOn = v.reflectionsOn;
@@ -92,6 +98,7 @@ ReplayTexts replayTexts() {
     ReplayTexts in;
     copyText(in.chooserMessage, r.chooserMessage);
     copyText(in.note, shortReplayNote(r.note));
+    copyText(in.typedNumber, r.typedNumber);
     in.gameCount = static_cast<int32_t>(std::min<size_t>(r.games.size(), INT32_MAX));
     in.plyShown = r.plyShown;
     in.moveCount = static_cast<int32_t>(std::min<size_t>(r.game.moves.size(), INT32_MAX));
@@ -167,6 +174,15 @@ OverlayInputs overlayInputs() {
     in.replayButtonHover = r.buttonHover;
     in.replayGeneration = r.generation;
     in.replay = replayTexts();
+    if (appState.replaying) {
+        const AnalysisState& a = analysisState;
+        in.graphShown = a.graphShown;
+        in.analysing = a.replayAnalysing;
+        in.graphHeight = a.graphHeight;
+        in.graphKnown = a.evalKnown;
+        in.graphMark = a.mark;
+        markMoveList(in.moveListWhite, in.moveListBlack, a.mark, replayState.game.start);
+    }
     in.uiScale = layoutState.uiScale;
     in.menuBarLeft = layoutState.menuBarLeft;
     in.menuBarTop = layoutState.menuBarTop;

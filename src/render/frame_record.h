@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "records/view_state.h"
 
@@ -18,6 +19,7 @@ struct SceneInputs {
     int8_t moveTargets[64] = {};
     int8_t lastMoveMarks[64] = {};
     int16_t selectedSquare = noSquare;
+    int16_t hintFrom = noSquare, hintTo = noSquare;  // the hint's squares, or the better move's
     int16_t flatView = 0;
     int16_t shadowsOn = 0;
     int16_t reflectionsOn = 0;
@@ -43,6 +45,7 @@ struct ReplayTexts {
     std::array<ReplayRow, replayRowsKept> rows = {};
     std::array<char, 160> chooserMessage = {};
     std::array<char, 256> note = {};  // shortened as the bar prints it
+    std::array<char, 16> typedNumber = {};  // a game's number being typed on the card
     int32_t gameCount = 0, rowsShown = 0;
     int32_t plyShown = 0, moveCount = 0;
     int32_t playOnOffered = 0;  // "Play From Here" shown
@@ -78,10 +81,16 @@ struct OverlayInputs {
     int16_t flagFalls = 0, timeControlHover = 0, flagFallsHover = 0;
     int16_t continueOffered = 0, continueHover = 0, leavePromptShown = 0;
     // The replay's chooser and step buttons; generation stands for their texts.
-    int16_t replayActive = 0, chooserShown = 0, chooserFirstRow = 0, chooserHoverRow = -1, chooserCloseHover = 0;
+    int16_t replayActive = 0, chooserShown = 0, chooserHoverRow = -1, chooserCloseHover = 0;
+    int32_t chooserFirstRow = 0;
     int16_t replayButtonHover = -1;
     uint32_t replayGeneration = 0;
     ReplayTexts replay;
+    // The replay's evaluation graph: one height per position (-1..1, White up), known or not,
+    // and the mark of the move that led there (0 none, 1 ?!, 2 ?, 3 ??).
+    int16_t graphShown = 0, analysing = 0;
+    std::vector<float> graphHeight;
+    std::vector<int8_t> graphKnown, graphMark;
     float uiScale = 0, menuBarLeft = 0, menuBarTop = 0;
     float setupPanelX = 0, setupPanelY = 0, setupShadowX = 0, setupShadowY = 0;
     float setupPanelSize = 0, setupShadowSize = 0, setupModelSize = 0;

@@ -49,9 +49,16 @@ float windowsBottom(const Layout& v) {
 LayoutRect replayButtonRectUnder(float windowsBottom, float rightShift, int button) {
     const float top = windowsBottom - 8;
     if (button == static_cast<int>(ReplayButton::playFromHere))
-        return {766 + rightShift, top - 32, 1018 + rightShift, top - 58};
+        return {766 + rightShift, top - 32, 910 + rightShift, top - 58};
+    if (button == static_cast<int>(ReplayButton::analyse))
+        return {916 + rightShift, top - 32, 1018 + rightShift, top - 58};
     const float left = 766 + rightShift + 64 * static_cast<float>(button);
     return {left, top, left + 58, top - 26};
+}
+// Below the status line that follows the buttons.
+LayoutRect replayGraphRectUnder(float windowsBottom, float rightShift) {
+    const float top = windowsBottom - 8 - 58 - 36;
+    return {766 + rightShift, top, 1018 + rightShift, top - 104};
 }
 }  // namespace
 
@@ -105,6 +112,8 @@ HitBox replayRowBox(int row) { return cardToScreen(replayRowRect(row)); }
 HitBox replayCloseBox() { return cardToScreen(replayCloseRect); }
 HitBox replayCardBox() { return cardToScreen(replayCardRect); }
 HitBox replayButtonBox(int button) { return barToScreen(replayButtonRect(button)); }
+LayoutRect replayGraphRect(const OverlayInputs& shown) { return replayGraphRectUnder(windowsBottom(shown), shown.rightShift); }
+HitBox replayGraphBox() { return barToScreen(replayGraphRectUnder(windowsBottom(viewState), layoutState.rightShift)); }
 
 bool contains(const HitBox& box, float x, float y) {
     return x >= box.left && x <= box.right && y >= box.bottom && y <= box.top;

@@ -48,17 +48,17 @@ constexpr LayoutRect continueRect{180, -242, 292, -262.5f};
 // The question before leaving a game in progress, in card space over the board.
 constexpr LayoutRect leavePromptRect{-40, -100, 340, -196};
 
-// The replay chooser card, in card space but wider and taller than the new-game card, centred on
-// the same point: its title band, the list's caption line and rows, and the close button.
-constexpr LayoutRect replayCardRect{-150, 60, 450, -360};
+// The replay chooser card, in card space but wider and taller than the new-game card: its title
+// band, the list's caption line and rows, and the close button. On a 4:3 screen it spans the
+// design screen from 12 to 756, left of the information windows, which it must not cover.
+constexpr LayoutRect replayCardRect{-350, 60, 394, -360};
 constexpr float replayCardBandBottom = 30;
-constexpr float replayCaptionY = 12;       // the captions' baseline
 constexpr float replayFirstRowTop = 6, replayRowPitch = 22;
-constexpr LayoutRect replayCloseRect{340, -320, 440, -346};
+constexpr LayoutRect replayCloseRect{284, -320, 384, -346};
 // The step buttons under the information windows (bar space): start, back, forward, end in a
 // row, "Play From Here" under them, and the line that tells the move shown.
-enum class ReplayButton : int16_t { start = 0, back = 1, forward = 2, end = 3, playFromHere = 4 };
-constexpr int replayButtonCount = 5;
+enum class ReplayButton : int16_t { start = 0, back = 1, forward = 2, end = 3, playFromHere = 4, analyse = 5 };
+constexpr int replayButtonCount = 6;
 
 LayoutRect menuTitleRect(int menu);
 // The part of an item's panel that shows: the next item covers all but menuItemPitch of it.
@@ -96,6 +96,9 @@ HitBox replayRowBox(int row);
 HitBox replayCloseBox();
 HitBox replayCardBox();
 HitBox replayButtonBox(int button);
+// The evaluation graph under the replay's buttons, in bar units and on the screen.
+LayoutRect replayGraphRect(const OverlayInputs& shown);
+HitBox replayGraphBox();
 
 bool contains(const HitBox& box, float x, float y);
 // The same test at the current mouse position.

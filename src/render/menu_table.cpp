@@ -7,6 +7,7 @@ constexpr MenuItemRow gameRows[] = {
     {"New Game", nullptr, nullptr, MenuCommand::newGame, false, false},
     {"Take Back", nullptr, nullptr, MenuCommand::takeBack, false, false},
     {"Replay Game", nullptr, nullptr, MenuCommand::replayGame, false, false},
+    {"Hint", nullptr, nullptr, MenuCommand::hint, false, false},
     {"Exit", nullptr, nullptr, MenuCommand::exitGame, false, false},
 };
 constexpr MenuItemRow graphicsRows[] = {

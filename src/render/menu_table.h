@@ -10,6 +10,7 @@ enum class MenuCommand : int16_t {
     newGame,
     takeBack,
     replayGame,
+    hint,
     exitGame,
     toggleShadows,
     toggleReflections,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "render/analysis_graph.h"
 #include "render/frame_record.h"
 #include "render/frame.h"
 #include "render/hit_boxes.h"
@@ -188,7 +189,10 @@ void drawOverlayPanels() {
     if (v.titleShown == 0) {
         drawMenuBar();
         drawInfoWindows();
-        if (v.replayActive) drawReplayButtons();
+        if (v.replayActive) {
+            drawReplayButtons();
+            drawEvaluationGraph();
+        }
         if (v.moveEntryOpen) drawMoveEntryLine();
         if (v.resultText && v.setupShown == 0) drawResultCard();
         if (v.setupShown == 1) drawSetupCard();

@@ -3,6 +3,7 @@
 // drawn straight in GL over the overlay; their click boxes are the same rectangles.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,6 +17,14 @@
 #include "replay/replay_chooser.h"
 
 namespace {
+// Capitals of the smallest text stand 9 pixels tall at 800 x 600 (11.9 units a unit of size).
+constexpr float replayRowSize = 1.0f, replayCaptionSize = 1.0f, replayTitleSize = 1.1f, barTextSize = 1.0f;
+
+// The y to print text of size at so its capitals stand in the middle of a box from bottom,
+// height tall: a glyph's baseline lies 10.8 units above the y it is printed at and its
+// capitals are 11.9 units tall, for a size of 1.
+float centredTextY(float bottom, float height, float size) { return bottom + height / 2 - 16.75f * size; }
+
 // Our record's dates are written as "Thu Mar 05 09:07:03 2026": the list shows "2026 Mar 05".
 std::string listedDate(const std::string& date) {
     if (date.size() == 24 && date[3] == ' ' && date[7] == ' ' && date[10] == ' ' && date[19] == ' ')
@@ -24,19 +33,29 @@ std::string listedDate(const std::string& date) {
 }
 
 // Column left edges and widths in card units.
-constexpr float columnX[6] = {-136, -100, 16, 142, 268, 330};
-constexpr float columnWidth[6] = {34, 112, 122, 122, 58, 110};
+constexpr float columnX[6] = {-336, -288, -142, 14, 170, 256};
+constexpr float columnWidth[6] = {44, 140, 150, 150, 80, 124};
 
-void drawChooserRow(int row, const ReplayRow& cells) {
+// The number column widens to the widest number shown, taking the room from the date's.
+float numberColumnGrowth(const ReplayTexts& r) {
+    float widest = 0;
+    for (int row = 0; row < r.rowsShown; ++row)
+        widest = std::max(widest, static_cast<float>(textWidth(r.rows[static_cast<size_t>(row)][0].data(), replayRowSize)));
+    return std::max(0.0f, widest + 10 - columnWidth[0]);
+}
+
+void drawChooserRow(int row, const ReplayRow& cells, float growth) {
     const LayoutRect r = replayRowRect(row);
     if (frameRecord.overlay.chooserHoverRow == row)
         fillBox(cardToScreen(r, frameRecord.overlay), rowLit, rowLit, nullptr);
     else if (row % 2 == 1)
         fillBox(cardToScreen(r, frameRecord.overlay), rowStripe, rowStripe, nullptr);
-    const float y = r.bottom + 5.5f;
+    const float y = centredTextY(r.bottom, r.top - r.bottom, replayRowSize);
     for (int column = 0; column < 6; ++column) {
         const std::string cell = column == 1 ? listedDate(cells[1].data()) : cells[static_cast<size_t>(column)].data();
-        printCardText(columnX[column], y, fittedText(cell, columnWidth[column], rowTextSize).c_str(), 0, rowTextSize);
+        const float x = columnX[column] + (column == 1 ? growth : 0);
+        const float width = columnWidth[column] + (column == 0 ? growth : column == 1 ? -growth : 0);
+        printCardText(x, y, fittedText(cell, width, replayRowSize).c_str(), 0, replayRowSize);
     }
 }
 }  // namespace
@@ -57,35 +76,45 @@ void drawReplayChooser() {
     const LayoutRect& c = replayCardRect;
     fillBox(cardToScreen({c.left, c.top, c.right, replayCardBandBottom}, v), bandTop, bandBottom, &cardBorder);
     const char* title = "Replay a Game";
-    printCardText(150 - static_cast<float>(textWidth(title, titleTextSize)) / 2, replayCardBandBottom + 6, title, 1,
-                  titleTextSize, true);
+    printCardText((c.left + c.right - static_cast<float>(textWidth(title, replayTitleSize))) / 2,
+                  centredTextY(replayCardBandBottom, c.top - replayCardBandBottom, replayTitleSize), title, 1,
+                  replayTitleSize, true);
 
     static const char* const captions[6] = {"No.", "Date", "White", "Black", "Result", "Moves"};
     for (int column = 0; column < 6; ++column)
-        printCardText(columnX[column], replayCaptionY, captions[column], 2, captionTextSize);
+        printCardText(columnX[column], centredTextY(replayFirstRowTop, replayCardBandBottom - replayFirstRowTop, replayCaptionSize),
+                      captions[column], 0, replayCaptionSize);
 
     if (r.gameCount == 0) {
-        printCardText(-136, replayFirstRowTop - 40, fittedText(r.chooserMessage.data(), 576, rowTextSize).c_str(), 0,
-                      rowTextSize);
+        printCardText(columnX[0], replayFirstRowTop - 40, fittedText(r.chooserMessage.data(), 716, replayRowSize).c_str(), 0,
+                      replayRowSize);
     } else {
-        for (int row = 0; row < r.rowsShown; ++row) drawChooserRow(row, r.rows[static_cast<size_t>(row)]);
-        char shown[96];
+        const float growth = numberColumnGrowth(r);
+        for (int row = 0; row < r.rowsShown; ++row) drawChooserRow(row, r.rows[static_cast<size_t>(row)], growth);
+        char shown[160];
         const int last = std::min(static_cast<int>(r.gameCount), v.chooserFirstRow + replayChooserRows);
-        std::snprintf(shown, sizeof shown, "Games %d-%d of %d, newest first. Wheel to scroll, click to replay.",
-                      v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
-        printCardText(-136, replayCloseRect.bottom + 6, fittedText(shown, 466, rowTextSize).c_str(), 2, rowTextSize);
+        if (r.typedNumber[0] != '\0')
+            std::snprintf(shown, sizeof shown, "Game %s. Games %d-%d of %d, newest first.", r.typedNumber.data(),
+                          v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
+        else
+            std::snprintf(shown, sizeof shown,
+                          "Games %d-%d of %d (newest first); type a number to find one.",
+                          v.chooserFirstRow + 1, last, static_cast<int>(r.gameCount));
+        printCardText(columnX[0], centredTextY(replayCloseRect.bottom, replayCloseRect.top - replayCloseRect.bottom, replayRowSize),
+                      fittedText(shown, replayCloseRect.left - 10 - columnX[0], replayRowSize).c_str(), 0, replayRowSize);
     }
 
     const HitBox close = cardToScreen(replayCloseRect, v);
     fillBox(close, v.chooserCloseHover ? buttonLitTop : buttonTop, v.chooserCloseHover ? buttonLitBottom : buttonBottom, &cardBorder);
     const char* closeLabel = "Close";
-    printCardText((replayCloseRect.left + replayCloseRect.right - static_cast<float>(textWidth(closeLabel, rowTextSize))) / 2,
-                  replayCloseRect.bottom + 5, closeLabel, 0, rowTextSize);
+    printCardText((replayCloseRect.left + replayCloseRect.right - static_cast<float>(textWidth(closeLabel, replayRowSize))) / 2,
+                  centredTextY(replayCloseRect.bottom, replayCloseRect.top - replayCloseRect.bottom, replayRowSize), closeLabel, 0,
+                  replayRowSize);
 }
 
 void drawReplayButtons() {
     const OverlayInputs& v = frameRecord.overlay;
-    static const char* const labels[replayButtonCount] = {"|<", "<", ">", ">|", "Play From Here"};
+    static const char* const labels[replayButtonCount] = {"|<", "<", ">", ">|", "Play From Here", "Analyse"};
     for (int button = 0; button < replayButtonCount; ++button) {
         const bool lit = v.replayButtonHover == button;
         const bool play = button == static_cast<int>(ReplayButton::playFromHere);
@@ -94,14 +123,18 @@ void drawReplayButtons() {
         const Rgb bottom = play ? (lit ? playLitBottom : playBottom) : (lit ? buttonLitBottom : buttonBottom);
         const LayoutRect rect = replayButtonRect(button, v);
         fillBox(barToScreen(rect, v), top, bottom, &cardBorder);
-        const float width = static_cast<float>(textWidth(labels[button], 0.7f));
-        printBarText((rect.left + rect.right - width) / 2, rect.bottom + 6, labels[button], play ? 1 : 0, 0.7f, 0.7f,
-                     play, true);
+        const char* label = button == static_cast<int>(ReplayButton::analyse) && v.analysing ? "Analysing" : labels[button];
+        const float width = static_cast<float>(textWidth(label, barTextSize));
+        printBarText((rect.left + rect.right - width) / 2, centredTextY(rect.bottom, rect.top - rect.bottom, barTextSize), label, play ? 1 : 0, barTextSize, barTextSize,
+                     false, true);
     }
     char shown[48];
     std::snprintf(shown, sizeof shown, "Replay: half-move %d of %d", static_cast<int>(v.replay.plyShown),
                   static_cast<int>(v.replay.moveCount));
     const LayoutRect play = replayButtonRect(static_cast<int>(ReplayButton::playFromHere), v);
-    // Light with a shadow, like the green button's label: it stands on the dark backdrop.
-    printBarText(play.left, play.bottom - 20, shown, 1, 0.7f, 0.7f, true, true);
+    // Light on a band of the card's title colours: the backdrop behind it may be any shade.
+    const LayoutRect band{play.left, play.bottom - 4, play.left + 252, play.bottom - 30};
+    fillBox(barToScreen(band, v), bandTop, bandBottom, &cardBorder);
+    printBarText(band.left + 6, centredTextY(band.bottom, band.top - band.bottom, barTextSize), shown, 1, barTextSize,
+                 barTextSize, false, true);
 }

@@ -37,6 +37,7 @@ void openReplayChooser(const char* path) {
     listReplayGames(path);
     replayState.chooserShown = 1;
     replayState.closeHover = 0;
+    replayState.typedNumber.clear();
 }
 
 void closeReplayChooser() {
@@ -47,7 +48,35 @@ void closeReplayChooser() {
 void scrollReplayChooser(int rows) {
     ReplayState& r = replayState;
     const int last = std::max(0, static_cast<int>(r.games.size()) - replayChooserRows);
-    r.firstRow = static_cast<int16_t>(std::clamp(r.firstRow + rows, 0, last));
+    r.firstRow = std::clamp(r.firstRow + rows, 0, last);
+}
+
+void moveReplayChooser(ChooserKey key) {
+    ReplayState& r = replayState;
+    r.typedNumber.clear();
+    switch (key) {
+    case ChooserKey::pageUp: scrollReplayChooser(-replayChooserRows); break;
+    case ChooserKey::pageDown: scrollReplayChooser(replayChooserRows); break;
+    case ChooserKey::home: r.firstRow = 0; break;
+    case ChooserKey::end: scrollReplayChooser(static_cast<int>(r.games.size())); break;
+    }
+    ++r.generation;
+}
+
+void typeReplayNumber(int digit, int32_t tick) {
+    ReplayState& r = replayState;
+    if (digit < 0 || digit > 9) return;
+    if (r.typedNumber.empty() || tick - r.typedAtTick > typedNumberTicks || r.typedNumber.size() >= 9) r.typedNumber.clear();
+    if (r.typedNumber.empty() && digit == 0) return;
+    r.typedNumber += static_cast<char>('0' + digit);
+    r.typedAtTick = tick;
+    ++r.generation;
+    const long number = std::stol(r.typedNumber);
+    // Newest first: game n of N is entry N - n.
+    const long entry = static_cast<long>(r.games.size()) - number;
+    if (number < 1 || entry < 0) return;
+    r.firstRow = 0;
+    scrollReplayChooser(static_cast<int>(entry));
 }
 
 bool readListedGame(int entry, PgnGame& game) {

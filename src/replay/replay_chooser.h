@@ -15,6 +15,14 @@ void openReplayChooser(const char* path);
 void closeReplayChooser();
 // Moves the list by rows (positive: toward older games), kept within the list.
 void scrollReplayChooser(int rows);
+// Page Up / Page Down (a page of rows), Home (the newest game) and End (the oldest).
+enum class ChooserKey { pageUp, pageDown, home, end };
+void moveReplayChooser(ChooserKey key);
+// A digit typed on the card at tick `tick`: the number typed so far (digits more than
+// typedNumberTicks apart start a new one) brings that game to the top row, when the file
+// holds it; a number it does not hold moves nothing.
+constexpr int32_t typedNumberTicks = 375;  // 1.5 s of 4 ms ticks
+void typeReplayNumber(int digit, int32_t tick);
 // The game of the list's entry, read whole (moves up to any that failed, and the error).
 // False for an entry outside the list.
 bool readListedGame(int entry, PgnGame& game);

@@ -14,7 +14,10 @@ struct ReplayState {
     std::string fileText;              // the listed file's text; the summaries point into it
     std::vector<PgnSummary> games;     // newest first
     std::string chooserMessage;        // why the list is empty (unreadable file, no games)
-    int16_t firstRow = 0;              // the list's scroll: the entry shown on the top row
+    int32_t firstRow = 0;              // the list's scroll: the entry shown on the top row
+    // A game's number being typed on the card ("" none), and the tick of its last digit.
+    std::string typedNumber;
+    int32_t typedAtTick = 0;
     int16_t hoverRow = -1;             // the row under the mouse, -1 none
     int16_t closeHover = 0;
 
@@ -27,6 +30,7 @@ struct ReplayState {
     int16_t playerType[3] = {};
     int16_t computerLevel[3] = {};
 
+    uint32_t gameSerial = 0;           // bumped by each replay started: a new game to analyse
     // Bumped whenever the texts above change, so the frame knows to draw its panels afresh.
     uint32_t generation = 0;
 };

@@ -100,6 +100,7 @@ bool playNextMove() {
 }  // namespace
 
 void startReplay(const PgnGame& game) {
+    ++replayState.gameSerial;
     ReplayState& r = replayState;
     GameState& g = gameState;
     if (!appState.replaying) {
@@ -154,6 +155,20 @@ void replayToStart() {
 void replayToEnd() {
     landGlide();
     while (playNextMove()) landGlide();
+    landGlide();
+}
+
+void replayToPly(int ply) {
+    ReplayState& r = replayState;
+    if (!appState.replaying || ply < 0) return;
+    landGlide();
+    if (ply < r.plyShown) {
+        if (takeBackMoves(r.plyShown - ply)) r.plyShown = static_cast<int16_t>(ply);
+        showFileClocks();
+        ++r.generation;
+        return;
+    }
+    while (r.plyShown < ply && playNextMove()) landGlide();
     landGlide();
 }
 

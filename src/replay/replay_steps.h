@@ -15,6 +15,8 @@ bool replayBack();
 // To the start or to the last readable move, without glides.
 void replayToStart();
 void replayToEnd();
+// To ply moves on the board (clamped to the game's), without glides.
+void replayToPly(int ply);
 // Leaves the replay: the players from before it come back. The board stays as it is.
 void endReplay();
 // Ends the replay and sets up a new game from the position shown: the new-game card opens to

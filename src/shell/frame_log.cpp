@@ -5,11 +5,15 @@
 #include <cstdlib>
 
 #include "chess/position.h"
+#include "records/analysis_state.h"
+#include "records/app_state.h"
 #include "records/input_state.h"
 #include "records/layout_state.h"
 #include "records/move_history.h"
 #include "records/session_state.h"
 #include "records/view_state.h"
+#include "render/frame_record.h"
+#include "replay/replay_state.h"
 
 namespace {
 std::FILE* frameLog = nullptr;
@@ -34,19 +38,34 @@ uint64_t frameLogClock() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
 }
 
+namespace {
+// "e2", or "-" for no square.
+void nameSquare(int16_t square, char* name) {
+    if (square >= 0 && square < 64) {
+        name[0] = fileLetter(square);
+        name[1] = rankDigit(square);
+    }
+}
+}  // namespace
+
 void logFrame(uint64_t startNs, float fadeAlpha) {
     if (!frameLog) return;
-    const int16_t selected = viewState.selectedSquare;
     char selectedName[3] = "-";
-    if (selected >= 0 && selected < 64) {
-        selectedName[0] = fileLetter(selected);
-        selectedName[1] = rankDigit(selected);
+    nameSquare(viewState.selectedSquare, selectedName);
+    const SceneInputs& scene = frameRecord.scene;
+    char hintName[5] = "-";
+    if (scene.hintFrom != noSquare && scene.hintTo != noSquare) {
+        nameSquare(scene.hintFrom, hintName);
+        nameSquare(scene.hintTo, hintName + 2);
     }
-    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu %d %d\n", static_cast<unsigned long long>(startNs),
+    int analysed = 0;
+    for (const int8_t known : analysisState.evalKnown) analysed += known;
+    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu %d %d %s %d %d\n", static_cast<unsigned long long>(startNs),
                  static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
                  static_cast<int>(viewState.mouseX), layoutState.height - static_cast<int>(viewState.mouseY),
                  inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0, selectedName,
-                 moveHistory.size(), sessionState.leavePromptShown, sessionState.continueOffered);
+                 moveHistory.size(), sessionState.leavePromptShown, sessionState.continueOffered, hintName,
+                 analysisState.graphShown ? analysed : -1, appState.replaying ? static_cast<int>(replayState.plyShown) : -1);
 }
 
 bool framePacingWanted() {

@@ -11,6 +11,7 @@
 #include "engine_player/engine_list.h"
 #include "engine_player/engine_player.h"
 #include "game_record/game_record.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/view_presets.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -190,9 +191,10 @@ int runGame(const PgnGame* replay) {
     closeFrameLog();
     flushPreferences();
 
-    // Shutdown: the tick stops before the window goes.
+    // Shutdown: the tick stops before the window goes, and no engine or analysis outlives the loop.
     stopGameEngines();
     stopTicks(gameTicks);
+    stopAllAnalysis();
     appState.timerId = 0;
     destroyWindow();
     closeRecordFile();

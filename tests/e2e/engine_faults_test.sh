@@ -52,7 +52,7 @@ choose_black 7   # human -> levels 1 to 5 -> Hangs -> Fickle
 wait_record '\[Black "Fickle 1\.0"\]' 20 "the second game's header, naming the engine by its own name"
 wait_title Orvane 10
 play_move flat e2 e4
-wait_record '\[Black "Fickle 1\.0"\] +1\. e4 +e5 ' 30 "the engine's answer"
+wait_record '\[Black "Fickle 1\.0"\] +\[TimeControl "[^"]*"\] +1\. e4 +e5 ' 30 "the engine's answer"
 wait_glides_end
 # The note's place in the game's own title bar, between the menus and the labels.
 NOTE="240 2 230 16"
@@ -65,7 +65,7 @@ wait_picture_not "$bar" $NOTE 30 || fail "the game's title bar does not show the
 [ -z "${SHOT_DIR:-}" ] || import -window root "$SHOT_DIR/engine_fault.png"
 no_engine_left
 play_move flat b8 c6
-wait_record '\[Black "Fickle 1\.0"\] +1\. e4 +e5 +2\. Nf3 +Nc6 ' 10 "the second game's moves"
+wait_record '\[Black "Fickle 1\.0"\] +\[TimeControl "[^"]*"\] +1\. e4 +e5 +2\. Nf3 +Nc6 ' 10 "the second game's moves"
 
 # 3. An illegal answer: refused, and Black's human plays instead.
 menu_command 0 0 '"New Game"'
@@ -75,7 +75,7 @@ play_move flat e2 e4
 wait_title "$(human_now Cheater 'its move e7e4 is illegal here')" 30
 no_engine_left
 play_move flat e7 e5
-wait_record '\[Black "Cheater"\] +1\. e4 +e5 ' 10 "the third game's moves"
+wait_record '\[Black "Cheater"\] +\[TimeControl "[^"]*"\] +1\. e4 +e5 ' 10 "the third game's moves"
 
 escape_and_exit
 for name in Hangs 'Fickle 1.0' Cheater; do

@@ -35,7 +35,8 @@ menu_command 0 0 '"New Game"'
 children="$(ps -o pid=,stat=,args= --ppid "$GAME_PID" || true)"
 [ -z "$children" ] || fail "New Game left the engine behind: $children"
 escape_and_exit
-rm -f "$E2E_WORK/GamesPlayed.PGN"
+# A new player: no record, and none of the first one's kept choices (its White was stockfish).
+rm -f "$E2E_WORK/GamesPlayed.PGN" "$E2E_WORK/Preferences.txt"
 
 cat >"$E2E_WORK/Engines.txt" <<'ENGINES'
 # name | program and its arguments | options

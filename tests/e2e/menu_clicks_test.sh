@@ -84,7 +84,7 @@ run_at() {
   move_to $(point title 0)
   xdotool click 1
   # shellcheck disable=SC2046
-  move_to $(point label 0 3)
+  move_to $(point label 0 4)
   xdotool click 1
   wait_exit "$GAME_PID" "the game after \"Exit\" at $1 x $2" 30
   [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after \"Exit\""

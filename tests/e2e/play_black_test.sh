@@ -98,6 +98,6 @@ expect_at_bottom modern white "modern_turned"
 
 escape_and_exit
 check_pgn
-grep -Eq '^1\. [^ ]+ Nc6 2\. [^ ]+ Nf6 3\. [^ ]+ Rb8 ' "$E2E_WORK/extracted.pgn" \
+extracted_moves | grep -Eq ' 1\. [^ ]+ Nc6 2\. [^ ]+ Nf6 3\. [^ ]+ Rb8 ' \
   || fail "pgn-extract read other moves: $(cat "$E2E_WORK/extracted.pgn")"
 echo "playing Black: ok"

@@ -37,7 +37,7 @@ clicks_in_glide "$((clicks + 1))" "$((clicks + 3))" \
 wait_record ' 1\. e4 +e5 ' 20 "Black's move clicked during White's glide"
 
 # The Game menu's last item, where the open menu draws it; the pointer on the title leaves it clear.
-read -r ix iy <<<"$(point item 0 3)"
+read -r ix iy <<<"$(point item 0 4)"
 ITEM="$((ix - 30)) $((iy - 3)) 60 6"
 pick_up flat g1
 # shellcheck disable=SC2086

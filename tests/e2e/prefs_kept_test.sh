@@ -63,7 +63,8 @@ click_at $(point start) "the start button"
 wait_record '\[White "Computer Level 2"\] \[Black "Human"\] \[TimeControl "180\+2"\]' 20 "the game header"
 frame_log_has '$9 == 1 && $7 == 0' 60 || fail "the computer's first move never stood"
 wait_glides_end
-play_move flat e7 e5
+# Black, the only human, plays from the bottom of the board.
+play_move flat-black e7 e5
 wait_record_text '\{\[%clk [0-9:]+\]\}.*\{\[%clk [0-9:]+\]\}' 20 "the two clock comments"
 # White's clock did not run before its first move: 3:00 and the increment. Black's ran, and
 # gained the increment too.

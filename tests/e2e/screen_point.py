@@ -87,19 +87,23 @@ def layout_point(width, height, what, args):
         offset = 140.5 if what == "side2" else 0
         x, y = card_x + (offset + 79) * s, card_y - 110 * s
     elif what == "replayrow":
-        # Rows 22 units apart from 6 units above the card's anchor, spanning the wide card.
-        x, y = card_x + 150 * s, card_y + (6 - 22 * int(args[0]) - 11) * s
+        # Rows 22 units apart from 6 units above the card's anchor, spanning the wide card
+        # (-350 to 394 from the anchor).
+        x, y = card_x + 22 * s, card_y + (6 - 22 * int(args[0]) - 11) * s
     elif what == "replayclose":
-        x, y = card_x + 390 * s, card_y - 333 * s
+        x, y = card_x + 334 * s, card_y - 333 * s
     elif what == "replaybutton":
         # Under the windows' stack: bar bottom 32, clock 41.5, captures and moves 98.3 each, the
-        # bottom piece 9, a gap of 8; four 58-unit buttons 64 apart, "Play From Here" under them.
+        # bottom piece 9, a gap of 8; four 58-unit buttons 64 apart, "Play From Here" (4) and
+        # "Analyse" (5) under them; "replaygraph F" the graph below, F of the way across.
         # On a window wider than 4:3 they keep to its right edge with the information windows.
         b = int(args[0])
         shift = max(0.0, width / s - 1024)
         top = 32 + 9 + 41.5 + 98.3 + 98.3 + 8
         if b == 4:
-            x, y = (892 + shift) * s, height - (top + 45) * s
+            x, y = (838 + shift) * s, height - (top + 45) * s
+        elif b == 5:
+            x, y = (967 + shift) * s, height - (top + 45) * s
         else:
             x, y = (795 + shift + 64 * b) * s, height - (top + 13) * s
     elif what in ("timecontrol", "flagfalls"):
@@ -110,6 +114,10 @@ def layout_point(width, height, what, args):
         x, y = card_x + 236 * s, card_y - (242 + 10.25) * s
     elif what == "startbeside":
         x, y = card_x + (8 + 82.5) * s, card_y - (242 + 10.25) * s
+    elif what == "replaygraph":
+        shift = max(0.0, width / s - 1024)
+        top = 32 + 9 + 41.5 + 98.3 + 98.3 + 8
+        x, y = (766 + shift + 252 * float(args[0])) * s, height - (top + 58 + 36 + 52) * s
     else:  # start
         x, y = card_x + (65.5 + 82.5) * s, card_y - (242 + 10.25) * s
     return round(x), round(height - y)
@@ -118,7 +126,7 @@ def layout_point(width, height, what, args):
 def main():
     width, height, view = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
     if view in ("title", "item", "label", "side1", "side2", "start", "replayrow", "replayclose", "replaybutton",
-                "timecontrol", "flagfalls", "continue", "startbeside"):
+                "timecontrol", "flagfalls", "continue", "startbeside", "replaygraph"):
         print(*layout_point(width, height, view, sys.argv[4:]))
         return
     what = sys.argv[4]

@@ -61,6 +61,6 @@ import -window "$WIN" "$E2E_WORK/mate.png"
 
 escape_and_exit
 check_pgn
-moves="$(sed -n '/^1\./,$p' "$E2E_WORK/extracted.pgn" | tr '\n' ' ' | sed 's/ *$//')"
+moves="$(extracted_moves | sed -E 's/^.*\] (1\. )/\1/; s/ *$//')"
 [ "$moves" = "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0" ] || fail "pgn-extract read: $moves"
 echo "typed moves: ok"

@@ -151,7 +151,13 @@ TEST_F(Clicks, MenuCommands) {
          [] { return gameState.sideToMove == sideWhite && viewState.fadingOut == 0; }, false},
         {"Replay Game opens the card of the record's games", gameMenu, 2, [] {},
          [] { return replayState.chooserShown == 1 && gameState.gameNumber == 1; }, false},
-        {"Exit", gameMenu, 3, [] {}, [] { return viewState.fadingOut == 1; }, false},
+        {"Hint finds a move for the human to move", gameMenu, 3,
+         [] {
+             viewState.setupShown = 0;
+             gameState.playerType[2] = playerHuman;
+         },
+         [] { return analysisState.hintThinking == 1; }, false},
+        {"Exit", gameMenu, 4, [] {}, [] { return viewState.fadingOut == 1; }, false},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -6,12 +6,14 @@
 #include <cstring>
 
 #include "chess/new_game.h"
+#include "interaction/analysis_commands.h"
 #include "interaction/input.h"
 #include "interaction/tick.h"
 #include "interaction/view_presets.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "player/search_thread.h"
+#include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/input_state.h"
 #include "records/clock_settings.h"
@@ -82,6 +84,8 @@ protected:
         replayState = ReplayState{};
         sessionState = SessionState{};
         clockSettings = ClockSettings{};
+        stopAllAnalysis();
+        analysisState = AnalysisState{};
         resetSoundTable();
         gameState.playerType[1] = 1;
         gameState.playerType[2] = 2;
@@ -101,6 +105,7 @@ protected:
     }
     void TearDown() override {
         stopSearch();
+        stopAllAnalysis();
         if (appState.recordFile) std::fclose(appState.recordFile);
         appState.recordFile = nullptr;
     }

@@ -8,6 +8,7 @@
 
 #include "interaction/input_steps.h"
 #include "records/app_state.h"
+#include "render/frame_record.h"
 #include "render/menu_table.h"
 #include "replay/replay_chooser.h"
 #include "replay/replay_steps.h"
@@ -62,11 +63,13 @@ std::vector<Probe> probesOf(const HitBox& b) {
 struct Effect {
     int16_t chooserShown, active, plyShown, setupShown;
     int number;
+    int16_t analysing;
     bool operator==(const Effect&) const = default;
 };
 Effect effectNow() {
     const ReplayState& r = replayState;
-    return {r.chooserShown, appState.replaying, r.plyShown, viewState.setupShown, appState.replaying ? r.game.number : 0};
+    return {r.chooserShown, appState.replaying, r.plyShown, viewState.setupShown, appState.replaying ? r.game.number : 0,
+            analysisState.replayAnalysing};
 }
 Effect clickAt(int x, int y) {
     pointAt(static_cast<float>(x), static_cast<float>(y));
@@ -100,6 +103,53 @@ TEST_F(ReplayChooser, ListsNewestFirstAndTheWheelScrollsWithinTheList) {
         EXPECT_EQ(replayState.firstRow, t.firstRow) << t.delta;
         EXPECT_EQ(viewState.liveScene.distance, distance);  // the camera stays
     }
+    std::remove(path.c_str());
+}
+
+// A long list, numbers of five digits: the keys page through it and a typed number finds a
+// game, where the wheel moves a row a notch.
+TEST_F(ReplayChooser, KeysAndTypedNumbersMoveThroughALongList) {
+    constexpr int games = 40000;
+    const std::string path = tempPath("chooser_long.pgn");
+    {
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        for (int n = 1; n <= games; ++n) std::fprintf(file, "[White \"P%d\"]\n\n1. e4 *\n\n", n);
+        std::fclose(file);
+    }
+    openReplayChooser(path.c_str());
+    ASSERT_EQ(replayState.games.size(), static_cast<size_t>(games)) << replayState.chooserMessage;
+    auto press = [](int key) {
+        inputState.keyUnseen[key] = 1;
+        updateInput();
+        ++viewState.tickCount;
+    };
+    auto topNumber = [] { return replayState.games[static_cast<size_t>(replayState.firstRow)].number; };
+    const struct {
+        int key;
+        int top;  // the game on the top row afterwards
+    } steps[] = {
+        {0x22, games - replayChooserRows},      // Page Down: a page of rows to older games
+        {0x22, games - 2 * replayChooserRows},
+        {0x21, games - replayChooserRows},      // Page Up
+        {0x23, replayChooserRows},              // End: the oldest page
+        {0x24, games},                          // Home: the newest
+        {'1', replayChooserRows},               // games 1 to 14 cannot top the list: the last page shows them
+        {'2', replayChooserRows}, {'3', 123}, {'4', 1234}, {0x64 /* pad 4 */, 12344},
+        {'9', 12344},                            // 123449 is no game: the list stays
+    };
+    for (const auto& s : steps) {
+        press(s.key);
+        EXPECT_EQ(topNumber(), s.top) << "key " << s.key << " typed \"" << replayState.typedNumber << "\"";
+    }
+    // The rows carry the whole five-digit numbers.
+    fillFrameRecord();
+    EXPECT_STREQ(frameRecord.overlay.replay.rows[0][0].data(), "12344");
+    // A pause starts a new number; the replay's step keys do nothing on the card.
+    viewState.tickCount += typedNumberTicks + 1;
+    press('7');
+    EXPECT_EQ(topNumber(), std::max(7, replayChooserRows));
+    EXPECT_EQ(replayState.typedNumber, "7");
+    EXPECT_EQ(appState.replaying, 0);
     std::remove(path.c_str());
 }
 
@@ -189,7 +239,7 @@ TEST_F(ReplayChooser, WhatIsDrawnIsWhatIsClickedAtEverySize) {
                 EXPECT_EQ(actual, effectNow()) << what << " ran something else than "
                                                << (there ? there->what : std::string("nothing"));
                 if (p.inside) {
-                    const Effect untouched = t.card ? Effect{1, 0, 0, 0, 0} : Effect{0, 1, 2, 0, listedGames};
+                    const Effect untouched = t.card ? Effect{1, 0, 0, 0, 0, 0} : Effect{0, 1, 2, 0, listedGames, 0};
                     EXPECT_FALSE(actual == untouched) << what << " did nothing";
                 }
             }
