@@ -15,6 +15,11 @@ if(TARGET orvane_render AND TARGET orvane_test_gl)
     add_executable(render_shots gl/render_shots.cpp ${PROJECT_SOURCE_DIR}/tools/contactsheet/png_writer.cpp)
     target_include_directories(render_shots PRIVATE ${PROJECT_SOURCE_DIR}/tools)
     target_link_libraries(render_shots PRIVATE orvane_test_scene orvane_interaction ZLIB::ZLIB)
+    # motion_shots OUTDIR: a turning frame at each scale of a moving scene beside the full one,
+    # with their similarity (bench/game_bench.sh runs it).
+    add_executable(motion_shots gl/motion_shots.cpp ${PROJECT_SOURCE_DIR}/tools/contactsheet/png_writer.cpp)
+    target_include_directories(motion_shots PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(motion_shots PRIVATE orvane_test_scene orvane_interaction ZLIB::ZLIB)
   endif()
 endif()
 

@@ -29,6 +29,7 @@ void run(MenuCommand command) {
         next(v.pieceSetIndex);
         loadChosenTextures(v.boardIndex, v.pieceSetIndex);
         break;
+    case MenuCommand::toggleMotionQuality: toggle(v.adaptiveMotion); break;
     case MenuCommand::toggleClock: toggle(v.clockOn); break;
     case MenuCommand::toggleCaptures: toggle(v.capturesOn); break;
     case MenuCommand::toggleMoves: toggle(v.movesOn); break;

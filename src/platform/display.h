@@ -31,3 +31,5 @@ void paceDisplay();
 void displayClientSize(int& width, int& height);
 void displayClientOrigin(int& x, int& y);
 uint32_t displayWindowId();
+// The display's refresh rate in hertz, or 0 when the display does not say.
+int displayRefreshRate();

@@ -38,6 +38,7 @@ struct ViewState {
     int16_t flatView = 0;
     int16_t shadowsOn = 1;
     int16_t reflectionsOn = 1;
+    int16_t adaptiveMotion = 1;  // a moving scene may be drawn at a reduced scale
     int16_t clockOn = 1, capturesOn = 1, movesOn = 1;
     int16_t boardIndex = 1;
     int16_t pieceSetIndex = 1;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "render/texture_quad.h"
 
 FrameCache frameCache;
 
@@ -88,40 +89,9 @@ void keepPicture(KeptPicture& picture, const int32_t (&viewport)[4]) {
 // centre samples its own texel, so the frame is the one that was copied.
 bool putBack(const KeptPicture& picture, const int32_t (&viewport)[4]) {
     if (!picture.valid || picture.texture == 0 || !glIsTexture(picture.texture)) return false;
-    const auto width = static_cast<float>(viewport[2]), height = static_cast<float>(viewport[3]);
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, picture.texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const float s = width / static_cast<float>(picture.textureWidth);
-    const float t = height / static_cast<float>(picture.textureHeight);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(0, 0);
-    glTexCoord2f(s, 0);
-    glVertex2f(width, 0);
-    glTexCoord2f(s, t);
-    glVertex2f(width, height);
-    glTexCoord2f(0, t);
-    glVertex2f(0, height);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopAttrib();
+    const float s = static_cast<float>(viewport[2]) / static_cast<float>(picture.textureWidth);
+    const float t = static_cast<float>(viewport[3]) / static_cast<float>(picture.textureHeight);
+    drawTextureOverViewport(picture.texture, s, t, viewport);
     return true;
 }
 }  // namespace
@@ -192,6 +162,13 @@ void keepSceneIfStill(const SceneInputs& scene) {
     if (++c.stillScenes < 2) return;
     keepPicture(c.scene, scene.viewport);
     c.sceneInputs = scene;
+}
+
+void keepNoScene() {
+    FrameCache& c = frameCache;
+    ++c.freshScenes;
+    c.stillScenes = 0;
+    dropStillPictures(c);
 }
 
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {

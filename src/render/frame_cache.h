@@ -64,6 +64,9 @@ bool putBackScene(const SceneInputs& scene);
 // still frame amid motion (the pointer's events arriving unevenly under a drag) is not worth
 // a picture that the next moving frame throws away.
 void keepSceneIfStill(const SceneInputs& scene);
+// After a scene drawn at motion's reduced scale: nothing is kept, and the scene counts as
+// moving, so the still pictures are kept again only from full frames.
+void keepNoScene();
 // After the panels have been drawn over the scene: keeps both on the same terms.
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);
 // While a piece glides: true when the frame without it was kept for these inputs (whatever

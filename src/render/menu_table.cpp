@@ -17,6 +17,7 @@ constexpr MenuItemRow graphicsRows[] = {
     {"3D Modern", nullptr, nullptr, MenuCommand::modernView, false, false},
     {"Change Board", nullptr, nullptr, MenuCommand::nextBoard, true, false},
     {"Change Pieces", nullptr, nullptr, MenuCommand::nextPieceSet, true, false},
+    {"Motion Adaptive", "Motion Full", &OverlayInputs::adaptiveMotion, MenuCommand::toggleMotionQuality, true, false},
 };
 constexpr MenuItemRow windowsRows[] = {
     {"Clock On", "Clock Off", &OverlayInputs::clockOn, MenuCommand::toggleClock, false, false},

@@ -18,6 +18,7 @@ enum class MenuCommand : int16_t {
     modernView,
     nextBoard,
     nextPieceSet,
+    toggleMotionQuality,
     toggleClock,
     toggleCaptures,
     toggleMoves,

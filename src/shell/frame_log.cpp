@@ -9,6 +9,7 @@
 #include "records/layout_state.h"
 #include "records/move_history.h"
 #include "records/view_state.h"
+#include "render/adaptive_scale.h"
 
 namespace {
 std::FILE* frameLog = nullptr;
@@ -41,11 +42,11 @@ void logFrame(uint64_t startNs, float fadeAlpha) {
         selectedName[0] = fileLetter(selected);
         selectedName[1] = rankDigit(selected);
     }
-    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu\n", static_cast<unsigned long long>(startNs),
+    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu %.2f\n", static_cast<unsigned long long>(startNs),
                  static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
                  static_cast<int>(viewState.mouseX), layoutState.height - static_cast<int>(viewState.mouseY),
                  inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0, selectedName,
-                 moveHistory.size());
+                 moveHistory.size(), static_cast<double>(adaptiveScale.lastFrameScale));
 }
 
 bool framePacingWanted() {
