@@ -1,3 +1,6 @@
+# The scale chooser of moving frames, without a display.
+orvane_add_test(NAME scale_chooser_test LABELS unit SOURCES unit/scale_chooser_test.cpp LIBS orvane_view_layout)
+
 # Rendering: the frame, board and pieces, drawn over the catalogue from the generated pack.
 if(TARGET orvane_render AND TARGET orvane_test_gl)
   add_library(orvane_test_scene STATIC gl/scene_setup.cpp)
@@ -28,4 +31,7 @@ if(TARGET orvane_render AND TARGET orvane_test_gl AND TARGET orvane_asset_pack)
   orvane_add_test(NAME frame_cache_gl_test LABELS gl SOURCES gl/frame_cache_test.cpp gl/overlay_setup.cpp
     LIBS orvane_shell orvane_render orvane_test_gl)
   add_dependencies(frame_cache_gl_test orvane_asset_pack)
+  orvane_add_test(NAME motion_scale_gl_test LABELS gl SOURCES gl/motion_scale_test.cpp gl/overlay_setup.cpp
+    LIBS orvane_shell orvane_render orvane_test_gl)
+  add_dependencies(motion_scale_gl_test orvane_asset_pack)
 endif()

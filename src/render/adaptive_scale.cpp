@@ -12,18 +12,6 @@
 AdaptiveScale adaptiveScale;
 
 namespace {
-constexpr int framesPerVerdict = 3;
-constexpr float budgetLeftBeforeStepUp = 1.0f / 3.0f;
-
-float medianOfThree(const float (&ms)[3]) {
-    return std::max(std::min(ms[0], ms[1]), std::min(std::max(ms[0], ms[1]), ms[2]));
-}
-
-void changeStep(ScaleChooser& chooser, int step) {
-    chooser.step = step;
-    chooser.recentCount = 0;
-}
-
 // Linear filtering at the picture's edge must not reach past it: that needs clamping to the edge
 // (OpenGL 1.2) and a texture exactly the size of the scaled picture.
 bool scalingSupported() {
@@ -71,31 +59,6 @@ bool prepareScaledTexture(int32_t width, int32_t height) {
     return true;
 }
 }  // namespace
-
-int deepestStepFor(int32_t viewportHeight) {
-    constexpr float fewestRows = 360;
-    int step = 0;
-    while (step + 1 < motionScaleSteps && static_cast<float>(viewportHeight) * motionScales[step + 1] >= fewestRows) ++step;
-    return step;
-}
-
-void noteMovingFrame(ScaleChooser& chooser, float frameMs, float budgetMs, int deepestStep) {
-    if (chooser.recentCount == framesPerVerdict) {
-        std::copy(chooser.recentMs + 1, chooser.recentMs + framesPerVerdict, chooser.recentMs);
-        --chooser.recentCount;
-    }
-    if (chooser.step > deepestStep) changeStep(chooser, deepestStep);
-    chooser.recentMs[chooser.recentCount++] = frameMs;
-    if (chooser.recentCount < framesPerVerdict) return;
-    const float typical = medianOfThree(chooser.recentMs);
-    if (typical > budgetMs) {
-        if (chooser.step < deepestStep) changeStep(chooser, chooser.step + 1);
-        return;
-    }
-    if (chooser.step == 0) return;
-    const float growth = motionScales[chooser.step - 1] / motionScales[chooser.step];
-    if (typical * growth * growth < budgetMs * (1.0f - budgetLeftBeforeStepUp)) changeStep(chooser, chooser.step - 1);
-}
 
 bool sceneCountsAsMoving(bool moved, uint32_t nowMs) {
     AdaptiveScale& a = adaptiveScale;

@@ -1,32 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "render/scale_chooser.h"
+
 // While the scene moves on a renderer too slow for the frame budget, the background and the 3D
 // scene are drawn into a corner of the back buffer at a reduced scale, copied into a texture
 // and drawn back over the whole viewport with linear filtering; the overlay is drawn at full
 // resolution on top. A still scene is always drawn at full resolution, exactly as without this.
-
-constexpr int motionScaleSteps = 4;
-// Of each side of the viewport; step 0 is the full picture.
-constexpr float motionScales[motionScaleSteps] = {1.0f, 0.75f, 0.5f, 0.35f};
-
-// Chooses the step from the times of the frames that drew a moving scene whole. It steps down
-// once the median of the last three frames at a step is over the budget, and up only when that
-// median, grown by the area of the larger step, would still leave a third of the budget
-// free: a frame's cost falls by less than its area, so a step up never undoes the step down
-// that led to it.
-struct ScaleChooser {
-    int step = 0;
-    float recentMs[3] = {};  // the last frames' times at this step, oldest first
-    int recentCount = 0;
-};
-
-// One moving frame of frameMs against budgetMs, with steps beyond deepestStep not taken.
-void noteMovingFrame(ScaleChooser& chooser, float frameMs, float budgetMs, int deepestStep);
-
-// The smallest scale keeps at least 360 rows of the scene: with fewer the pieces lose their
-// shape (a turning frame at 0.35 of 768 rows is plainly blurred, at 0.35 of 1080 it is not).
-int deepestStepFor(int32_t viewportHeight);
 
 // The frame's own state, not a game record.
 struct AdaptiveScale {
