@@ -17,13 +17,25 @@ WINDOWS = [
 ]
 
 
+def number(word):
+    try:
+        return float(word)
+    except ValueError:
+        return float("nan")
+
+
+def read_frames(path):
+    """The frame log's lines as numbers; a word that is none (the square picked up) is nan."""
+    return [tuple(number(word) for word in line.split()) for line in open(path)]
+
+
 def percentile(values, fraction):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
 
 
 def read_run(folder):
-    frames = [tuple(map(float, line.split())) for line in open(os.path.join(folder, "frames.log"))]
+    frames = read_frames(os.path.join(folder, "frames.log"))
     exec_ns = int(open(os.path.join(folder, "exec.ns")).read())
     run = {"windows": {}}
     for line in open(os.path.join(folder, "marks.txt")):
@@ -78,7 +90,7 @@ def read_motion(folder):
     name = os.path.basename(folder)
     program = "orvane " + name.split("-")[1] if name.startswith("run-") else name.rsplit("-", 1)[0]
     log = os.path.join(folder, "frames.log")
-    frames = [tuple(map(float, line.split())) for line in open(log)] if os.path.exists(log) else []
+    frames = read_frames(log) if os.path.exists(log) else []
     run = {"program": program, "windows": {}}
     for line in open(os.path.join(folder, "marks.txt")):
         words = line.split()
@@ -91,6 +103,7 @@ def read_motion(folder):
         elif words[0] == "motion":
             f0, c0, t0, q0, r0, p0, f1, c1, t1, q1, r1, p1 = map(float, words[2:14])
             drawn = f1 - f0 if frames else p1 - p0
+            scales = [f[9] for f in frames[int(f0):int(f1)] if len(f) > 9]
             seconds = t1 - t0
             nan = float("nan")
             run["windows"][words[1]] = {
@@ -100,6 +113,7 @@ def read_motion(folder):
                 "round_trips": (r1 - r0) / drawn if drawn else nan,
                 "glide_fps": glide_rate(frames[int(f0):int(f1)]) if frames else nan,
                 "cpu_share": (c1 - c0) / clk_tck / seconds * 100 if seconds > 0 else nan,
+                "scale": statistics.median(scales) if scales else nan,
             }
     return run
 
@@ -175,6 +189,7 @@ floor_mib = motion_median("floor", lambda r: r["hwm_mib"])
 ROWS = [
     ("camera turning: processor per frame, ms", "turning", "cpu_ms", 1),
     ("camera turning: frames drawn per second", "turning", "fps", 1),
+    ("camera turning: scale of the scene (of each side), median", "turning", "scale", 2),
     ("camera turning: X requests per frame", "turning", "requests", 1),
     ("camera turning: X round trips per frame", "turning", "round_trips", 2),
     ("camera turning: processor, % of a core", "turning", "cpu_share", 0),
@@ -183,6 +198,7 @@ ROWS = [
     ("glides: frames per second within glides", "glides", "glide_fps", 1),
     ("glides: processor per frame over the moves, ms", "glides", "cpu_ms", 1),
     ("glides: frames drawn per second over the moves", "glides", "fps", 1),
+    ("glides: scale of the scene, median", "glides", "scale", 2),
 ]
 print()
 print('Motion: "3D Modern", reflections and shadows, a game of two humans; peers measured in the same '
@@ -221,3 +237,14 @@ print(f"\nfloor (bench/gl_floor): peak {fmt(floor_mib, 0)} MiB; "
       f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['requests']), 1)} X requests and "
       f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['round_trips']), 1)} round trips per frame; "
       f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['fps']), 0)} frames per second")
+ssim = os.path.join(out, "ssim.txt")
+if os.path.exists(ssim):
+    print("\nA turning frame at each scale the game takes at this size against the full frame of the same "
+          "camera (tests/gl/motion_shots: \"3D Modern\", reflections and shadows, a middle game; SSIM of the "
+          "luma over the 3D region, the frame below the menu bar with the information windows off):\n")
+    print("| scale | SSIM against the full frame | target |")
+    print("| --- | --- | --- |")
+    for line in open(ssim):
+        words = line.split()  # "scale 0.75: SSIM 0.9798"
+        if len(words) == 4 and words[0] == "scale":
+            print(f"| {words[1].rstrip(':')} | {words[3]} | >= 0.95 |")
