@@ -15,12 +15,12 @@ if(TARGET orvane_render AND TARGET orvane_test_gl)
   # render_shots OUTDIR: the frame in typical views as PNG files, for looking at.
   find_package(ZLIB)
   if(ZLIB_FOUND)
-    add_executable(render_shots gl/render_shots.cpp ${PROJECT_SOURCE_DIR}/tools/contactsheet/png_writer.cpp)
+    add_executable(render_shots gl/render_shots.cpp gl/shot_files.cpp ${PROJECT_SOURCE_DIR}/tools/contactsheet/png_writer.cpp)
     target_include_directories(render_shots PRIVATE ${PROJECT_SOURCE_DIR}/tools)
     target_link_libraries(render_shots PRIVATE orvane_test_scene orvane_interaction ZLIB::ZLIB)
     # motion_shots OUTDIR: a turning frame at each scale of a moving scene beside the full one,
     # with their similarity (bench/game_bench.sh runs it).
-    add_executable(motion_shots gl/motion_shots.cpp ${PROJECT_SOURCE_DIR}/tools/contactsheet/png_writer.cpp)
+    add_executable(motion_shots gl/motion_shots.cpp gl/shot_files.cpp ${PROJECT_SOURCE_DIR}/tools/contactsheet/png_writer.cpp)
     target_include_directories(motion_shots PRIVATE ${PROJECT_SOURCE_DIR}/tools)
     target_link_libraries(motion_shots PRIVATE orvane_test_scene orvane_interaction ZLIB::ZLIB)
   endif()

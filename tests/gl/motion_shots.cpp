@@ -1,8 +1,7 @@
 // motion_shots OUTDIR [WIDTH HEIGHT]: a turning frame of "3D Modern" (reflections and shadows,
 // a middle game) drawn at each reduced scale a moving scene takes at that size and at full
-// resolution, from the
-// same camera, written as PNG pictures (1024 x 768 unless given; needs an X display), and the
-// structural similarity (SSIM: luma, 11 x 11 Gaussian window of deviation 1.5) of each scaled
+// resolution from the same camera, written as PNG pictures (1024 x 768 unless given; needs an
+// X display), and the structural similarity (SSIM: luma, 11 x 11 Gaussian window of deviation 1.5) of each scaled
 // frame with the full one over the 3D region, the frame below the menu bar with the
 // information windows off.
 #include <cmath>
@@ -12,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "contactsheet/png_writer.h"
 #include "gl/scene_setup.h"
+#include "gl/shot_files.h"
 #include "interaction/view_presets.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
@@ -22,26 +21,6 @@
 
 namespace {
 int width = 1024, height = 768;
-
-const char* const middleGame =
-    "rnb kb r"
-    "pp  qppp"
-    "  n pn  "
-    "  bp    "
-    "   P B  "
-    "  N  N  "
-    "PPP QPPP"
-    "R   KB R";
-
-void setPosition() {
-    for (int s = 0; s < 64; ++s) {
-        char c = middleGame[s];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        gameState.board[static_cast<size_t>(s)] = c;
-        viewState.displayBoard[s] = c;
-    }
-}
 
 using Plane = std::vector<double>;
 
@@ -95,32 +74,16 @@ double ssim(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int ro
     return count > 0 ? total / static_cast<double>(count) : 0;
 }
 
-bool write(const std::string& path, const std::vector<uint8_t>& bottomUp) {
-    std::vector<uint8_t> topDown(bottomUp.size());
-    const size_t row = static_cast<size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&topDown[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
-    if (writePng(path, width, height, topDown)) return true;
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return false;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4) {
-        width = std::atoi(argv[2]);
-        height = std::atoi(argv[3]);
-    }
-    if ((argc != 2 && argc != 4) || width < 64 || height < 64 || width > 4096 || height > 4096) {
-        std::fprintf(stderr, "usage: motion_shots OUTDIR [WIDTH HEIGHT]\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
+    std::string dir;
+    if (!readShotArguments(argc, argv, "motion_shots OUTDIR [WIDTH HEIGHT]", dir, width, height)) return 2;
     TestGlContext* gl = sceneContext(width, height);
     if (!gl) return 1;
     resetSceneRecords();
     presetModernView();
-    setPosition();
+    setPosition(middleGame);
     viewState.clockOn = viewState.capturesOn = viewState.movesOn = 0;
     const float yaw = viewState.liveScene.yaw + 35.0f;
 
@@ -128,7 +91,7 @@ int main(int argc, char** argv) {
     viewState.liveScene.yaw = yaw;
     drawFrame();
     const std::vector<uint8_t> full = gl->readPixels();
-    bool ok = write(dir + "/turning_full.png", full);
+    bool ok = writeShot(dir + "/turning_full.png", width, height, full);
     // The menu bar, drawn alike in every frame, is left out of the comparison.
     const int rows = height - static_cast<int>(std::lround(48.0 * std::fmin(width / 1024.0, height / 768.0)));
     // The scales the game takes at this size.
@@ -146,7 +109,7 @@ int main(int argc, char** argv) {
         const std::vector<uint8_t> scaled = gl->readPixels();
         char name[64];
         std::snprintf(name, sizeof name, "/turning_%.2f.png", static_cast<double>(motionScales[step]));
-        ok = write(dir + name, scaled) && ok;
+        ok = writeShot(dir + name, width, height, scaled) && ok;
         std::printf("scale %.2f: SSIM %.4f\n", static_cast<double>(motionScales[step]), ssim(scaled, full, rows));
     }
     dropFramePictures();
