@@ -48,7 +48,10 @@ bool prepareScaledTexture(int32_t width, int32_t height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     while (glGetError() != GL_NO_ERROR) {
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    // Laid out as the frame buffer usually is, so the copy needs no conversion.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    if (glGetError() != GL_NO_ERROR)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &name);
         return false;
@@ -94,12 +97,11 @@ bool drawScaledScene(const int32_t (&viewport)[4], float scale, void (*drawScene
     if (!prepared) return false;
 
     // The projection maps the scene onto whatever viewport it is given, so the smaller one
-    // holds the same picture with the same aspect.
+    // holds the same picture with the same aspect. The scene's clear covers the whole buffer
+    // (faster on a software renderer than a scissored one), and the picture drawn up covers it
+    // all again.
     glViewport(viewport[0], viewport[1], width, height);
-    glScissor(viewport[0], viewport[1], width, height);
-    glEnable(GL_SCISSOR_TEST);
     drawScene();
-    glDisable(GL_SCISSOR_TEST);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     glPushAttrib(GL_TEXTURE_BIT);
