@@ -119,7 +119,8 @@ def read_motion(folder):
 
 
 runs = [read_run(os.path.join(out, name)) for name in sorted(os.listdir(out)) if name.startswith("run-")]
-motion_runs = [read_motion(os.path.join(out, name)) for name in sorted(os.listdir(out))]
+motion_runs = [read_motion(os.path.join(out, name)) for name in sorted(os.listdir(out))
+               if os.path.exists(os.path.join(out, name, "marks.txt"))]
 paced = [r for r in runs if r["mode"] == "paced"]
 unpaced = [r for r in runs if r["mode"] == "unpaced"]
 
