@@ -26,11 +26,13 @@
 #include "records/analysis_state.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
+#include "render/adaptive_scale.h"
 #include "render/board_pieces.h"
 #include "render/frame.h"
 #include "render/model_slots.h"
 #include "render/overlay.h"
 #include "render/pick.h"
+#include "render/texture_quad.h"
 #include "render/frame_cache.h"
 #include "replay/replay_state.h"
 
@@ -150,6 +152,19 @@ int main(int argc, char** argv) {
     }
     viewState.reflectionsOn = 1;
     viewState.shadowsOn = 1;
+    // A turning frame with its scene drawn at each reduced scale this size takes, and the scaled
+    // picture drawn up over the viewport alone.
+    for (int step = 1; step <= deepestStepFor(768); ++step) {
+        adaptiveScale.chooser.step = step;
+        char name[64];
+        std::snprintf(name, sizeof name, "whole frame, camera turning, scene at %.2f", static_cast<double>(motionScales[step]));
+        turnStep();
+        row(name, turnStep);
+    }
+    row("scaled scene drawn up over the viewport", [] {
+        drawTextureOverViewport(adaptiveScale.texture, 1.0f, 1.0f, frameRecord.scene.viewport);
+    });
+    adaptiveScale.chooser.step = 0;
     presetModernView();
     // A white pawn two squares up the e-file, over and over, never quite arriving; its first
     // frame (which keeps the picture without it) is drawn before the timing starts.

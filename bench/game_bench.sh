@@ -14,7 +14,7 @@
 #                    game windowed at 1024 x 768 on a 1280 x 1024 screen
 #
 # Build first, release type (the default RelWithDebInfo):
-#   cmake --build build -j2 --target orvane orvane_asset_pack gl_floor xcount
+#   cmake --build build -j2 --target orvane orvane_asset_pack gl_floor xcount motion_shots
 #
 # Each run is started twice: once as played (the display pacing on: start-up, frame cost,
 # processor time, memory) and once with ORVANE_NO_PACING=1 (frames per second). Frame times
@@ -45,7 +45,14 @@
 # 512 x 512 texture, a lit, textured, depth-tested, stencilled quad drawn continuously) run in
 # the same session; the game's memory is reported as its peak (VmHWM) above the floor's.
 #
-# Peers: when the Debian packages brutalchess and dreamchess are installed (/usr/games), each run
+# Moving frames may be drawn at a reduced scale (src/render/adaptive_scale.h): the frame log's
+# SCALE column gives the scale of each frame's scene, and the table its median in each motion
+# window. tests/gl/motion_shots (when built) draws a turning frame at each scale the game takes
+# at the benchmark's size beside the full frame of the same camera, and the table gives their
+# structural similarity (kept as PNG pictures in shots/ with BENCH_KEEP=1).
+#
+# Peers: when the Debian packages brutalchess and dreamchess are installed (/usr/games; `bash
+# scripts/deps.sh --bench` installs them), each run
 # also measures them, interleaved with the game's runs, and the table gives Orvane / peer ratios.
 # brutalchess: 1024 x 768, reflections and shadows on; two humans for the camera turn (its right
 # drag turns it too), the computer's random player against itself for glides. dreamchess:
@@ -477,6 +484,12 @@ for run in $(seq "$RUNS"); do
   for peer in "${PEERS[@]}"; do "run_$peer" "$run"; done
   run_game unpaced "$run"
 done
+
+SHOTS="$BUILD/tests/motion_shots"
+if [ -x "$SHOTS" ]; then
+  mkdir -p "$OUT/shots"
+  LIBGL_ALWAYS_SOFTWARE=1 "$SHOTS" "$OUT/shots" "$W" "$H" >"$OUT/ssim.txt" || fail "motion_shots failed"
+fi
 
 python3 "$ROOT/bench/game_table.py" "$OUT" "$PACK" "$(getconf CLK_TCK)" "$(nproc)" \
   "$(grep -E '^CMAKE_BUILD_TYPE:' "$BUILD/CMakeCache.txt" | cut -d= -f2)" \

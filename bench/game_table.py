@@ -17,15 +17,24 @@ WINDOWS = [
 ]
 
 
-def percentile(values, fraction):
-    ordered = sorted(values)
-    return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
+def number(word):
+    try:
+        return float(word)
+    except ValueError:
+        return float("nan")
+
+
+SCALE = 14  # the frame log's field of the scale a frame's scene was drawn at, from 0
 
 
 def read_frames(path):
-    """The frame log's numeric fields (START END FADE X Y CLICKS GLIDE); the selected square
-    and the move count after them are for the tests."""
-    return [tuple(map(float, line.split()[:7])) for line in open(path)]
+    """The frame log's lines as numbers; a word that is none (the square picked up) is nan."""
+    return [tuple(number(word) for word in line.split()) for line in open(path)]
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
 
 
 def read_run(folder):
@@ -97,6 +106,7 @@ def read_motion(folder):
         elif words[0] == "motion":
             f0, c0, t0, q0, r0, p0, f1, c1, t1, q1, r1, p1 = map(float, words[2:14])
             drawn = f1 - f0 if frames else p1 - p0
+            scales = [f[SCALE] for f in frames[int(f0):int(f1)] if len(f) > SCALE]
             seconds = t1 - t0
             nan = float("nan")
             run["windows"][words[1]] = {
@@ -106,12 +116,14 @@ def read_motion(folder):
                 "round_trips": (r1 - r0) / drawn if drawn else nan,
                 "glide_fps": glide_rate(frames[int(f0):int(f1)]) if frames else nan,
                 "cpu_share": (c1 - c0) / clk_tck / seconds * 100 if seconds > 0 else nan,
+                "scale": statistics.median(scales) if scales else nan,
             }
     return run
 
 
 runs = [read_run(os.path.join(out, name)) for name in sorted(os.listdir(out)) if name.startswith("run-")]
-motion_runs = [read_motion(os.path.join(out, name)) for name in sorted(os.listdir(out))]
+motion_runs = [read_motion(os.path.join(out, name)) for name in sorted(os.listdir(out))
+               if os.path.exists(os.path.join(out, name, "marks.txt"))]
 paced = [r for r in runs if r["mode"] == "paced"]
 unpaced = [r for r in runs if r["mode"] == "unpaced"]
 
@@ -181,6 +193,7 @@ floor_mib = motion_median("floor", lambda r: r["hwm_mib"])
 ROWS = [
     ("camera turning: processor per frame, ms", "turning", "cpu_ms", 1),
     ("camera turning: frames drawn per second", "turning", "fps", 1),
+    ("camera turning: scale of the scene (of each side), median", "turning", "scale", 2),
     ("camera turning: X requests per frame", "turning", "requests", 1),
     ("camera turning: X round trips per frame", "turning", "round_trips", 2),
     ("camera turning: processor, % of a core", "turning", "cpu_share", 0),
@@ -189,6 +202,7 @@ ROWS = [
     ("glides: frames per second within glides", "glides", "glide_fps", 1),
     ("glides: processor per frame over the moves, ms", "glides", "cpu_ms", 1),
     ("glides: frames drawn per second over the moves", "glides", "fps", 1),
+    ("glides: scale of the scene, median", "glides", "scale", 2),
 ]
 print()
 print('Motion: "3D Modern", reflections and shadows, a game of two humans; peers measured in the same '
@@ -227,3 +241,14 @@ print(f"\nfloor (bench/gl_floor): peak {fmt(floor_mib, 0)} MiB; "
       f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['requests']), 1)} X requests and "
       f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['round_trips']), 1)} round trips per frame; "
       f"{fmt(motion_median('floor', lambda r: r['windows']['floor']['fps']), 0)} frames per second")
+ssim = os.path.join(out, "ssim.txt")
+if os.path.exists(ssim):
+    print("\nA turning frame at each scale the game takes at this size against the full frame of the same "
+          "camera (tests/gl/motion_shots: \"3D Modern\", reflections and shadows, a middle game; SSIM of the "
+          "luma over the 3D region, the frame below the menu bar with the information windows off):\n")
+    print("| scale | SSIM against the full frame | target |")
+    print("| --- | --- | --- |")
+    for line in open(ssim):
+        words = line.split()  # "scale 0.75: SSIM 0.9798"
+        if len(words) == 4 and words[0] == "scale":
+            print(f"| {words[1].rstrip(':')} | {words[3]} | >= 0.95 |")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
-# Silent when everything is already present.
+# Silent when everything is already present. With --bench also the peer programs that
+# bench/game_bench.sh measures the game against.
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +14,7 @@ PACKAGES=(
   stockfish polyglot pgn-extract sox python3 tesseract-ocr
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )
+if [ "${1:-}" = --bench ]; then PACKAGES+=(brutalchess dreamchess); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

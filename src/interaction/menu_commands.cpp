@@ -33,6 +33,7 @@ void run(MenuCommand command) {
         loadChosenTextures(v.boardIndex, v.pieceSetIndex);
         break;
     case MenuCommand::turnBoard: turnBoardOver(); break;
+    case MenuCommand::toggleMotionQuality: toggle(v.adaptiveMotion); break;
     case MenuCommand::toggleClock: toggle(v.clockOn); break;
     case MenuCommand::toggleCaptures: toggle(v.capturesOn); break;
     case MenuCommand::toggleMoves: toggle(v.movesOn); break;

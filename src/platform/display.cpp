@@ -12,6 +12,7 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 uint32_t framePeriodMs = 16;
+int knownRefreshRate = 0;
 uint64_t lastSwapUs = 0;
 
 uint64_t nowMicroseconds() { return steadyCounterNow() / (steadyCounterFrequency() / 1000000); }
@@ -119,6 +120,7 @@ DisplayResult openDisplay(const DisplayRequest& request) {
     int refresh = switchMode ? mode.refresh_rate : 0;
     if (refresh <= 0 && desktopKnown) refresh = desktop.refresh_rate;
     framePeriodMs = refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 16;
+    knownRefreshRate = refresh > 0 ? refresh : 0;
     lastSwapUs = nowMicroseconds();
 
     SDL_ShowWindow(window);
@@ -169,6 +171,8 @@ void displayClientOrigin(int& x, int& y) {
     x = y = 0;
     if (window) SDL_GetWindowPosition(window, &x, &y);
 }
+
+int displayRefreshRate() { return knownRefreshRate; }
 
 uint32_t displayWindowId() { return window ? SDL_GetWindowID(window) : 0; }
 

@@ -33,3 +33,5 @@ void displayClientOrigin(int& x, int& y);
 uint32_t displayWindowId();
 // The window's title, as the window system shows it.
 void setDisplayTitle(const char* title);
+// The display's refresh rate in hertz, or 0 when the display does not say.
+int displayRefreshRate();

@@ -45,6 +45,7 @@ struct ViewState {
     int16_t bottomSide = sideWhite;  // the side whose pieces stand nearest the viewer
     int16_t shadowsOn = 1;
     int16_t reflectionsOn = 1;
+    int16_t adaptiveMotion = 1;  // a moving scene may be drawn at a reduced scale
     int16_t clockOn = 1, capturesOn = 1, movesOn = 1;
     int16_t boardIndex = 1;
     int16_t pieceSetIndex = 1;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "render/adaptive_scale.h"
 #include "render/board_pieces.h"
 #include "render/frame_cache.h"
 #include "render/frame_record.h"
@@ -225,6 +226,23 @@ bool drawGlideInBox(const SceneInputs& sceneInputs, const OverlayInputs& overlay
     ++frameCache.glideBoxesDrawn;
     return true;
 }
+
+// A moving scene (the camera, the spin or a glide drawn whole) at the scale the frame times
+// call for, scaled up over the viewport; false when it is to be drawn at full resolution.
+// moving keeps counting for a moment after the last change (adaptiveScale.holdMs).
+bool drawMovingSceneScaled(const FrameRecord& drawnFrom) {
+    const bool moved = !(drawnFrom.scene.scene == frameCache.lastSceneInputs.scene);
+    const bool moving = sceneCountsAsMoving(moved, drawnFrom.tickMs);
+    adaptiveScale.lastFrameMoved = moving && drawnFrom.adaptiveMotion == 1;
+    adaptiveScale.deepestStep = deepestStepFor(drawnFrom.scene.viewport[3]);
+    const float scale = motionScale();
+    if (!adaptiveScale.lastFrameMoved || scale >= 1.0f) return false;
+    if (!drawScaledScene(drawnFrom.scene.viewport, scale, [] { drawBackgroundAndScene(); })) return false;
+    // A glide's arrival takes the record again in mid-scene, under the reduced viewport.
+    std::memcpy(frameRecord.scene.viewport, drawnFrom.scene.viewport, sizeof frameRecord.scene.viewport);
+    adaptiveScale.lastFrameScale = scale;
+    return true;
+}
 }  // namespace
 
 void drawRecordedScene() {
@@ -236,7 +254,10 @@ void setGlideArrivalHook(GlideArrivalHook hook) { glideArrivalHook = hook; }
 
 void skipRepeatedFrames(bool skip) { frameCache.repeatsSkipped = skip; }
 
-void dropFramePictures() { dropFrameCache(); }
+void dropFramePictures() {
+    dropFrameCache();
+    dropScaledPicture();
+}
 
 int32_t drawRecordedFrame() {
     // What the cache keeps and compares: the record as the frame began (a glide's arrival
@@ -253,15 +274,21 @@ int32_t drawRecordedFrame() {
     if (drawnFrom.pictureLost) forgetShownFrame();
     frameCache.frameRepeated = frameRepeatsShown(drawnFrom);
     if (frameCache.frameRepeated) return 0;
+    adaptiveScale.lastFrameMoved = false;
+    adaptiveScale.lastFrameScale = 1;
     // A picture put back covers the whole viewport, and what is drawn over it (the pointer and
     // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
     // depth test on, so they are drawn over cleared depth as in a fresh frame.
     if (!drawGlideInBox(sceneInputs, overlayInputs) && !putBackSceneAndPanels(sceneInputs, overlayInputs)) {
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else if (drawMovingSceneScaled(drawnFrom)) {
+            keepNoScene();
         } else {
             drawBackgroundAndScene();
             keepSceneIfStill(sceneInputs);
+            // The full picture is back: the scaled one no longer pays for its memory.
+            if (!adaptiveScale.lastFrameMoved) dropScaledPicture();
         }
         noteSceneUnderPanels(sceneInputs, overlayInputs);
         drawOverlayPanels();  // always, also under the opening card

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "render/texture_quad.h"
 
 FrameCache frameCache;
 
@@ -101,41 +102,9 @@ void keepPicture(KeptPicture& picture, const int32_t (&viewport)[4]) {
 bool putBackAt(const KeptPicture& picture, const int32_t (&viewport)[4], int32_t left, int32_t bottom,
                int32_t pictureWidth, int32_t pictureHeight) {
     if (!picture.valid || picture.texture == 0 || !glIsTexture(picture.texture)) return false;
-    const auto width = static_cast<float>(pictureWidth), height = static_cast<float>(pictureHeight);
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, picture.texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glTranslatef(static_cast<float>(left), static_cast<float>(bottom), 0);
-    const float s = width / static_cast<float>(picture.textureWidth);
-    const float t = height / static_cast<float>(picture.textureHeight);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(0, 0);
-    glTexCoord2f(s, 0);
-    glVertex2f(width, 0);
-    glTexCoord2f(s, t);
-    glVertex2f(width, height);
-    glTexCoord2f(0, t);
-    glVertex2f(0, height);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopAttrib();
+    const float s = static_cast<float>(pictureWidth) / static_cast<float>(picture.textureWidth);
+    const float t = static_cast<float>(pictureHeight) / static_cast<float>(picture.textureHeight);
+    drawTextureAt(picture.texture, s, t, viewport, left, bottom, pictureWidth, pictureHeight);
     return true;
 }
 
@@ -314,6 +283,13 @@ void noteSceneUnderPanels(const SceneInputs& scene, const OverlayInputs& overlay
     // Without the scene's picture to lie under them, the panels are kept as a whole frame.
     if (!panelsToBeKept(c, scene, overlay) || !c.scene.valid || !(c.sceneInputs == scene)) return;
     c.sceneTileSums = tileSums(scene.viewport);
+}
+
+void keepNoScene() {
+    FrameCache& c = frameCache;
+    ++c.freshScenes;
+    c.stillScenes = 0;
+    dropStillPictures(c);
 }
 
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay) {

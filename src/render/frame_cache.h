@@ -83,6 +83,9 @@ void keepSceneIfStill(const SceneInputs& scene);
 // Before the panels are drawn over the scene: when they will be kept, sums up the scene's tiles,
 // so that only the tiles the panels change are kept.
 void noteSceneUnderPanels(const SceneInputs& scene, const OverlayInputs& overlay);
+// After a scene drawn at motion's reduced scale: nothing is kept, and the scene counts as
+// moving, so the still pictures are kept again only from full frames.
+void keepNoScene();
 // After the panels have been drawn over the scene: keeps both on the same terms.
 void keepPanelsIfStill(const SceneInputs& scene, const OverlayInputs& overlay);
 // While a piece glides: true when the frame without it was kept for these inputs (whatever

@@ -134,6 +134,7 @@ OverlayInputs overlayInputs() {
     in.shadowsOn = v.shadowsOn;
     in.reflectionsOn = v.reflectionsOn;
     in.boardIndex = v.boardIndex;
+    in.adaptiveMotion = v.adaptiveMotion;
     in.clockOn = v.clockOn;
     in.capturesOn = v.capturesOn;
     in.movesOn = v.movesOn;
@@ -225,6 +226,8 @@ void fillFrameRecord() {
     f.pick.gameOver = gameState.gameOver;
     f.fadeAlpha = viewState.fadeAlpha;
     f.ready = appState.ready;
+    f.adaptiveMotion = viewState.adaptiveMotion;
+    f.tickMs = viewState.lastTickMs;
     // Taken, not copied: the window said so once, and one frame drawn whole answers it.
     f.pictureLost = appState.pictureLost;
     appState.pictureLost = 0;

@@ -63,6 +63,7 @@ struct OverlayInputs {
     int16_t menuHoverItem = -1;
     int16_t titleHover[3] = {};
     int16_t shadowsOn = 0, reflectionsOn = 0, boardIndex = 0;
+    int16_t adaptiveMotion = 0;
     int16_t clockOn = 0, capturesOn = 0, movesOn = 0;
     const char* statusLabels[2] = {};  // string literals: equal pointers, equal texts
     const char* recordNote = nullptr;  // a string literal too
@@ -132,6 +133,10 @@ struct FrameRecord {
     float fadeAlpha = 0;  // drawn over everything, never kept
     int16_t ready = 0;       // start-up is done: before it, frames draw nothing
     int16_t pictureLost = 0;  // the window's picture is gone: the frame must be drawn
+    // A moving scene may be drawn at a reduced scale (adaptive_scale.h); tickMs, the clock of
+    // the frame's last tick, tells how long the scene has held still.
+    int16_t adaptiveMotion = 0;
+    uint32_t tickMs = 0;
 
     bool operator==(const FrameRecord&) const = default;
 };

@@ -19,6 +19,7 @@ constexpr MenuItemRow graphicsRows[] = {
     {"Change Board", nullptr, nullptr, MenuCommand::nextBoard, true, false},
     {"Change Pieces", nullptr, nullptr, MenuCommand::nextPieceSet, true, false},
     {"Turn Board", nullptr, nullptr, MenuCommand::turnBoard, false, false},
+    {"Motion Adaptive", "Motion Full", &OverlayInputs::adaptiveMotion, MenuCommand::toggleMotionQuality, true, false},
 };
 constexpr MenuItemRow windowsRows[] = {
     {"Clock On", "Clock Off", &OverlayInputs::clockOn, MenuCommand::toggleClock, false, false},

@@ -20,6 +20,7 @@ enum class MenuCommand : int16_t {
     nextBoard,
     nextPieceSet,
     turnBoard,
+    toggleMotionQuality,
     toggleClock,
     toggleCaptures,
     toggleMoves,

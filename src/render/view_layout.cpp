@@ -8,6 +8,7 @@ void initViewState(int32_t windowWidth, int32_t windowHeight) {
     v.flatView = 0;
     v.shadowsOn = 1;
     v.reflectionsOn = 1;
+    v.adaptiveMotion = 1;
     v.clockOn = v.capturesOn = v.movesOn = 1;
     v.boardIndex = 1;
     v.pieceSetIndex = 1;

@@ -14,6 +14,7 @@
 #include "records/view_state.h"
 #include "render/frame_record.h"
 #include "replay/replay_state.h"
+#include "render/adaptive_scale.h"
 
 namespace {
 std::FILE* frameLog = nullptr;
@@ -60,12 +61,13 @@ void logFrame(uint64_t startNs, float fadeAlpha) {
     }
     int analysed = 0;
     for (const int8_t known : analysisState.evalKnown) analysed += known;
-    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu %d %d %s %d %d\n", static_cast<unsigned long long>(startNs),
+    std::fprintf(frameLog, "%llu %llu %.3f %d %d %u %d %s %zu %d %d %s %d %d %.2f\n", static_cast<unsigned long long>(startNs),
                  static_cast<unsigned long long>(frameLogClock()), static_cast<double>(fadeAlpha),
                  static_cast<int>(viewState.mouseX), layoutState.height - static_cast<int>(viewState.mouseY),
                  inputState.leftClicksHandled, viewState.frameScene.pieceMoving == 1 ? 1 : 0, selectedName,
                  moveHistory.size(), sessionState.leavePromptShown, sessionState.continueOffered, hintName,
-                 analysisState.graphShown ? analysed : -1, appState.replaying ? static_cast<int>(replayState.plyShown) : -1);
+                 analysisState.graphShown ? analysed : -1, appState.replaying ? static_cast<int>(replayState.plyShown) : -1,
+                 static_cast<double>(adaptiveScale.lastFrameScale));
 }
 
 bool framePacingWanted() {

@@ -71,6 +71,7 @@ run_at() {
   click_item 1 4 '"3D Modern"' board
   click_item 1 5 '"Change Board"' board
   click_item 1 6 '"Change Pieces"' board open
+  click_item 1 8 '"Motion Adaptive"' item open
   # The menu stays open; a click on the bar away from the titles closes it (a click on another
   # title would close the menu that sliding onto the title opened).
   # shellcheck disable=SC2046

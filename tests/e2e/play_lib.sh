@@ -95,7 +95,8 @@ wait_picture_not() {
 
 # frame_log_has AWK_CONDITION SECONDS: until a frame in the tail of the game's frame log
 # ($1 START, $2 END, $3 FADE, $4 $5 the pointer as drawn, $6 left clicks acted on, $7 1 while a
-# piece glides, $8 the square of the piece picked up or "-", $9 the moves that stand) meets it.
+# piece glides, $8 the square of the piece picked up or "-", $9 the moves that stand, $10 the
+# scale the scene was drawn at) meets it.
 frame_log_has() {
   local deadline=$((SECONDS + $2))
   while [ "$SECONDS" -le "$deadline" ]; do

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game_record/game_move.h"
-#include "contactsheet/png_writer.h"
 #include "gl/scene_setup.h"
+#include "gl/shot_files.h"
 #include "interaction/view_presets.h"
 #include "records/game_state.h"
 #include "records/view_state.h"
@@ -20,56 +20,17 @@
 namespace {
 int width = 1024, height = 768;
 
-// A middle game, row 0 (Black's back row) first.
-const char* const middleGame =
-    "r   kb r"
-    "pp  qppp"
-    "  n pn  "
-    "  bp    "
-    "   P B  "
-    "  N  N  "
-    "PPP QPPP"
-    "R   KB R";
-
-void setPosition(const char* rows) {
-    // The listing above is from White's side with upper-case White; the game's letters are
-    // the other way round (lower case is side 1, which starts on rows 6 and 7).
-    for (int s = 0; s < 64; ++s) {
-        char c = rows[s];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        else if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        gameState.board[static_cast<size_t>(s)] = c;
-        viewState.displayBoard[s] = c;
-    }
-}
-
 bool shoot(TestGlContext& gl, const std::string& dir, const char* name) {
     drawFrame();
-    std::vector<uint8_t> bottomUp = gl.readPixels();
-    std::vector<uint8_t> topDown(bottomUp.size());
-    const size_t row = static_cast<size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&topDown[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
-    const std::string path = dir + "/" + name + ".png";
-    if (!writePng(path, width, height, topDown)) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::printf("%s\n", path.c_str());
+    if (!writeShot(dir + "/" + name + ".png", width, height, gl.readPixels())) return false;
+    std::printf("%s/%s.png\n", dir.c_str(), name);
     return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4) {
-        width = std::atoi(argv[2]);
-        height = std::atoi(argv[3]);
-    }
-    if ((argc != 2 && argc != 4) || width < 64 || height < 64 || width > 4096 || height > 4096) {
-        std::fprintf(stderr, "usage: render_shots OUTDIR [WIDTH HEIGHT]\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
+    std::string dir;
+    if (!readShotArguments(argc, argv, "render_shots OUTDIR [WIDTH HEIGHT]", dir, width, height)) return 2;
     TestGlContext* gl = sceneContext(width, height);
     if (!gl) return 1;
     bool ok = true;

@@ -40,7 +40,8 @@ TEST(HitBoxes, At1024By768TheyAreThePictures) {
     expectBox(menuItemBox(1, 0), 128, 378, 710, 736, "Graphics item 0");
     expectBox(menuItemBox(1, 5), 128, 378, 580, 606, "Change Board");
     expectBox(menuItemBox(1, 6), 128, 378, 554, 580, "Change Pieces");
-    expectBox(menuItemBox(1, 7), 128, 378, 526, 554, "Turn Board, the last: its whole body");
+    expectBox(menuItemBox(1, 7), 128, 378, 528, 554, "Turn Board");
+    expectBox(menuItemBox(1, 8), 128, 378, 500, 528, "Motion Adaptive, the last: its whole body");
     expectBox(sideButtonBox(1), 362 + 40, 362 + 118, 534 - 149, 534 - 71, "side 1");
     expectBox(sideButtonBox(2), 362 + 180.5f, 362 + 258.5f, 534 - 149, 534 - 71, "side 2");
     expectBox(startButtonBox(), 427.5f, 592.5f, 534 - 262.5f, 534 - 242, "start");
