@@ -42,7 +42,13 @@ IFS=, read -r r g b <<<"$(pixel "$gx0" $((gy0 - 20)))"
 click_at $(point replaygraph 0.5) "the graph"
 frame_log_has '$14 == 6' 30 || fail "a click on the graph's middle did not show ply 6; last: $(tail -n 1 "$FRAME_LOG")"
 # Page Down to the blunder (ply 10, 5...Qg5): its better move is marked on the board.
-for _ in 1 2 3 4; do xdotool key Next; done
+# One press a step, each once the step before it has shown: a press while the last step's
+# piece still glides is not a step.
+for ply in 7 8 9 10; do
+  wait_glides_end
+  xdotool key Next
+  frame_log_has "\$14 == $ply" 30 || fail "Page Down did not show ply $ply; last: $(tail -n 1 "$FRAME_LOG")"
+done
 frame_log_has '$14 == 10 && $12 != "-"' 30 || fail "the blunder's better move is not shown; last: $(tail -n 1 "$FRAME_LOG")"
 wait_glides_end
 xdotool key Escape

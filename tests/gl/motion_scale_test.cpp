@@ -17,6 +17,7 @@
 #include "records/game_state.h"
 #include "records/view_state.h"
 #include "render/adaptive_scale.h"
+#include "interaction/hover.h"
 #include "render/frame.h"
 #include "render/frame_cache.h"
 #include "render/frame_record.h"
@@ -52,10 +53,12 @@ Image fullFrame() {
 }
 
 // One frame of a camera turning by a few degrees, the tick clock a 60 Hz frame on.
+// A frame of the turn, and the pick after it, as the main loop runs them.
 void drawTurningFrame() {
     viewState.liveScene.yaw += 3.0f;
     viewState.lastTickMs += 16;
     drawFrame();
+    updateHoverAfterFrame();
 }
 
 // Frames at rest until the scene's pictures are kept.
