@@ -15,7 +15,7 @@ bool runGameClock(float elapsedMs) {
     if (!clocksInUse(clockSettings) || g.gameOver != 0 || v.clockRunning != 1 || v.promotionShown != 0) return false;
     const int16_t side = sideIndex(g.sideToMove);
     v.clockMs[side] -= elapsedMs;
-    if (!clockSettings.flagFalls || v.clockMs[side] > 0 || g.playerType[side] != playerHuman) return false;
+    if (!clockSettings.flagFalls || v.clockMs[side] > 0) return false;
 
     v.clockMs[side] = 0;
     g.gameOver = 1;

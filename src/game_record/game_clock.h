@@ -4,9 +4,9 @@
 #include "records/clock_settings.h"
 
 // The players' clocks under the time control of clockSettings: they run for the side to move,
-// the mover gains the increment when its move is completed, and with "Flag falls" on a human
-// whose time is up loses the game. A computer level thinks to its own depth whatever the clock
-// says, so its flag never falls: its clock runs on below zero.
+// the mover gains the increment when its move is completed, and with "Flag falls" on the side
+// whose time is up loses the game, whoever plays it (a computer level thinks to its own depth
+// whatever the clock says, so at short controls it can lose on time).
 
 // The clock of the side to move loses elapsedMs while a game runs, its clocks have started and
 // the promotion chooser is not up. True when this made the side's flag fall: the game is then

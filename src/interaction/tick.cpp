@@ -1,6 +1,7 @@
 #include "interaction/tick.h"
 
 #include "interaction/board_side.h"
+#include "engine_player/engine_player.h"
 #include "game_record/game_clock.h"
 #include "game_record/game_record.h"
 #include "interaction/glide_end.h"
@@ -34,10 +35,11 @@ void advanceGlide() {
     glideAxis(scene.pieceZ, scene.targetZ, step);
 }
 
-// A fallen flag ends the game as a mate does: the search stops, the end sounds and the record.
+// A fallen flag ends the game as a mate does: the search (or an engine's) stops, the end
+// sounds and the record.
 void runClock(float elapsedMs) {
     if (!runGameClock(elapsedMs)) return;
-    stopSearch();
+    stopThinking();
     writeTimeForfeit();
     playPendingSounds();
 }

@@ -56,7 +56,8 @@ TEST_F(GameClock, WhatHappensWhenTimeRunsOut) {
         {"flag off: the clock runs on below zero", 0, playerHuman, true, 0, 0, -6},
         {"flag on: the human loses", 1, playerHuman, true, 1, 1, 0},
         {"flag on against a bare king: a draw", 1, playerHuman, false, 1, 2, 0},
-        {"a computer level's flag never falls", 1, playerComputer, true, 0, 0, -6},
+        {"flag on: a computer level loses as well", 1, playerComputer, true, 1, 1, 0},
+        {"flag on: an engine loses as well", 1, playerEngine, true, 1, 1, 0},
     };
     for (const Case& c : cases) {
         SetUp();
