@@ -35,27 +35,9 @@ bool prepareScaledTexture(int32_t width, int32_t height) {
         return true;
     }
     dropScaledPicture();
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    if (!scalingSupported() || width <= 0 || height <= 0 || width > maxSide || height > maxSide) return false;
-    GLuint name = 0;
-    glGenTextures(1, &name);
+    if (!scalingSupported()) return false;
+    const uint32_t name = makeFrameTexture(width, height, GL_LINEAR);
     if (name == 0) return false;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    // Laid out as the frame buffer usually is, so the copy needs no conversion.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &name);
-        return false;
-    }
     a.texture = name;
     a.textureWidth = width;
     a.textureHeight = height;

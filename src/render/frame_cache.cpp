@@ -50,30 +50,10 @@ bool prepareTexture(KeptPicture& picture, int32_t width, int32_t height) {
         return true;
     }
     deleteTexture(picture);
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     const bool anySize = nonPowerOfTwoTextures();
     const int32_t textureWidth = textureSideFor(width, anySize), textureHeight = textureSideFor(height, anySize);
-    if (width <= 0 || height <= 0 || textureWidth > maxSide || textureHeight > maxSide) return false;
-    GLuint name = 0;
-    glGenTextures(1, &name);
+    const uint32_t name = makeFrameTexture(textureWidth, textureHeight, GL_NEAREST);
     if (name == 0) return false;
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    // Laid out as the frame buffer usually is, the copy into it needs no conversion and the
-    // put-back samples it fastest (software renderer); a library without that layout takes RGB.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureWidth, textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, textureWidth, textureHeight, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &name);
-        return false;
-    }
     picture.texture = name;
     picture.textureWidth = textureWidth;
     picture.textureHeight = textureHeight;
