@@ -93,10 +93,24 @@ wait_picture_not() {
   return 1
 }
 
+# wait_picture_is SUM X Y W H SECONDS: until that region's checksum is SUM (a change that has
+# begun to show may take another frame to stand whole).
+wait_picture_is() {
+  local expected="$1" deadline=$((SECONDS + $6))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    [ "$(region_sum "$2" "$3" "$4" "$5")" = "$expected" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
+    sleep 0.1
+  done
+  return 1
+}
+
 # frame_log_has AWK_CONDITION SECONDS: until a frame in the tail of the game's frame log
 # ($1 START, $2 END, $3 FADE, $4 $5 the pointer as drawn, $6 left clicks acted on, $7 1 while a
-# piece glides, $8 the square of the piece picked up or "-", $9 the moves that stand, $10 the
-# scale the scene was drawn at) meets it.
+# piece glides, $8 the square of the piece picked up or "-", $9 the moves that stand, $10 1 while
+# "Leave the game?" waits, $11 1 while the card offers "Continue", $12 the hint's squares or
+# "-", $13 the positions analysed (-1: no graph), $14 the replay's ply (-1: no replay), $15 the
+# scale the scene was drawn at; src/shell/frame_log.h) meets it.
 frame_log_has() {
   local deadline=$((SECONDS + $2))
   while [ "$SECONDS" -le "$deadline" ]; do

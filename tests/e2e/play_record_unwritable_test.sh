@@ -84,7 +84,8 @@ for ((i = 0; i < ${#moves[@]}; i += 2)); do
 done
 # The third move did not fit: the note appears, and the game plays on.
 wait_picture_not "$writable_note" $NOTE 30 || fail "no note in the game when the record filled up"
-[ "$(region_sum $NOTE)" = "$unwritable_note" ] || fail "the note differs from the one shown for an unwritable record"
+# shellcheck disable=SC2086  # a region: four numbers
+wait_picture_is "$unwritable_note" $NOTE 10 || fail "the note differs from the one shown for an unwritable record"
 escape_and_exit
 [ "$(grep -c "$message" "$E2E_WORK/stderr.txt")" = 1 ] || fail "not one message: $(cat "$E2E_WORK/stderr.txt")"
 grep -q "$message (No space left on device)" "$E2E_WORK/stderr.txt" || fail "the reason is not a full disk: $(cat "$E2E_WORK/stderr.txt")"
