@@ -22,7 +22,7 @@ two_humans_on_card
 start_humans_game
 
 # The scene left of the information windows, below the menu bar.
-scene_sum() { region_sum 0 40 700 720; }
+SCENE=(0 40 700 720)
 
 # turn_and_return: a right drag of 40 steps of 4 pixels, then R, which brings the board back to
 # the front; returns once the frames have come to rest. Sets MOTION_FROM to the steady clock at
@@ -48,7 +48,8 @@ scales_since() {
 turn_and_return
 adaptive_scales="$(scales_since "$MOTION_FROM")"
 echo "adaptive motion, frames by scale: $adaptive_scales"
-after_adaptive="$(scene_sum)"
+# The board back at the front and at rest, however slowly a busy machine got it there.
+after_adaptive="$(wait_region_still "${SCENE[@]}" 30)"
 
 menu_command 1 8 '"Motion Adaptive"'
 # The menu stays open; a click on the bar away from the titles closes it.
@@ -59,6 +60,6 @@ full_scales="$(scales_since "$MOTION_FROM")"
 echo "full motion, frames by scale: $full_scales"
 reduced="$(awk -v from="$MOTION_FROM" '$1 > from && NF >= 15 && $15 != "1.00" {n++} END {print n + 0}' "$FRAME_LOG")"
 [ "$reduced" = 0 ] || fail "with \"Motion Full\" $reduced frames were drawn at a reduced scale: $full_scales"
-[ "$(scene_sum)" = "$after_adaptive" ] || fail "the still frame after adaptive motion differs from the one after full motion"
+wait_picture_is "$after_adaptive" "${SCENE[@]}" 30 || fail "the still frame after adaptive motion differs from the one after full motion"
 escape_and_exit
 echo "motion quality: ok"

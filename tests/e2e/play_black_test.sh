@@ -25,21 +25,26 @@ row_brightness() {
 }
 
 # expect_at_bottom VIEW SIDE WHAT: the near row is darker than the far row by a clear margin
-# when SIDE is black, lighter when white; a copy of the picture is kept as WHAT.png.
+# when SIDE is black, lighter when white, waited for (up to 20 s) since a busy machine shows a
+# turn some frames after the click; a copy of the last picture looked at is kept as WHAT.png.
 expect_at_bottom() {
-  local near far
+  local near far deadline=$((SECONDS + 20)) margin
   park
   wait_glides_end
-  near="$(row_brightness "$1" 1)"
-  far="$(row_brightness "$1" 8)"
-  cp "$E2E_WORK/shot.png" "$E2E_WORK/$3.png"
+  while :; do
+    near="$(row_brightness "$1" 1)"
+    far="$(row_brightness "$1" 8)"
+    cp "$E2E_WORK/shot.png" "$E2E_WORK/$3.png"
+    if [ "$2" = black ]; then margin="$(awk -v n="$near" -v f="$far" 'BEGIN {print (f - n > 0.25)}')"
+    else margin="$(awk -v n="$near" -v f="$far" 'BEGIN {print (n - f > 0.25)}')"; fi
+    [ "$margin" = 1 ] && return 0
+    [ "$SECONDS" -le "$deadline" ] || break
+    sleep 0.2
+  done
   if [ "$2" = black ]; then
-    awk -v n="$near" -v f="$far" 'BEGIN {exit !(n + 0.25 < f)}' \
-      || fail "$3: the near row ($near) is not darker than the far row ($far): Black is not at the bottom"
-  else
-    awk -v n="$near" -v f="$far" 'BEGIN {exit !(f + 0.25 < n)}' \
-      || fail "$3: the near row ($near) is not lighter than the far row ($far): White is not at the bottom"
+    fail "$3: the near row ($near) is not darker than the far row ($far): Black is not at the bottom"
   fi
+  fail "$3: the near row ($near) is not lighter than the far row ($far): White is not at the bottom"
 }
 
 click_at $((PLAY_W / 2)) $((PLAY_H / 2)) "the opening card"

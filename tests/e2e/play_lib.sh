@@ -105,6 +105,21 @@ wait_picture_is() {
   return 1
 }
 
+# wait_region_still X Y W H SECONDS: until the region's checksum has stayed the same over three
+# looks 0.3 s apart (the clocks tick elsewhere); prints it. Fails when it keeps changing.
+wait_region_still() {
+  local deadline=$((SECONDS + $5)) last="" same=0 now
+  while [ "$SECONDS" -le "$deadline" ]; do
+    now="$(region_sum "$1" "$2" "$3" "$4")"
+    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+    last="$now"
+    [ "$same" -ge 2 ] && { echo "$now"; return 0; }
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended; stderr: $(cat "$E2E_WORK/stderr.txt")"
+    sleep 0.3
+  done
+  fail "the region $1 $2 $3 $4 kept changing for $5 s"
+}
+
 # frame_log_has AWK_CONDITION SECONDS: until a frame in the tail of the game's frame log
 # ($1 START, $2 END, $3 FADE, $4 $5 the pointer as drawn, $6 left clicks acted on, $7 1 while a
 # piece glides, $8 the square of the piece picked up or "-", $9 the moves that stand, $10 1 while
