@@ -51,11 +51,8 @@ bool playRecordedMoves(const PgnGame& game) {
         const int16_t mover = sideIndex(gameState.sideToMove);
         if (move.clockMs >= 0)
             v.clockMs[mover] = static_cast<float>(move.clockMs - clockSettings.control.incrementMs);
-        v.selectedSquare = move.from;
-        v.pickedSquare = move.to;
-        MoveOutcome outcome = playMove();
-        if (outcome == MoveOutcome::AwaitingPromotion && playPromotion(move.promotion)) outcome = MoveOutcome::Finished;
-        if (outcome != MoveOutcome::Finished) return false;
+        // The recorded promotion piece goes with the move: no chooser waits for it.
+        if (playMove(move) != MoveOutcome::Finished) return false;
     }
     return true;
 }
