@@ -2,8 +2,13 @@
 
 #include "chess/movegen.h"
 
-const char* gameResultText(const RulesState& state) {
+const char* gameResultText(const RulesState& state, bool lostOnTime) {
     if (state.gameOver == 0) return nullptr;
+    if (lostOnTime) {
+        if (state.gameResult == 0) return "White wins on time";
+        if (state.gameResult == 1) return "Black wins on time";
+        return "Draw: time ran out against a lone king";
+    }
     if (state.gameResult == 0) return "White wins by checkmate";
     if (state.gameResult == 1) return "Black wins by checkmate";
     // A draw is judged in this order: no move left, bare kings, then the repeated moves.

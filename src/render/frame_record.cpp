@@ -201,7 +201,7 @@ OverlayInputs overlayInputs() {
     std::memcpy(in.moveEntryText.data(), v.moveEntryText, sizeof v.moveEntryText);
     std::memcpy(in.moveEntryMessage.data(), v.moveEntryMessage, sizeof v.moveEntryMessage);
     in.moveEntryText.back() = in.moveEntryMessage.back() = '\0';
-    if (g.gameOver != 0 && v.liveScene.pieceMoving == 0) in.resultText = gameResultText(rulesStateOf(g));
+    if (g.gameOver != 0 && v.liveScene.pieceMoving == 0) in.resultText = gameResultText(rulesStateOf(g), clockSettings.lostOnTime != 0);
     return in;
 }
 
