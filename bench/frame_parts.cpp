@@ -72,18 +72,20 @@ void row(const char* name, const std::function<void()>& draw) {
 // Triangles a model sends per draw (slots with an alpha map count twice: two masked passes),
 // and its draw calls.
 void printModelCost(const char* name, const Model* model) {
-    int32_t triangles = 0, draws = 0;
+    int32_t triangles = 0, reduced = 0, draws = 0;
     for (size_t s = 0; s < model->slots.size() && s < model->slotUsed.size(); ++s) {
         if (!model->slotUsed[s]) continue;
         const bool masked = s > 0 && s - 1 < model->materials.size() && model->materials[s - 1].alphaMap != 0;
-        triangles += model->slots[s].triangleCount * (masked ? 2 : 1);
+        const MaterialSlot& slot = model->slots[s];
+        triangles += slot.triangleCount * (masked ? 2 : 1);
+        reduced += (slot.reducedListId != 0 ? slot.reducedTriangleCount : slot.triangleCount) * (masked ? 2 : 1);
         draws += masked ? 2 : 1;
     }
-    std::printf("| %-44s | %7d | %5d |\n", name, triangles, draws);
+    std::printf("| %-44s | %7d | %7d | %5d |\n", name, triangles, reduced, draws);
 }
 
 void printSceneCost() {
-    std::printf("| model | triangles | draws |\n| --- | --- | --- |\n");
+    std::printf("| model | triangles | while moving at a reduced scale | draws |\n| --- | --- | --- | --- |\n");
     printModelCost("background gradient", screenGradientModel);
     printModelCost("board shadow", boardShadowModel);
     printModelCost("board", boardModels[viewState.boardIndex]);

@@ -57,6 +57,8 @@ static_assert(offsetof(InterleavedVertex, normal) == 20, "normal at byte 20");
 struct MaterialSlot {
     std::vector<InterleavedVertex> vertices;  // three per triangle; released once the list holds them
     uint32_t listId = 0;                      // 0: no display list
+    uint32_t reducedListId = 0;               // the lighter list of moving frames; 0: none
+    int32_t reducedTriangleCount = 0;
     int16_t triangleCount = 0;
 };
 
@@ -109,6 +111,10 @@ public:
     // its lists only, and nothing if it is later set to animate. False (and nothing given
     // back) when the model would not draw from lists.
     bool releaseParsedGeometry();
+    // For a still model whose lists are compiled and whose parsed triangles are still held: a
+    // lighter list per slot (clusteredTriangles), drawn instead while drawReducedGeometry is on.
+    // A slot it would not make much lighter keeps only its full list.
+    void buildReducedLists(float cellSize);
     void draw();
     void drawWithCurrentMaterial();
     // True when some drawn material has an alpha map: drawWithCurrentMaterial leaves those
@@ -193,6 +199,10 @@ bool parseMs3dImage(Model& model, const uint8_t* data, size_t size, const char**
 // compiling its own: models loaded from one file several times hold one copy of its geometry.
 void startSharingLists();
 void stopSharingLists();
+
+// While on, models draw their lighter lists where they have them (a moving frame drawn at a
+// reduced scale); the pick and every still frame draw the full ones.
+void drawReducedGeometry(bool on);
 
 // "Couldn't load the model %s" in a box captioned "Error", then a quit message: start-up
 // carries on and the main loop ends at its next message check. Only the first failure of the

@@ -1,10 +1,12 @@
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "models/model.h"
+#include "models/reduced_geometry.h"
 
 namespace {
 // The list keeps its own copy of the vertices it was compiled from, and the immediate path
@@ -44,6 +46,37 @@ void growBounds(Model& model, const std::vector<InterleavedVertex>& vertices) {
         model.boundsKnown = true;
     }
 }
+
+// A display list drawing the triangles (three vertices a triangle); 0 when none can be made.
+GLuint compiledList(const std::vector<InterleavedVertex>& vertices) {
+    const GLuint list = glGenLists(1);
+    if (list == 0) return 0;
+    glNewList(list, GL_COMPILE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    const char* base = reinterpret_cast<const char*>(vertices.data());
+    glVertexPointer(3, GL_FLOAT, sizeof(InterleavedVertex), base);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(InterleavedVertex), base + 12);
+    glNormalPointer(GL_FLOAT, sizeof(InterleavedVertex), base + 20);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glEndList();
+    return list;
+}
+
+// The lighter list made for each shared list while lists are shared, so the models loaded from one
+// file also hold one copy of its lighter geometry.
+struct ReducedList {
+    uint32_t fullListId = 0;
+    uint32_t reducedListId = 0;
+    int32_t reducedTriangleCount = 0;
+};
+std::vector<ReducedList> reducedLists;
+
+bool reducedGeometryOn = false;
 }  // namespace
 
 void Model::buildDisplayLists() {
@@ -60,7 +93,7 @@ void Model::buildDisplayLists() {
             releaseSlotVertices(slot);
             continue;
         }
-        const GLuint list = glGenLists(1);
+        const GLuint list = compiledList(slot.vertices);
         if (list == 0) {  // this slot and the later ones draw in immediate mode
             releaseSlotVertices(slot);
             boundsKnown = false;
@@ -68,19 +101,6 @@ void Model::buildDisplayLists() {
         }
         growBounds(*this, slot.vertices);
         slot.listId = list;
-        glNewList(list, GL_COMPILE);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glEnableClientState(GL_NORMAL_ARRAY);
-        const char* base = reinterpret_cast<const char*>(slot.vertices.data());
-        glVertexPointer(3, GL_FLOAT, sizeof(InterleavedVertex), base);
-        glTexCoordPointer(2, GL_FLOAT, sizeof(InterleavedVertex), base + 12);
-        glNormalPointer(GL_FLOAT, sizeof(InterleavedVertex), base + 20);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(slot.vertices.size()));
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_NORMAL_ARRAY);
-        glEndList();
         if (sharingLists)
             compiledLists.push_back({std::move(slot.vertices), list});
         releaseSlotVertices(slot);
@@ -90,12 +110,38 @@ void Model::buildDisplayLists() {
 void startSharingLists() {
     sharingLists = true;
     compiledLists.clear();
+    reducedLists.clear();
 }
 
 void stopSharingLists() {
     sharingLists = false;
     std::vector<CompiledList>().swap(compiledLists);
+    std::vector<ReducedList>().swap(reducedLists);
 }
+
+void Model::buildReducedLists(float cellSize) {
+    if (!useDisplayLists() || triangles.empty()) return;
+    for (size_t s = 0; s < slots.size() && s < slotUsed.size(); ++s) {
+        MaterialSlot& slot = slots[s];
+        if (!slotUsed[s] || slot.listId == 0 || slot.reducedListId != 0) continue;
+        const auto shared = std::find_if(reducedLists.begin(), reducedLists.end(),
+                                         [&slot](const ReducedList& r) { return r.fullListId == slot.listId; });
+        if (sharingLists && shared != reducedLists.end()) {
+            slot.reducedListId = shared->reducedListId;
+            slot.reducedTriangleCount = shared->reducedTriangleCount;
+            continue;
+        }
+        const size_t corners = static_cast<size_t>(fillSlotVertices(slot, static_cast<int32_t>(s))) * 3;
+        const std::vector<InterleavedVertex> reduced = clusteredTriangles(slot.vertices, cellSize);
+        releaseSlotVertices(slot);
+        // A list that would keep most of its triangles is not worth its memory: the full one draws.
+        if (!reduced.empty() && reduced.size() * 4 <= corners * 3) slot.reducedListId = compiledList(reduced);
+        if (slot.reducedListId != 0) slot.reducedTriangleCount = static_cast<int32_t>(reduced.size() / 3);
+        if (sharingLists) reducedLists.push_back({slot.listId, slot.reducedListId, slot.reducedTriangleCount});
+    }
+}
+
+void drawReducedGeometry(bool on) { reducedGeometryOn = on; }
 
 bool Model::releaseParsedGeometry() {
     if (!useDisplayLists()) return false;
@@ -134,7 +180,8 @@ bool Model::useDisplayLists() const {
 
 void Model::drawSlotGeometry(int32_t slotIndex, bool fromList) {
     if (fromList) {
-        glCallList(slots[static_cast<size_t>(slotIndex)].listId);
+        const MaterialSlot& slot = slots[static_cast<size_t>(slotIndex)];
+        glCallList(reducedGeometryOn && slot.reducedListId != 0 ? slot.reducedListId : slot.listId);
         return;
     }
     for (int32_t g = 0; g < groupCount; ++g) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "models/model.h"
 #include "render/texture_quad.h"
 
 AdaptiveScale adaptiveScale;
@@ -83,7 +84,9 @@ bool drawScaledScene(const int32_t (&viewport)[4], float scale, void (*drawScene
     // (faster on a software renderer than a scissored one), and the picture drawn up covers it
     // all again.
     glViewport(viewport[0], viewport[1], width, height);
+    adaptiveScale.drawingScaled = true;
     drawScene();
+    adaptiveScale.drawingScaled = false;
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 
     glPushAttrib(GL_TEXTURE_BIT);

@@ -19,6 +19,7 @@ struct AdaptiveScale {
     bool motionSeen = false;
     bool lastFrameMoved = false;   // the last frame drew a moving scene whole (its time counts)
     float lastFrameScale = 1;      // the scale the last frame drew its scene at
+    bool drawingScaled = false;    // while the scene is drawn at a reduced scale
     int deepestStep = motionScaleSteps - 1;  // for the viewport drawn last
     uint32_t texture = 0;
     int32_t textureWidth = 0, textureHeight = 0;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "models/model.h"
 #include "render/adaptive_scale.h"
 #include "render/board_pieces.h"
 #include "render/frame_cache.h"
@@ -103,6 +104,10 @@ void finishPiecesPass() {
 void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked, bool withGlider) {
     const SceneInputs& v = frameRecord.scene;
     if (!boardMarked) markBoardInStencil(board);
+    // A moving frame at a reduced scale draws them from the pieces' lighter lists: through the
+    // board's cover or flattened onto it their detail does not show, and their triangles cost
+    // as much as the pieces' own.
+    drawReducedGeometry(adaptiveScale.drawingScaled);
     const bool flat = v.flatView != 0;
     if (reflections && !flat) {
         drawPieces3D(RenderPass::Reflection);
@@ -120,6 +125,7 @@ void drawBoardEffects(Ms3dModel* board, bool reflections, bool boardMarked, bool
         if (reflections) drawGlidingPiece3D(RenderPass::Reflection);
         if (v.shadowsOn == 1) drawGlidingPiece3D(RenderPass::Shadow);
     }
+    drawReducedGeometry(false);
     glDisable(GL_STENCIL_TEST);
 }
 

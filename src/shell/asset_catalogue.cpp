@@ -1,11 +1,13 @@
 #include "shell/asset_catalogue.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "assets/bitmap_prefetch.h"
 #include "assets/bmp_texture.h"
 #include "models/model_prefetch.h"
+#include "models/reduced_geometry.h"
 #include "records/app_state.h"
 #include "records/view_state.h"
 #include "render/model_slots.h"
@@ -85,6 +87,12 @@ std::vector<CatalogueLoad> phaseOneLoads() {
     return loads;
 }
 
+// The 3D pieces and their shadows: most of the triangles of a moving frame.
+bool isPieceSlot(Ms3dModel** slot) {
+    const auto within = [slot](Ms3dModel** first, size_t count) { return slot >= first && slot < first + count; };
+    return within(pieceModels, std::size(pieceModels)) || within(pieceShadowModels, std::size(pieceShadowModels));
+}
+
 Ms3dModel* loadModel(const char* file) {
     // Parsed ahead on the worker when it can be; otherwise loaded here, as always.
     if (Ms3dModel* parsed = takePrefetchedModel(file)) return parsed;
@@ -105,6 +113,7 @@ void loadCatalogueModels() {
         Ms3dModel* model = loadModel(load.file);
         if (load.textureOfModel && load.texture) model->replaceTextureName(load.textureOfModel, load.texture);
         if (load.maskOfModel && load.mask) model->replaceAlphaMapName(load.maskOfModel, load.mask);
+        if (isPieceSlot(load.slot)) model->buildReducedLists(pieceClusterCell);
         // The game never animates a model, so what its lists were compiled from can go.
         model->releaseParsedGeometry();
         *load.slot = model;

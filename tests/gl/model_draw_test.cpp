@@ -287,6 +287,74 @@ int feedbackVertexCount(GLuint list) {
     return vertices;
 }
 
+// Triangles a draw sends down the pipeline, through feedback mode.
+int feedbackTriangles(void (*draw)(Model&), Model& model) {
+    std::vector<GLfloat> buffer(1 << 20);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    draw(model);
+    const GLint used = glRenderMode(GL_RENDER);
+    if (used < 0) return -1;  // the buffer overflowed
+    int triangles = 0;
+    for (GLint i = 0; i < used;) {
+        if (static_cast<int>(buffer[static_cast<size_t>(i)]) != GL_POLYGON_TOKEN) return -1;
+        const int n = static_cast<int>(buffer[static_cast<size_t>(i) + 1]);
+        if (n == 3) ++triangles;
+        i += 2 + 3 * n;
+    }
+    return triangles;
+}
+
+// A fine grid of 64 x 64 units, two triangles a cell of 2 units: 2048 triangles in one slot.
+Ms3dImage fineGrid() {
+    Ms3dImage img;
+    img.materials.resize(1);
+    Ms3dImage::Group g;
+    g.material = 0;
+    for (int row = 0; row < 32; ++row)
+        for (int column = 0; column < 32; ++column) {
+            const float x = column * 2.0f, y = row * 2.0f;
+            g.triangles.push_back(img.addTriangle(x, y, x + 2, y, x, y + 2));
+            g.triangles.push_back(img.addTriangle(x + 2, y, x + 2, y + 2, x, y + 2));
+        }
+    img.groups.push_back(g);
+    return img;
+}
+
+// The lighter lists draw only while asked for, and far fewer triangles; models loaded together
+// from one file share them as they share their full lists; a model they would not make much
+// lighter keeps only its full list.
+TEST_F(ModelDraw, ReducedListsDrawOnlyWhenAskedAndAreShared) {
+    const auto draw = [](Model& m) { m.draw(); };
+    Ms3dModel first, second;
+    startSharingLists();
+    load(first, fineGrid());
+    first.buildReducedLists(8.0f);
+    load(second, fineGrid());
+    second.buildReducedLists(8.0f);
+    stopSharingLists();
+    ASSERT_NE(first.slots[1].reducedListId, 0u);
+    EXPECT_EQ(second.slots[1].reducedListId, first.slots[1].reducedListId);
+    EXPECT_EQ(second.slots[1].listId, first.slots[1].listId);
+
+    EXPECT_EQ(feedbackTriangles(draw, first), 2048);
+    drawReducedGeometry(true);
+    const int reduced = feedbackTriangles(draw, first);
+    drawReducedGeometry(false);
+    EXPECT_GT(reduced, 0);
+    EXPECT_LT(reduced * 4, 2048);
+    EXPECT_EQ(feedbackTriangles(draw, first), 2048) << "the full lists draw again";
+
+    // Cubes smaller than a triangle make nothing lighter.
+    Ms3dModel coarse;
+    load(coarse, fineGrid());
+    coarse.buildReducedLists(0.01f);
+    EXPECT_EQ(coarse.slots[1].reducedListId, 0u);
+    drawReducedGeometry(true);
+    EXPECT_EQ(feedbackTriangles(draw, coarse), 2048);
+    drawReducedGeometry(false);
+}
+
 TEST_F(ModelDraw, FiveTriangleSlotCompilesFifteenVertices) {
     Ms3dImage img;
     img.materials.resize(1);
