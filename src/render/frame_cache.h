@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "render/frame_record.h"
+#include "render/kept_picture.h"
 
 // The frame keeps two pictures of itself: the background and 3D scene, and the scene with
 // the overlay's panels on it (everything but the pointer and the fade). The second holds only
@@ -12,19 +13,6 @@
 // again costs several full-screen passes, while a kept picture is put back with one. Each
 // picture carries the part of the frame record it was drawn from, so it is only put back for
 // the same inputs.
-
-// A picture of the whole viewport in a texture.
-struct KeptPicture {
-    bool valid = false;
-    uint32_t texture = 0;
-    int32_t textureWidth = 0, textureHeight = 0;
-};
-
-// One part of the scene-and-panels picture: a rectangle of the viewport (from its bottom left).
-struct KeptPatch {
-    int32_t x, y, width, height;
-    KeptPicture picture;
-};
 
 // The scene's picture with these patches put back over it is the frame with its panels.
 struct KeptPanels {
