@@ -18,14 +18,25 @@ constexpr int64_t pixelsWorthAPass = 16384;
 
 int64_t area(const TileRectangle& r) { return int64_t{r.width} * r.height; }
 
+bool overlap(const TileRectangle& a, const TileRectangle& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The rectangles stay apart (the panels drawn twice over a pixel would blend twice): two merge
+// only when their bounding box meets no other.
 void mergeNearbyRectangles(std::vector<TileRectangle>& parts) {
     while (parts.size() > 1) {
         size_t bestA = 0, bestB = 0;
         int64_t leastAdded = pixelsWorthAPass;
         for (size_t a = 0; a < parts.size(); ++a)
             for (size_t b = a + 1; b < parts.size(); ++b) {
-                const int64_t added = area(boundingBox({parts[a], parts[b]})) - area(parts[a]) - area(parts[b]);
-                if (added < leastAdded) leastAdded = added, bestA = a, bestB = b;
+                const TileRectangle box = boundingBox({parts[a], parts[b]});
+                const int64_t added = area(box) - area(parts[a]) - area(parts[b]);
+                if (added >= leastAdded) continue;
+                bool meetsAnother = false;
+                for (size_t c = 0; c < parts.size() && !meetsAnother; ++c)
+                    meetsAnother = c != a && c != b && overlap(box, parts[c]);
+                if (!meetsAnother) leastAdded = added, bestA = a, bestB = b;
             }
         if (leastAdded >= pixelsWorthAPass) return;
         parts[bestA] = boundingBox({parts[bestA], parts[bestB]});
