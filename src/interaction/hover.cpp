@@ -5,6 +5,7 @@
 #include "chess/position.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/input_state.h"
 #include "records/session_state.h"
 #include "records/view_state.h"
 #include "render/frame_record.h"
@@ -125,14 +126,25 @@ void hoverBoard() {
 
 HoverMark hoverMark;
 
-void updateHover() {
+namespace {
+// While a drag turns or slides the camera, the pointer is held where the drag began and the board
+// moves under it every frame. The pick (on a software renderer about as dear as the frame itself)
+// then waits: the last one stands until the drag ends or a click asks for a fresh one.
+bool cameraDragged() { return inputState.rightDown || inputState.middleDown; }
+
+void updateHoverPicking(bool pickWhileDragged) {
     ViewState& v = viewState;
-    hoverMark = {true, v.mouseX, v.mouseY};
+    hoverMark = {true, v.mouseX, v.mouseY, false};
     // Squares are picked only for a human on the move and while nothing glides.
     // A replay's board and a card over it take no moves.
     const bool humanToMove = gameState.playerType[sideIndex(gameState.sideToMove)] == playerHuman &&
                              !appState.replaying && !replayState.chooserShown;
-    v.pickedSquare = humanToMove && v.frameScene.pieceMoving == 0 ? pickAtMouseReusing() : static_cast<int16_t>(-1);
+    if (!humanToMove || v.frameScene.pieceMoving != 0)
+        v.pickedSquare = -1;
+    else if (pickWhileDragged || !cameraDragged())
+        v.pickedSquare = pickAtMouseReusing();
+    else
+        hoverMark.pickDeferred = true;
     updatePanelHover();
     if (v.setupShown == 1 || replayState.chooserShown) return;
     if (v.promotionShown == 1) {
@@ -141,15 +153,18 @@ void updateHover() {
         hoverBoard();
     }
 }
+}  // namespace
+
+void updateHover() { updateHoverPicking(false); }
 
 void refreshHoverAtMouse() {
     const ViewState& v = viewState;
     if (!hoverMark.made || v.titleShown != 0) return;
-    if (hoverMark.mouseX == v.mouseX && hoverMark.mouseY == v.mouseY) return;
+    if (!hoverMark.pickDeferred && hoverMark.mouseX == v.mouseX && hoverMark.mouseY == v.mouseY) return;
     viewState.pointerOverActive = 0;
-    // Between frames: the pick then reads the pointer where it is now.
+    // Between frames: the pick then reads the pointer where it is now, and the board as it is now.
     fillFrameRecord();
-    updateHover();
+    updateHoverPicking(true);
 }
 
 void updateHoverAfterFrame() {

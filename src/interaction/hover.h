@@ -5,7 +5,8 @@
 // what a click there acts on.
 
 // The frame's hover and pick update: pickedSquare, the menu and card hover flags, the menu
-// switch while a menu is open, and pointerOverActive.
+// switch while a menu is open, and pointerOverActive. While a drag turns or slides the camera
+// the board is not picked (the last pick stands): the pointer is held where the drag began.
 void updateHover();
 // What lies under the mouse after a frame, for the next ticks' clicks: updateHover, but
 // nothing under the opening card.
@@ -18,8 +19,10 @@ void updatePanelHover();
 struct HoverMark {
     bool made = false;
     float mouseX = 0, mouseY = 0;
+    bool pickDeferred = false;  // a camera drag held the board's pick back (the last one stands)
 };
 extern HoverMark hoverMark;
 // A click acts on what is under the pointer when it is clicked: when the mouse has moved since
-// the last hover update, updateHover runs again at the mouse before the click is acted on.
+// the last hover update, or a drag held its pick back, the hover is brought up to date at the
+// mouse (picking the board as it is now) before the click is acted on.
 void refreshHoverAtMouse();

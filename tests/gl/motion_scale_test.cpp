@@ -16,12 +16,15 @@
 #include "gl/game_assets_test.h"
 #include "records/app_state.h"
 #include "records/game_state.h"
+#include "records/input_state.h"
 #include "records/view_state.h"
 #include "render/adaptive_scale.h"
 #include "interaction/hover.h"
 #include "render/frame.h"
 #include "render/frame_cache.h"
 #include "render/frame_record.h"
+#include "render/pick.h"
+#include "render/pick_memo.h"
 #include "render/moving_panels.h"
 #include "unit/chess_test_support.h"
 
@@ -254,6 +257,28 @@ TEST_F(MotionScaleTest, AScaledSceneStandsWhereTheFullOneDoes) {
     }
 }
 
+// The pointer over the square's centre through the next turning frame's camera, as the pick sees it.
+void pointAtSquareAfterATurn(const char* square) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
+    viewState.liveScene.yaw += 3.0f;
+    viewState.frameScene = viewState.liveScene;
+    fillFrameRecord();
+    applyCamera();
+    GLdouble modelview[16], projection[16], x = 0, y = 0, depth = 0;
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glPopMatrix();
+    viewState.liveScene.yaw -= 3.0f;
+    gluProject(squareCentreX(sq(square)), 0, squareCentreZ(sq(square)), modelview, projection, viewport, &x, &y, &depth);
+    viewState.mouseX = static_cast<float>(x);
+    viewState.mouseY = static_cast<float>(y);
+}
+
 // While the camera turns at the smallest scale, the pointer over each square in turn: the pick
 // after each frame names what it names after the same frame at full resolution, and the frame
 // leaves the viewport and the record's viewport whole for the next one.
@@ -262,26 +287,7 @@ TEST_F(MotionScaleTest, PicksDuringMotionAnswerAsAtFullResolution) {
     for (const char* square : squares) {
         SCOPED_TRACE(square);
         drawTurningFrame();
-        // The square's centre through the next turning frame's camera, as the pick sees it.
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        gluLookAt(0.0, 0.0, 50.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-        viewState.liveScene.yaw += 3.0f;
-        viewState.frameScene = viewState.liveScene;
-        fillFrameRecord();
-        applyCamera();
-        GLdouble modelview[16], projection[16], x = 0, y = 0, depth = 0;
-        GLint viewport[4];
-        glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-        glGetDoublev(GL_PROJECTION_MATRIX, projection);
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glPopMatrix();
-        viewState.liveScene.yaw -= 3.0f;
-        gluProject(squareCentreX(sq(square)), 0, squareCentreZ(sq(square)), modelview, projection, viewport, &x, &y,
-                   &depth);
-        viewState.mouseX = static_cast<float>(x);
-        viewState.mouseY = static_cast<float>(y);
+        pointAtSquareAfterATurn(square);
 
         const ViewState before = viewState;
         adaptiveScale.chooser.step = 0;
@@ -301,6 +307,33 @@ TEST_F(MotionScaleTest, PicksDuringMotionAnswerAsAtFullResolution) {
         EXPECT_EQ(frameRecord.scene.viewport[2], screenWidth);
         EXPECT_EQ(frameRecord.scene.viewport[3], screenHeight);
     }
+}
+// While a drag turns the camera (the pointer held where it began) the board is not picked after
+// each frame; a click then picks the board as it is now, and once the drag ends every frame
+// picks again.
+TEST_F(MotionScaleTest, ACameraDragLeavesThePickToAClick) {
+    adaptiveScale.chooser.step = deepestStep();
+    pointAtSquareAfterATurn("d3");
+    drawTurningFrame();
+    const int16_t beforeDrag = viewState.pickedSquare;
+    ASSERT_GE(beforeDrag, 0) << "the pointer is over the board";
+    inputState.rightDown = 1;
+    const uint32_t picks = pickMemo.freshPicks;
+    for (int frame = 0; frame < 3; ++frame) {
+        viewState.liveScene.yaw += 30.0f;  // a quarter turn in all: another square under the pointer
+        drawTurningFrame();
+    }
+    EXPECT_EQ(pickMemo.freshPicks, picks) << "no pick while the drag turns the camera";
+    EXPECT_EQ(viewState.pickedSquare, beforeDrag) << "the last pick stands";
+    refreshHoverAtMouse();  // as a click does before it acts
+    const int16_t forClick = viewState.pickedSquare;
+    EXPECT_EQ(pickMemo.freshPicks, picks + 1);
+    EXPECT_EQ(forClick, pickAtMouse()) << "the click's pick is the board as it is now";
+    EXPECT_NE(forClick, beforeDrag);
+    inputState.rightDown = 0;
+    drawTurningFrame();
+    EXPECT_EQ(pickMemo.freshPicks, picks + 2) << "after the drag each frame picks again";
+    inputState = InputState{};
 }
 }  // namespace
 
