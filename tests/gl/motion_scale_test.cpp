@@ -40,20 +40,29 @@ int deepestStep() { return deepestStepFor(screenHeight); }
 
 // The frame as a game that never moved draws it from the same records: nothing kept, nothing
 // scaled. The records and the frame's state are left as they were.
+// The records a frame reads and changes, and the frame's own state: a frame can be drawn again
+// from where another began.
+struct FrameStart {
+    ViewState view = viewState;
+    GameState game = gameState;
+    FrameCache cache = frameCache;
+    AdaptiveScale scale = adaptiveScale;
+    void restore() const {
+        viewState = view;
+        gameState = game;
+        frameCache = cache;
+        adaptiveScale = scale;
+    }
+};
+
 Image fullFrame() {
-    const ViewState view = viewState;
-    const GameState game = gameState;
-    const FrameCache cache = frameCache;
-    const AdaptiveScale scale = adaptiveScale;
+    const FrameStart start;
     frameCache = FrameCache{};
     frameCache.lastSceneInputs.viewport[2] = -1;
     adaptiveScale.chooser.step = 0;
     drawFrame();
     Image picture = screen();
-    viewState = view;
-    gameState = game;
-    frameCache = cache;
-    adaptiveScale = scale;
+    start.restore();
     return picture;
 }
 
@@ -166,29 +175,17 @@ TEST_F(MotionScaleTest, PanelsOverAMovingSceneAreThePanelsDrawnWhole) {
         drawFramesAtRest();
         const uint32_t preparedBefore = movingPanels.prepared;
         for (int frame = 0; frame < 4; ++frame) {
-            const ViewState view = viewState;
-            const GameState game = gameState;
-            const FrameCache cache = frameCache;
-            const AdaptiveScale scale = adaptiveScale;
+            const FrameStart start;
             drawTurningFrame();
             ASSERT_EQ(adaptiveScale.lastFrameScale, 0.5f);
             const Image withPictures = screen();
-            const ViewState viewAfter = viewState;
-            const GameState gameAfter = gameState;
-            const FrameCache cacheAfter = frameCache;
-            const AdaptiveScale scaleAfter = adaptiveScale;
-            viewState = view;
-            gameState = game;
-            frameCache = cache;
-            adaptiveScale = scale;
+            const FrameStart next;
+            start.restore();
             movingPanels.used = false;
             drawTurningFrame();
             movingPanels.used = true;
             EXPECT_TRUE(withPictures == screen()) << "turning frame " << frame;
-            viewState = viewAfter;
-            gameState = gameAfter;
-            frameCache = cacheAfter;
-            adaptiveScale = scaleAfter;
+            next.restore();
         }
         // The first turning frame follows frames at rest with the same panels.
         EXPECT_EQ(movingPanels.prepared, preparedBefore + 1) << "pictures made once for the turn";

@@ -39,7 +39,7 @@ float distance(const float* a, const float* b) {
 }
 
 bool sameBytes(const std::vector<InterleavedVertex>& a, const std::vector<InterleavedVertex>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(InterleavedVertex)) == 0;
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(InterleavedVertex)) == 0);
 }
 }  // namespace
 
