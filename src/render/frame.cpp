@@ -11,7 +11,6 @@
 #include "render/frame_cache.h"
 #include "render/frame_record.h"
 #include "render/model_slots.h"
-#include "render/moving_panels.h"
 #include "render/overlay.h"
 #include "render/pick.h"
 
@@ -244,10 +243,6 @@ bool drawMovingSceneScaled(const FrameRecord& drawnFrom) {
     adaptiveScale.deepestStep = deepestStepFor(drawnFrom.scene.viewport[3]);
     const float scale = motionScale();
     if (!adaptiveScale.lastFrameMoved || scale >= 1.0f) return false;
-    // Panels that held still since the last frame get their pictures for the moving frames; the
-    // scene drawn next clears what making them drew.
-    if (drawnFrom.overlay == frameCache.lastOverlayInputs)
-        prepareMovingPanels(drawnFrom.overlay, drawnFrom.scene.viewport, drawOverlayPanels);
     if (!drawScaledScene(drawnFrom.scene.viewport, scale, [] { drawBackgroundAndScene(); })) return false;
     // A glide's arrival takes the record again in mid-scene, under the reduced viewport.
     std::memcpy(frameRecord.scene.viewport, drawnFrom.scene.viewport, sizeof frameRecord.scene.viewport);
@@ -268,7 +263,6 @@ void skipRepeatedFrames(bool skip) { frameCache.repeatsSkipped = skip; }
 void dropFramePictures() {
     dropFrameCache();
     dropScaledPicture();
-    dropMovingPanels();
 }
 
 int32_t drawRecordedFrame() {
@@ -292,23 +286,18 @@ int32_t drawRecordedFrame() {
     // the fade) tests no depth: such a frame needs no clear. The panels' text does turn the
     // depth test on, so they are drawn over cleared depth as in a fresh frame.
     if (!drawGlideInBox(sceneInputs, overlayInputs) && !putBackSceneAndPanels(sceneInputs, overlayInputs)) {
-        bool panelsDrawn = false;
         if (putBackScene(sceneInputs)) {
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         } else if (drawMovingSceneScaled(drawnFrom)) {
             keepNoScene();
-            panelsDrawn = drawPanelsOverMovingScene(overlayInputs, sceneInputs.viewport, drawOverlayPanels);
         } else {
             drawBackgroundAndScene();
             keepSceneIfStill(sceneInputs);
-            // The full picture is back: the scaled one and the moving panels' no longer pay for their memory.
-            if (!adaptiveScale.lastFrameMoved) {
-                dropScaledPicture();
-                dropMovingPanels();
-            }
+            // The full picture is back: the scaled one no longer pays for its memory.
+            if (!adaptiveScale.lastFrameMoved) dropScaledPicture();
         }
         noteSceneUnderPanels(sceneInputs, overlayInputs);
-        if (!panelsDrawn) drawOverlayPanels();  // always, also under the opening card
+        drawOverlayPanels();  // always, also under the opening card
         keepPanelsIfStill(sceneInputs, overlayInputs);
     }
     drawOverlayPointer();

@@ -25,7 +25,6 @@
 #include "render/frame_record.h"
 #include "render/pick.h"
 #include "render/pick_memo.h"
-#include "render/moving_panels.h"
 #include "unit/chess_test_support.h"
 
 namespace {
@@ -148,52 +147,6 @@ TEST_F(MotionScaleTest, TheStillFrameAfterMotionIsTheFullFrame) {
             EXPECT_TRUE(screen() == fullFrame()) << "still frame " << frame << " after the hold";
         }
         EXPECT_TRUE(frameCache.scene.valid) << "the full scene is kept again";
-    }
-}
-
-// Panels over a moving scene, put back where they hide it and drawn where it shows through, are
-// the panels drawn whole over the same scene, pixel for pixel, in each state of the panels; their
-// pictures are made once while the panels hold still, and cover a good part of what the panels draw.
-TEST_F(MotionScaleTest, PanelsOverAMovingSceneAreThePanelsDrawnWhole) {
-    const struct {
-        const char* what;
-        void (*set)();
-    } cases[] = {
-        {"a game in play", [] {}},
-        {"a menu open", [] { viewState.menuOpen[1] = 1; }},
-        {"the clock window off", [] { viewState.clockOn = 0; }},
-        {"moves listed, a capture", [] {
-             std::snprintf(gameState.moveListWhite[0], sizeof gameState.moveListWhite[0], "e4");
-             std::snprintf(gameState.moveListBlack[0], sizeof gameState.moveListBlack[0], "d5");
-             gameState.capturedBy[1][0] = 'p';
-         }},
-    };
-    adaptiveScale.chooser.step = 2;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.set();
-        drawFramesAtRest();
-        const uint32_t preparedBefore = movingPanels.prepared;
-        for (int frame = 0; frame < 4; ++frame) {
-            const FrameStart start;
-            drawTurningFrame();
-            ASSERT_EQ(adaptiveScale.lastFrameScale, 0.5f);
-            const Image withPictures = screen();
-            const FrameStart next;
-            start.restore();
-            movingPanels.used = false;
-            drawTurningFrame();
-            movingPanels.used = true;
-            EXPECT_TRUE(withPictures == screen()) << "turning frame " << frame;
-            next.restore();
-        }
-        // The first turning frame follows frames at rest with the same panels.
-        EXPECT_EQ(movingPanels.prepared, preparedBefore + 1) << "pictures made once for the turn";
-        ASSERT_TRUE(movingPanels.valid);
-        int64_t opaque = 0, seeThrough = 0;
-        for (const KeptPatch& patch : movingPanels.opaque) opaque += int64_t{patch.width} * patch.height;
-        for (const TileRectangle& part : movingPanels.seeThrough) seeThrough += int64_t{part.width} * part.height;
-        EXPECT_GE(opaque * 2, seeThrough) << "a good part of the panels is put back";
     }
 }
 
