@@ -130,7 +130,10 @@ namespace {
 // While a drag turns or slides the camera, the pointer is held where the drag began and the board
 // moves under it every frame. The pick (on a software renderer about as dear as the frame itself)
 // then waits: the last one stands until the drag ends or a click asks for a fresh one.
-bool cameraDragged() { return inputState.rightDown || inputState.middleDown; }
+bool cameraDragged() {
+    const ViewState& v = viewState;
+    return v.titleShown == 0 && (inputState.middleDown || (inputState.rightDown && v.flatView == 0));
+}
 
 void updateHoverPicking(bool pickWhileDragged) {
     ViewState& v = viewState;
