@@ -20,18 +20,6 @@ bool nonPowerOfTwoTextures() {
     return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two") != nullptr;
 }
 
-}  // namespace
-
-void dropPicture(KeptPicture& picture) {
-    if (picture.texture != 0 && glIsTexture(picture.texture)) {
-        const GLuint name = picture.texture;
-        glDeleteTextures(1, &name);
-    }
-    picture = KeptPicture{};
-}
-
-
-namespace {
 // A texture of at least the viewport's size, made again when the viewport outgrows it or the
 // context that made it has gone. Leaves it bound.
 bool prepareTexture(KeptPicture& picture, int32_t width, int32_t height) {
@@ -50,8 +38,15 @@ bool prepareTexture(KeptPicture& picture, int32_t width, int32_t height) {
     picture.textureHeight = textureHeight;
     return true;
 }
-
 }  // namespace
+
+void dropPicture(KeptPicture& picture) {
+    if (picture.texture != 0 && glIsTexture(picture.texture)) {
+        const GLuint name = picture.texture;
+        glDeleteTextures(1, &name);
+    }
+    picture = KeptPicture{};
+}
 
 void keepRectangle(KeptPicture& picture, int32_t x, int32_t y, int32_t width, int32_t height) {
     picture.valid = false;
