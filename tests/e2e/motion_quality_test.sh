@@ -25,7 +25,7 @@ start_humans_game
 SCENE=(0 40 700 720)
 
 # turn_and_return: a right drag of 40 steps of 4 pixels, then R, which brings the board back to
-# the front; returns once the frames have come to rest. Sets MOTION_FROM to the steady clock at
+# the front; returns once the frames have come to rest, the pointer moved off the scene. Sets MOTION_FROM to the steady clock at
 # its start.
 turn_and_return() {
   move_to 400 500
@@ -37,6 +37,9 @@ turn_and_return() {
   wait_glides_end
   frame_log_has "\$1 > $MOTION_FROM && \$15 == 1.00" 30 || fail "no full frame after the motion"
   [ "$(last_frame 15)" = 1.00 ] || fail "the last frame after the motion was drawn at scale $(last_frame 15)"
+  # The pointer out of the compared scene: its look follows the pick under it, which a loaded
+  # machine brings up to date some frames after the scene has come to rest.
+  move_to 900 600
 }
 
 # scales_since FROM: the frames begun after FROM counted by the scale of their scene
