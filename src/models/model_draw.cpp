@@ -124,12 +124,14 @@ void Model::buildReducedLists(float cellSize) {
     for (size_t s = 0; s < slots.size() && s < slotUsed.size(); ++s) {
         MaterialSlot& slot = slots[s];
         if (!slotUsed[s] || slot.listId == 0 || slot.reducedListId != 0) continue;
-        const auto shared = std::find_if(reducedLists.begin(), reducedLists.end(),
-                                         [&slot](const ReducedList& r) { return r.fullListId == slot.listId; });
-        if (sharingLists && shared != reducedLists.end()) {
-            slot.reducedListId = shared->reducedListId;
-            slot.reducedTriangleCount = shared->reducedTriangleCount;
-            continue;
+        if (sharingLists) {
+            const auto shared = std::find_if(reducedLists.begin(), reducedLists.end(),
+                                             [&slot](const ReducedList& r) { return r.fullListId == slot.listId; });
+            if (shared != reducedLists.end()) {
+                slot.reducedListId = shared->reducedListId;
+                slot.reducedTriangleCount = shared->reducedTriangleCount;
+                continue;
+            }
         }
         const size_t corners = static_cast<size_t>(fillSlotVertices(slot, static_cast<int32_t>(s))) * 3;
         const std::vector<InterleavedVertex> reduced = clusteredTriangles(slot.vertices, cellSize);
