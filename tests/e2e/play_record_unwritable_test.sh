@@ -40,7 +40,9 @@ else
 fi
 start_two_humans_flat
 # The note is there from the start; compared with the same place in the next game, while its
-# record is still writable.
+# record is still writable. Read once a frame has shown the pointer away from the menu it
+# last clicked (park waits for that frame), so the bar holds no hover of the closing menu.
+park
 unwritable_note="$(region_sum $NOTE)"
 # shellcheck disable=SC2046
 click_at $(point start) "the start button"
@@ -73,6 +75,7 @@ PY
 ln -s full/GamesPlayed.PGN "$E2E_WORK/GamesPlayed.PGN"
 printf 'time control = -\n' >"$E2E_WORK/Preferences.txt"
 start_two_humans_flat
+park
 [ "$(region_sum $NOTE)" != "$unwritable_note" ] || fail "the note shows while the record is still written"
 writable_note="$(region_sum $NOTE)"
 # shellcheck disable=SC2046
