@@ -35,8 +35,10 @@ expect_at_bottom() {
     near="$(row_brightness "$1" 1)"
     far="$(row_brightness "$1" 8)"
     cp "$E2E_WORK/shot.png" "$E2E_WORK/$3.png"
-    if [ "$2" = black ]; then margin="$(awk -v n="$near" -v f="$far" 'BEGIN {print (f - n > 0.25)}')"
-    else margin="$(awk -v n="$near" -v f="$far" 'BEGIN {print (n - f > 0.25)}')"; fi
+    # Empty, the two rows are equally bright (four light and four dark squares each); the
+    # computer's random moves take some of White's pieces off its row, so the margin is modest.
+    if [ "$2" = black ]; then margin="$(awk -v n="$near" -v f="$far" 'BEGIN {print (f - n > 0.1)}')"
+    else margin="$(awk -v n="$near" -v f="$far" 'BEGIN {print (n - f > 0.1)}')"; fi
     [ "$margin" = 1 ] && return 0
     [ "$SECONDS" -le "$deadline" ] || break
     sleep 0.2
